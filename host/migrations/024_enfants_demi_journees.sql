@@ -1,0 +1,1 @@
+ALTER TABLE enfants ADD COLUMN demi_journees_json TEXT;

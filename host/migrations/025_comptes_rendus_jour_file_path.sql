@@ -1,0 +1,1 @@
+ALTER TABLE comptes_rendus_jour ADD COLUMN file_path TEXT;

@@ -1,0 +1,1 @@
+ALTER TABLE materiel ADD COLUMN saisons_json TEXT;

@@ -1,0 +1,135 @@
+#include "lib/asset_server.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+#include <brotli/decode.h>
+#include <openssl/rand.h>
+
+namespace grelune {
+namespace {
+
+constexpr std::string_view kNoncePlaceholder = "%CSP_NONCE%";
+
+std::string random_nonce() {
+    std::array<unsigned char, 16> bytes{};
+    RAND_bytes(bytes.data(), static_cast<int>(bytes.size()));
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : bytes) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string percent_decode(std::string_view s) {
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            int hi = hex(s[i + 1]);
+            int lo = hex(s[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+std::string brotli_decompress(const unsigned char* data, std::size_t size) {
+    std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> state(
+        BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);
+    if (!state) throw std::runtime_error("brotli: out of memory");
+    std::string out;
+    std::array<uint8_t, 65536> chunk{};
+    std::size_t avail_in = size;
+    const uint8_t* next_in = data;
+    for (;;) {
+        std::size_t avail_out = chunk.size();
+        uint8_t* next_out = chunk.data();
+        auto r = BrotliDecoderDecompressStream(state.get(), &avail_in, &next_in, &avail_out, &next_out, nullptr);
+        out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - avail_out);
+        if (r == BROTLI_DECODER_RESULT_SUCCESS) return out;
+        if (r == BROTLI_DECODER_RESULT_ERROR || (r == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && avail_in == 0)) {
+            throw std::runtime_error("brotli: corrupt embedded asset");
+        }
+    }
+}
+
+AssetServer::AssetServer(const AssetTable& table, std::vector<std::string> connect_origins)
+    : table_(table), connect_origins_(std::move(connect_origins)) {}
+
+const AssetBlob* AssetServer::resolve(std::string_view url_path) const {
+    std::string path = percent_decode(url_path);
+    if (auto q = path.find_first_of("?#"); q != std::string::npos) path.resize(q);
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    if (path.empty()) path = "/index.html";
+    if (path.front() != '/') path.insert(path.begin(), '/');
+    for (const std::string& key : {path, path + ".html", path + "/index.html", std::string("/index.html")}) {
+        if (const AssetBlob* blob = table_.lookup(key)) return blob;
+    }
+    return nullptr;
+}
+
+std::string AssetServer::media_type(std::string_view key) {
+    static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
+        {".html", "text/html"},       {".js", "text/javascript"},   {".mjs", "text/javascript"},
+        {".css", "text/css"},         {".json", "application/json"}, {".map", "application/json"},
+        {".svg", "image/svg+xml"},    {".png", "image/png"},        {".webp", "image/webp"},
+        {".jpg", "image/jpeg"},       {".jpeg", "image/jpeg"},      {".ico", "image/x-icon"},
+        {".woff2", "font/woff2"},     {".woff", "font/woff"},       {".ttf", "font/ttf"},
+        {".txt", "text/plain"},       {".wasm", "application/wasm"}, {".webmanifest", "application/manifest+json"},
+    };
+    for (const auto& [ext, type] : kTypes) {
+        if (key.ends_with(ext)) return std::string(type);
+    }
+    return "application/octet-stream";
+}
+
+std::string AssetServer::content_security_policy(std::string_view style_nonce) const {
+    std::string scripts = "'self' 'wasm-unsafe-eval'";
+    for (std::string_view h : table_.script_hashes) {
+        if (!h.empty()) scripts += " '" + std::string(h) + "'";
+    }
+    std::string styles = "'self' 'unsafe-inline'";
+    if (!style_nonce.empty()) styles += " 'nonce-" + std::string(style_nonce) + "'";
+    std::string connect = "'self' ipc: asset:";
+    for (const auto& o : connect_origins_) connect += " " + o;
+    return "default-src 'self'; script-src " + scripts + "; style-src " + styles +
+           "; img-src 'self' asset: data: blob: https:; font-src 'self' data:; connect-src " + connect +
+           "; object-src 'none'; base-uri 'self'; frame-ancestors 'none'; form-action 'self'; worker-src 'self' "
+           "blob:; manifest-src 'self'";
+}
+
+AssetResponse AssetServer::serve(std::string_view url_path) const {
+    const AssetBlob* blob = resolve(url_path);
+    if (!blob) throw std::runtime_error("index.html is missing from the embedded assets");
+    AssetResponse r{std::string(blob->key), media_type(blob->key), brotli_decompress(blob->data, blob->size), {}};
+    if (r.media_type == "text/html") {
+        std::string nonce;
+        for (auto at = r.body.find(kNoncePlaceholder); at != std::string::npos; at = r.body.find(kNoncePlaceholder)) {
+            if (nonce.empty()) nonce = random_nonce();
+            r.body.replace(at, kNoncePlaceholder.size(), nonce);
+        }
+        r.headers.emplace_back("Content-Security-Policy", content_security_policy(nonce));
+        r.media_type = "text/html";
+    }
+    r.headers.emplace_back("Cache-Control", "no-cache");
+    return r;
+}
+
+}  // namespace grelune

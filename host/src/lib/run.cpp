@@ -1,0 +1,131 @@
+#include "lib/run.h"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "lib/app_paths.h"
+#include "lib/asset_server.h"
+#include "lib/command_registry.h"
+#include "lib/deployment.h"
+#include "lib/migrations.h"
+#include "lib/router.h"
+#include "lib/task_pool.h"
+#include "plugins/dialog_plugin.h"
+#include "plugins/fs_plugin.h"
+#include "plugins/grants.h"
+#include "plugins/opener_plugin.h"
+#include "plugins/path_plugin.h"
+#include "plugins/scope.h"
+#include "plugins/sql_plugin.h"
+#include "shell/gtk_dialogs.h"
+#include "shell/shell.h"
+
+namespace grelune {
+namespace {
+
+// The generated context: configuration, embedded assets and the page's permissions.
+struct Context {
+    WindowSpec window;
+    std::unique_ptr<AssetServer> assets;
+};
+
+Context build_context() {
+    Context c;
+    std::vector<std::string> origins(std::begin(deployment::kConnectOrigins), std::end(deployment::kConnectOrigins));
+    c.assets = std::make_unique<AssetServer>(embedded_assets(), std::move(origins));
+    return c;
+}
+
+// Built on a thread of its own with an 8 MiB stack, as the main thread waits.
+Context build_context_on_thread() {
+    struct Job {
+        Context context;
+        bool failed = false;
+    } job;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 8 * 1024 * 1024);
+    pthread_t thread;
+    auto body = [](void* p) -> void* {
+        auto* j = static_cast<Job*>(p);
+        pthread_setname_np(pthread_self(), "grelune-context");
+        try {
+            j->context = build_context();
+        } catch (...) {
+            j->failed = true;
+        }
+        return nullptr;
+    };
+    if (pthread_create(&thread, &attr, body, &job) != 0) {
+        std::fputs("unable to create thread with 8MiB stack\n", stderr);
+        std::abort();
+    }
+    pthread_attr_destroy(&attr);
+    pthread_join(thread, nullptr);
+    if (job.failed) {
+        std::fputs("the generated application context panicked during its creation\n", stderr);
+        std::exit(101);
+    }
+    return std::move(job.context);
+}
+
+bool automation_requested() {
+#ifdef GRELUNE_AUTOMATION
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return args.find(std::string("--automation\0", 13)) != std::string::npos;
+#else
+    return false;
+#endif
+}
+
+// The plug-ins in their order: dialogs, file system, persisted grants (the store shared by the
+// scopes), opener, SQL; and the path service.
+std::vector<std::unique_ptr<Plugin>> make_plugins(const AppPaths& paths, TaskPool& tasks, GrantStore& grants,
+                                                  DialogBackend& dialogs, std::shared_ptr<Launcher> launcher) {
+    std::vector<std::unique_ptr<Plugin>> list;
+    list.push_back(std::make_unique<DialogPlugin>(dialogs, grants));
+    list.push_back(std::make_unique<FsPlugin>(tasks, file_system_scope(paths, grants)));
+    list.push_back(std::make_unique<OpenerPlugin>(tasks, opener_scope(paths, grants), std::move(launcher)));
+    list.push_back(std::make_unique<SqlPlugin>(paths.database(), migration_list()));
+    list.push_back(std::make_unique<PathPlugin>(paths));
+    return list;
+}
+
+}  // namespace
+
+void run() {
+    AppPaths paths = AppPaths::from_environment();
+    TaskPool tasks(6);
+    CommandRegistry commands(tasks);
+    GrantStore grants(paths.grants_file());
+    GtkDialogBackend dialogs;
+    std::shared_ptr<Launcher> launcher = make_gio_launcher();
+    const Scope assets_scope = asset_scope(paths, grants);
+    Router router(commands, make_plugins(paths, tasks, grants, dialogs, launcher));
+
+    Context context = build_context_on_thread();
+    ShellHooks hooks;
+    hooks.serve_app = [&](std::string_view path) { return context.assets->serve(path); };
+    hooks.asset_allowed = [&](const std::filesystem::path& p) { return assets_scope.resolve(p.string()).has_value(); };
+    hooks.on_message = [&](std::string message, std::function<void(std::string)> reply) {
+        router.handle(message, std::move(reply));
+    };
+    hooks.open_external = [launcher](const std::string& uri) {
+        if (opener_url_allowed(uri)) launcher->launch(uri);
+    };
+
+    auto shell = make_platform_shell(context.window, std::move(hooks), paths, automation_requested());
+    if (shell->run() != 0) {
+        std::fputs("error while running the application: the window could not be created\n", stderr);
+        std::abort();
+    }
+}
+
+}  // namespace grelune

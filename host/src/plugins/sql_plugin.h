@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string_view>
+
+#include "lib/migrations.h"
+#include "lib/task_pool.h"
+#include "plugins/plugin.h"
+#include "plugins/sql_pool.h"
+
+namespace grelune {
+
+// The page's database service: "load", "execute", "select" and "close" of the one database the
+// page may name, "sqlite:grelune.db". Every load brings the schema up to date first.
+class SqlPlugin final : public Plugin {
+public:
+    static constexpr std::string_view kConnectionString = "sqlite:grelune.db";
+    static constexpr std::size_t kConnections = 4;
+
+    SqlPlugin(std::filesystem::path database, std::span<const Migration> migrations,
+              std::size_t connections = kConnections);
+    ~SqlPlugin() override;
+
+    std::string_view name() const override { return "sql"; }
+    void invoke(std::string_view operation, const Json& args, Responder done) override;
+
+private:
+    Outcome load(const Json& args);
+    Outcome close(const Json& args);
+    void run_statement(bool select, const Json& args, Responder done);
+    std::shared_ptr<ConnectionPool> open_pool(SqliteDb first) const;
+    std::shared_ptr<ConnectionPool> loaded_pool(std::string_view db);
+
+    const std::filesystem::path database_;
+    const std::span<const Migration> migrations_;
+    const std::size_t connections_;
+    std::mutex mutex_;
+    std::shared_ptr<ConnectionPool> pool_;
+    // Loads and closes run here one at a time, off the caller's thread. Declared last, so it is
+    // joined before the pool goes.
+    TaskPool control_{1};
+};
+
+}  // namespace grelune

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include <sqlite3.h>
+
+#include "lib/outcome.h"
+
+namespace grelune {
+
+// Runs exactly one statement of the page, its values bound to the numbered parameters
+// "$1", "$2"... (JSON null, boolean as 1/0, number, text; a list or object as its JSON text).
+// Failures throw OperationError with SQLite's own text.
+
+// Answers [rows affected, last insert id].
+Json execute_statement(sqlite3* db, std::string_view query, const Json& values);
+
+// Answers the rows as objects keyed by column name (a BLOB as a list of byte values).
+Json select_rows(sqlite3* db, std::string_view query, const Json& values);
+
+}  // namespace grelune

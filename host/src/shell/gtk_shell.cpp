@@ -1,0 +1,259 @@
+// The GTK 3 + WebKitGTK 4.1 backend of the shell.
+#include <fstream>
+#include <sstream>
+#include <sys/prctl.h>
+#include <csignal>
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "lib/asset_server.h"
+#include "shell/gobject_ptr.h"
+#include "shell/shell.h"
+
+namespace grelune {
+
+bool is_app_uri(std::string_view uri) {
+    constexpr std::string_view kApp = "app://localhost/";
+    return uri.starts_with(kApp) || uri == "app://localhost";
+}
+
+namespace {
+
+constexpr const char* kHandler = "grelune";
+
+void finish_with_bytes(WebKitURISchemeRequest* request, std::string body, const std::string& media_type,
+                       const std::vector<std::pair<std::string, std::string>>& headers) {
+    auto* copy = new std::string(std::move(body));
+    GBytes* bytes = g_bytes_new_with_free_func(copy->data(), copy->size(),
+                                               [](gpointer p) { delete static_cast<std::string*>(p); }, copy);
+    GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+    const gint64 length = static_cast<gint64>(g_bytes_get_size(bytes));
+    g_bytes_unref(bytes);
+    GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), length));
+    webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+    webkit_uri_scheme_response_set_content_type(response.get(), media_type.c_str());
+    SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    for (const auto& [name, value] : headers) soup_message_headers_append(h, name.c_str(), value.c_str());
+    webkit_uri_scheme_response_set_http_headers(response.get(), h);  // takes ownership
+    webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+void finish_with_error(WebKitURISchemeRequest* request, const std::string& message) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, message.c_str());
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+}
+
+class GtkShell final : public Shell {
+public:
+    using Shell::Shell;
+
+protected:
+    bool create_window_impl() override;
+    int run_loop_impl() override {
+        gtk_main();
+        return 0;
+    }
+    void post_impl(std::function<void()> fn) override {
+        auto* boxed = new std::function<void()>(std::move(fn));
+        g_main_context_invoke_full(
+            nullptr, G_PRIORITY_DEFAULT,
+            [](gpointer p) -> gboolean {
+                (*static_cast<std::function<void()>*>(p))();
+                return G_SOURCE_REMOVE;
+            },
+            boxed, [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
+    }
+
+private:
+    static void on_app_request(WebKitURISchemeRequest* request, gpointer self);
+    static void on_asset_request(WebKitURISchemeRequest* request, gpointer self);
+    static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                               gpointer self);
+    static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                     gpointer self);
+    static WebKitWebView* on_automation_view(WebKitAutomationSession*, gpointer self);
+
+    GtkWidget* window_ = nullptr;
+    WebKitWebView* view_ = nullptr;
+};
+
+void GtkShell::on_app_request(WebKitURISchemeRequest* request, gpointer self) {
+    auto* shell = static_cast<GtkShell*>(self);
+    try {
+        AssetResponse r = shell->hooks_.serve_app(webkit_uri_scheme_request_get_path(request));
+        finish_with_bytes(request, std::move(r.body), r.media_type, r.headers);
+    } catch (const std::exception& e) {
+        finish_with_error(request, e.what());
+    }
+}
+
+void GtkShell::on_asset_request(WebKitURISchemeRequest* request, gpointer self) {
+    auto* shell = static_cast<GtkShell*>(self);
+    const std::filesystem::path path = percent_decode(webkit_uri_scheme_request_get_path(request));
+    if (!path.is_absolute() || !shell->hooks_.asset_allowed(path)) {
+        finish_with_error(request, "asset outside the allowed scope");
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        finish_with_error(request, "asset not found");
+        return;
+    }
+    std::ostringstream body;
+    body << in.rdbuf();
+    finish_with_bytes(request, body.str(), AssetServer::media_type(path.extension().string()),
+                      {{"Access-Control-Allow-Origin", "app://localhost"}});
+}
+
+gboolean GtkShell::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                              gpointer self) {
+    auto* shell = static_cast<GtkShell*>(self);
+    // Only the application's own page may reach the bridge.
+    const char* uri = webkit_web_view_get_uri(shell->view_);
+    if (!uri || !is_app_uri(uri) || !jsc_value_is_string(value)) {
+        webkit_script_message_reply_return_error_message(reply, "bridge refused");
+        return TRUE;
+    }
+    gchar* text = jsc_value_to_string(value);
+    std::string message(text);
+    g_free(text);
+    webkit_script_message_reply_ref(reply);
+    GObjectPtr<JSCContext> context(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
+    auto shared_context = std::shared_ptr<JSCContext>(context.release(), GObjectUnref());
+    shell->hooks_.on_message(std::move(message), [shell, reply, shared_context](std::string answer) {
+        shell->post([reply, shared_context, answer = std::move(answer)] {
+            GObjectPtr<JSCValue> result(jsc_value_new_string(shared_context.get(), answer.c_str()));
+            webkit_script_message_reply_return_value(reply, result.get());
+            webkit_script_message_reply_unref(reply);
+        });
+    });
+    return TRUE;
+}
+
+gboolean GtkShell::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                    gpointer self) {
+    auto* shell = static_cast<GtkShell*>(self);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(nav);
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    const std::string uri = webkit_uri_request_get_uri(request);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && is_app_uri(uri)) {
+        webkit_policy_decision_use(decision);
+        return TRUE;
+    }
+    // Every other origin stays out of the window; links the user follows open outside.
+    webkit_policy_decision_ignore(decision);
+    if (webkit_navigation_action_is_user_gesture(action) || type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+        shell->hooks_.open_external(uri);
+    }
+    return TRUE;
+}
+
+WebKitWebView* GtkShell::on_automation_view(WebKitAutomationSession*, gpointer self) {
+    return static_cast<GtkShell*>(self)->view_;
+}
+
+bool GtkShell::create_window_impl() {
+    if (!gtk_init_check(nullptr, nullptr)) return false;
+
+    // The web view's own data lives outside every folder the page may write.
+    const std::string data_dir = (paths_.cache / "webview" / "data").string();
+    const std::string cache_dir = (paths_.cache / "webview" / "cache").string();
+    GObjectPtr<WebKitWebsiteDataManager> manager(WEBKIT_WEBSITE_DATA_MANAGER(
+        g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data_dir.c_str(),
+                     "base-cache-directory", cache_dir.c_str(), nullptr)));
+    WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
+
+    webkit_web_context_register_uri_scheme(context, "app", &GtkShell::on_app_request, this, nullptr);
+    webkit_web_context_register_uri_scheme(context, "asset", &GtkShell::on_asset_request, this, nullptr);
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+    webkit_security_manager_register_uri_scheme_as_secure(security, "app");
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, "app");
+    webkit_security_manager_register_uri_scheme_as_secure(security, "asset");
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, "asset");
+
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, kHandler, nullptr);
+    g_signal_connect(content, "script-message-with-reply-received::grelune", G_CALLBACK(&GtkShell::on_message), this);
+
+#ifdef GRELUNE_AUTOMATION
+    const gboolean automated = automation_ ? TRUE : FALSE;
+    if (automation_) {
+        webkit_web_context_set_automation_allowed(context, TRUE);
+        g_signal_connect(context, "automation-started",
+                         G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+                             WebKitApplicationInfo* info = webkit_application_info_new();
+                             webkit_application_info_set_name(info, "grelune");
+                             webkit_application_info_set_version(info, 2, 1, 10);
+                             webkit_automation_session_set_application_info(session, info);
+                             webkit_application_info_unref(info);
+                             g_signal_connect(session, "create-web-view",
+                                              G_CALLBACK(&GtkShell::on_automation_view), self);
+                         }),
+                         this);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+    }
+#else
+    const gboolean automated = FALSE;
+#endif
+
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content,
+                                         "is-controlled-by-automation", automated, nullptr));
+    g_object_unref(content);
+    g_object_unref(context);
+
+    WebKitSettings* settings = webkit_web_view_get_settings(view_);
+    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+    webkit_settings_set_enable_media_stream(settings, TRUE);
+    webkit_settings_set_enable_developer_extras(settings, automated);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(&GtkShell::on_decide_policy), this);
+    g_signal_connect(view_, "permission-request",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitPermissionRequest* request, gpointer) -> gboolean {
+                         // The camera of the material form; nothing else is granted.
+                         if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+                             webkit_permission_request_allow(request);
+                         } else {
+                             webkit_permission_request_deny(request);
+                         }
+                         return TRUE;
+                     }),
+                     nullptr);
+
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window_), spec_.title.c_str());
+    gtk_window_set_role(GTK_WINDOW(window_), spec_.label.c_str());
+    gtk_window_set_icon_name(GTK_WINDOW(window_), kAppIdentifier);
+    gtk_window_set_default_size(GTK_WINDOW(window_), spec_.width, spec_.height);
+    GdkGeometry hints{};
+    hints.min_width = spec_.min_width;
+    hints.min_height = spec_.min_height;
+    gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+
+    // Closing asks the page first (its unsaved-changes guard), then the view closes the window.
+    g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer view) -> gboolean {
+                         webkit_web_view_try_close(WEBKIT_WEB_VIEW(view));
+                         return TRUE;
+                     }),
+                     view_);
+    g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer window) {
+                         gtk_widget_destroy(GTK_WIDGET(window));
+                     }),
+                     window_);
+    g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
+
+    webkit_web_view_load_uri(view_, spec_.url.c_str());
+    gtk_widget_show_all(window_);
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Shell> make_platform_shell(WindowSpec spec, ShellHooks hooks, AppPaths paths, bool automation) {
+    return std::make_unique<GtkShell>(std::move(spec), std::move(hooks), std::move(paths), automation);
+}
+
+}  // namespace grelune

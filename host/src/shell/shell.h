@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/app_paths.h"
+#include "lib/asset_server.h"
+
+namespace grelune {
+
+struct WindowSpec {
+    std::string label = "main";
+    std::string title = "Grelune";
+    int width = 1440;
+    int height = 900;
+    int min_width = 1024;
+    int min_height = 720;
+    std::string url = "app://localhost/index.html";
+};
+
+// What the platform backend asks of the platform-neutral host.
+struct ShellHooks {
+    // app://localhost/<path>: the embedded front end.
+    std::function<AssetResponse(std::string_view path)> serve_app;
+    // asset://localhost/<absolute path>: a local file, when its path is inside the asset scope.
+    std::function<bool(const std::filesystem::path&)> asset_allowed;
+    // One bridge message of the page; `reply` may be called from any thread.
+    std::function<void(std::string message, std::function<void(std::string)> reply)> on_message;
+    // A link to another origin that the user followed: handed to the system.
+    std::function<void(const std::string& uri)> open_external;
+};
+
+// One window holding one web view. A backend implements the *_impl hooks for its platform
+// (GTK 3 + WebKitGTK here; a Cocoa one could sit beside it).
+class Shell {
+public:
+    Shell(WindowSpec spec, ShellHooks hooks, AppPaths paths, bool automation)
+        : spec_(std::move(spec)), hooks_(std::move(hooks)), paths_(std::move(paths)), automation_(automation) {}
+    virtual ~Shell() = default;
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // Creates the window and runs the event loop until the window closes.
+    int run() {
+        if (!create_window_impl()) return 1;
+        return run_loop_impl();
+    }
+
+    // Runs `fn` on the thread of the event loop.
+    void post(std::function<void()> fn) { post_impl(std::move(fn)); }
+
+protected:
+    virtual bool create_window_impl() = 0;
+    virtual int run_loop_impl() = 0;
+    virtual void post_impl(std::function<void()> fn) = 0;
+
+    WindowSpec spec_;
+    ShellHooks hooks_;
+    AppPaths paths_;
+    bool automation_;
+};
+
+std::unique_ptr<Shell> make_platform_shell(WindowSpec spec, ShellHooks hooks, AppPaths paths, bool automation);
+
+// True when `uri` is a page of the application itself (app://localhost/…).
+bool is_app_uri(std::string_view uri);
+
+}  // namespace grelune

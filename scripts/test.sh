@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the front end's unit tests, the host's tests, then the
+# end-to-end tests in the real window under Xvfb. Each runner prints its closing line.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh || exit 1
+status=0
+
+echo "== front end: lint and unit tests"
+(cd web && npm run --silent lint) || status=1
+(cd web && TZ=Europe/Paris npm test --silent) || status=1
+
+echo "== host: build and tests"
+if scripts/build.sh test; then
+  (cd host/build-test && ctest --output-on-failure -j"$(nproc)") || status=1
+
+  echo "== end to end, in the real window"
+  mkdir -p artifacts/e2e
+  xvfb-run -a -s "-screen 0 1600x1000x24" node web/e2e/run.mjs || status=1
+else
+  echo "build failed"
+  status=1
+fi
+exit $status
