@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/router.h"
+
 #include "plugin_fixture.h"
 #include "plugins/sql_plugin.h"
 
@@ -115,6 +117,12 @@ TEST_F(SqlPluginTest, BindsEveryKindOfValue) {
     EXPECT_EQ(select("SELECT $1, $2", {1}).error, "no value for parameter $2");
     EXPECT_FALSE(select("SELECT :name", {1}).ok);
     EXPECT_FALSE(select("SELECT $1", Json::object()).ok);
+}
+
+TEST_F(SqlPluginTest, RowsKeepTheirColumnOrder) {
+    ASSERT_TRUE(load().ok);
+    EXPECT_EQ(Router::encode(Outcome::success(rows("SELECT 1 AS zeta, 2 AS alpha, 3 AS mu"))),
+              R"({"ok":true,"value":[{"zeta":1,"alpha":2,"mu":3}]})");
 }
 
 TEST_F(SqlPluginTest, ExecuteAnswersRowsAffectedAndLastInsertId) {

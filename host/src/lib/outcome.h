@@ -8,7 +8,7 @@
 
 namespace grelune {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;  // keeps the columns of a row in their order
 
 // What a command or plug-in operation answers: a JSON value, or one error text.
 struct Outcome {

@@ -126,6 +126,8 @@ void run() {
         std::fputs("error while running the application: the window could not be created\n", stderr);
         std::abort();
     }
+    // Queued tasks still reach the plug-ins: finish them before anything they use goes away.
+    tasks.join();
 }
 
 }  // namespace grelune

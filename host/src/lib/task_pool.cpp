@@ -8,18 +8,23 @@ TaskPool::TaskPool(std::size_t threads) {
     for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }
 
-TaskPool::~TaskPool() {
+TaskPool::~TaskPool() { join(); }
+
+void TaskPool::join() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
-    for (auto& t : workers_) t.join();
+    for (auto& t : workers_) {
+        if (t.joinable()) t.join();
+    }
 }
 
 void TaskPool::spawn(std::function<void()> task) {
     {
         std::lock_guard lock(mutex_);
+        if (stopping_) return;
         queue_.push_back(std::move(task));
     }
     wake_.notify_one();

@@ -20,6 +20,9 @@ public:
 
     void spawn(std::function<void()> task);
 
+    // Runs what is queued, then stops the workers; later spawns are dropped.
+    void join();
+
 private:
     void work();
 
