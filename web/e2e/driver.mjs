@@ -1,0 +1,193 @@
+// A small WebDriver client for WebKitWebDriver, driving the real application window.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, mkdirSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+export const ROOT = resolve(import.meta.dirname, '../..');
+export const ARTIFACTS = join(ROOT, 'artifacts', 'e2e');
+const BINARY = process.env.GRELUNE_BINARY ?? join(ROOT, 'host', 'build-test', 'grelune');
+
+function freePort() {
+  return new Promise((ok, fail) => {
+    const srv = createServer();
+    srv.listen(0, '127.0.0.1', () => {
+      const { port } = srv.address();
+      srv.close(() => ok(port));
+    });
+    srv.on('error', fail);
+  });
+}
+
+/** A temporary home with its own XDG folders: each test starts on an empty data folder. */
+export function makeHome() {
+  const home = mkdtempSync(join(tmpdir(), 'grelune-e2e-'));
+  const dirs = {
+    HOME: home,
+    XDG_DATA_HOME: join(home, '.local/share'),
+    XDG_STATE_HOME: join(home, '.local/state'),
+    XDG_CACHE_HOME: join(home, '.cache'),
+    XDG_CONFIG_HOME: join(home, '.config'),
+  };
+  for (const d of Object.values(dirs)) mkdirSync(d, { recursive: true });
+  return { ...dirs, dataDir: join(dirs.XDG_DATA_HOME, 'fr.grelune') };
+}
+
+async function request(base, method, path, body, timeoutMs = 30_000) {
+  const res = await fetch(base + path, {
+    method,
+    headers: body ? { 'content-type': 'application/json' } : undefined,
+    body: body ? JSON.stringify(body) : undefined,
+    signal: AbortSignal.timeout(timeoutMs),
+  });
+  const json = await res.json().catch(() => ({}));
+  if (!res.ok) throw new Error(`${method} ${path}: ${json.value?.error ?? res.status} ${json.value?.message ?? ''}`);
+  return json.value;
+}
+
+export class App {
+  /** Starts the application through WebKitWebDriver on the given home (a new one by default). */
+  static async start({ home = makeHome(), env = {}, language } = {}) {
+    const port = await freePort();
+    const childEnv = { ...process.env, ...home, ...env };
+    if (language) Object.assign(childEnv, { LANG: language, LANGUAGE: language, LC_ALL: language });
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
+    let stderr = '';
+    driver.stderr.on('data', (d) => (stderr += d));
+    const base = `http://127.0.0.1:${port}`;
+    for (let i = 0; ; i++) {
+      try {
+        await request(base, 'GET', '/status', undefined, 1000);
+        break;
+      } catch (e) {
+        if (i > 100) throw new Error(`WebKitWebDriver did not start: ${stderr || e.message}`);
+        await sleep(100);
+      }
+    }
+    const caps = {
+      capabilities: {
+        alwaysMatch: { 'webkitgtk:browserOptions': { binary: BINARY, args: ['--automation'] } },
+      },
+    };
+    let session;
+    try {
+      session = await request(base, 'POST', '/session', caps, 30_000);
+    } catch (e) {
+      driver.kill();
+      throw e;
+    }
+    const app = new App(base, session.sessionId, driver, home);
+    await app.setTimeouts({ script: 30_000, implicit: 0 });
+    return app;
+  }
+
+  constructor(base, id, driver, home) {
+    this.base = base;
+    this.id = id;
+    this.driver = driver;
+    this.home = home;
+  }
+
+  cmd(method, path, body) {
+    return request(this.base, method, `/session/${this.id}${path}`, body);
+  }
+
+  setTimeouts(t) {
+    return this.cmd('POST', '/timeouts', t);
+  }
+
+  /** Runs a function body in the page; `args` arrive as `arguments`. */
+  exec(script, ...args) {
+    return this.cmd('POST', '/execute/sync', { script, args });
+  }
+
+  /** Calls the host through the page's own bridge, as the page does. */
+  async invoke(cmd, args = {}) {
+    const reply = await this.cmd('POST', '/execute/async', {
+      script: `const done = arguments[arguments.length - 1];
+        window.webkit.messageHandlers.grelune.postMessage(JSON.stringify({cmd: arguments[0], args: arguments[1]}))
+          .then((r) => done(JSON.parse(r)), (e) => done({ok: false, error: String(e)}));`,
+      args: [cmd, args],
+    });
+    if (!reply.ok) throw new Error(reply.error);
+    return reply.value;
+  }
+
+  async waitFor(fn, { timeout = 20_000, interval = 100, what = 'condition' } = {}) {
+    const end = Date.now() + timeout;
+    let last;
+    for (;;) {
+      try {
+        const v = await fn();
+        if (v) return v;
+      } catch (e) {
+        last = e;
+      }
+      if (Date.now() > end) throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ''}`);
+      await sleep(interval);
+    }
+  }
+
+  async find(css) {
+    const el = await this.cmd('POST', '/element', { using: 'css selector', value: css });
+    return el[ELEMENT];
+  }
+
+  async findAll(css) {
+    const els = await this.cmd('POST', '/elements', { using: 'css selector', value: css });
+    return els.map((e) => e[ELEMENT]);
+  }
+
+  waitForElement(css, opts = {}) {
+    return this.waitFor(() => this.find(css), { what: css, ...opts });
+  }
+
+  async click(css) {
+    const el = await this.waitForElement(css);
+    await this.cmd('POST', `/element/${el}/click`, {});
+  }
+
+  async type(css, text) {
+    const el = await this.waitForElement(css);
+    await this.cmd('POST', `/element/${el}/clear`, {});
+    await this.cmd('POST', `/element/${el}/value`, { text });
+  }
+
+  async text(css) {
+    const el = await this.waitForElement(css);
+    return this.cmd('GET', `/element/${el}/text`);
+  }
+
+  url() {
+    return this.cmd('GET', '/url');
+  }
+
+  navigate(url) {
+    return this.cmd('POST', '/url', { url });
+  }
+
+  setWindowRect(rect) {
+    return this.cmd('POST', '/window/rect', rect);
+  }
+
+  /** Saves a PNG of the web view under artifacts/e2e/<name>.png. */
+  async screenshot(name) {
+    const png = await this.cmd('GET', '/screenshot');
+    mkdirSync(ARTIFACTS, { recursive: true });
+    const file = join(ARTIFACTS, `${name}.png`);
+    writeFileSync(file, Buffer.from(png, 'base64'));
+    return file;
+  }
+
+  async close() {
+    try {
+      await this.cmd('DELETE', '');
+    } catch {
+      // the application may already be gone
+    }
+    this.driver.kill();
+  }
+}
