@@ -175,6 +175,11 @@ export class App {
 
   /** Saves a PNG of the web view under artifacts/e2e/<name>.png. */
   async screenshot(name) {
+    // Two frames and a short pause, so the picture shows what the page has just drawn.
+    await this.cmd('POST', '/execute/async', {
+      script: 'const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 250)));',
+      args: [],
+    });
     const png = await this.cmd('GET', '/screenshot');
     mkdirSync(ARTIFACTS, { recursive: true });
     const file = join(ARTIFACTS, `${name}.png`);

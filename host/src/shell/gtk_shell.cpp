@@ -1,4 +1,5 @@
 // The GTK 3 + WebKitGTK 4.1 backend of the shell.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <sys/prctl.h>
@@ -43,6 +44,21 @@ void finish_with_error(WebKitURISchemeRequest* request, const std::string& messa
     GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, message.c_str());
     webkit_uri_scheme_request_finish_error(request, error);
     g_error_free(error);
+}
+
+// The system's languages as the page's preferred ones ("de_DE.UTF-8" gives "de-DE", then "de").
+void prefer_system_languages(WebKitWebContext* context) {
+    std::vector<std::string> tags;
+    for (const gchar* const* name = g_get_language_names(); *name; ++name) {
+        std::string tag = *name;
+        if (tag == "C" || tag == "POSIX" || tag.find_first_of(".@") != std::string::npos) continue;
+        std::replace(tag.begin(), tag.end(), '_', '-');
+        tags.push_back(std::move(tag));
+    }
+    std::vector<const gchar*> list;
+    for (const auto& t : tags) list.push_back(t.c_str());
+    list.push_back(nullptr);
+    webkit_web_context_set_preferred_languages(context, list.data());
 }
 
 class GtkShell final : public Shell {
@@ -167,6 +183,7 @@ bool GtkShell::create_window_impl() {
                      "base-cache-directory", cache_dir.c_str(), nullptr)));
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
 
+    prefer_system_languages(context);
     webkit_web_context_register_uri_scheme(context, "app", &GtkShell::on_app_request, this, nullptr);
     webkit_web_context_register_uri_scheme(context, "asset", &GtkShell::on_asset_request, this, nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);

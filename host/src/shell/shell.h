@@ -19,7 +19,7 @@ struct WindowSpec {
     int height = 900;
     int min_width = 1024;
     int min_height = 720;
-    std::string url = "app://localhost/index.html";
+    std::string url = "app://localhost/";  // index.html, through the route "/"
 };
 
 // What the platform backend asks of the platform-neutral host.

@@ -1,7 +1,18 @@
+import { getDb } from "../data/db";
+import { getDeviceUuid } from "./deviceUuid";
+import { dropRepeatedPhoto, embedPhotoForSync } from "./photoPayload";
+import { toSyncId, upsertRowState, type SyncTable } from "./rowState";
+
+// The outbox recorder. Data modules call it right after their own statement succeeded; it
+// records the change for the other device while a cloud account is connected, and never
+// fails its caller: the user's write stands whatever happens here.
+
 export type SyncOp = "insert" | "update" | "delete";
+export type { SyncTable } from "./rowState";
+export { embedPhotoForSync, MAX_SYNC_PHOTO_CHARS, PHOTO_SYNC_TABLES } from "./photoPayload";
 
 export interface TrackWriteInput {
-  tableName: string;
+  tableName: SyncTable;
   /** The local id or natural key of the row. */
   rowId: number | string;
   op: SyncOp;
@@ -13,8 +24,69 @@ export interface TrackWriteInput {
   forcePhoto?: boolean;
 }
 
+/** The local storage mark of a connected cloud account. */
+export const PAIRED_AT_STORAGE_KEY = "grln.paired_at";
+
+let activeCache: boolean | null = null;
+
+function pairedMarkPresent(): boolean {
+  try {
+    return window.localStorage.getItem(PAIRED_AT_STORAGE_KEY) !== null;
+  } catch {
+    return false;
+  }
+}
+
+/** Whether a cloud account is connected; a failed query answers false for this call only. */
+export async function isSyncActive(): Promise<boolean> {
+  if (activeCache !== null) return activeCache;
+  if (pairedMarkPresent()) return (activeCache = true);
+  try {
+    const db = await getDb();
+    const rows = await db.select<{ n: number }>("SELECT COUNT(*) AS n FROM cloud_credentials");
+    return (activeCache = Number(rows[0]?.n ?? 0) > 0);
+  } catch {
+    return false;
+  }
+}
+
+/** Forgets the connection answer; called when an account is stored or disconnected. */
+export function _resetPairingActiveCache(): void {
+  activeCache = null;
+}
+
+async function record(input: TrackWriteInput): Promise<void> {
+  const now = new Date().toISOString();
+  const clock = input.rowUpdatedAt ?? now;
+  const localId = String(input.rowId);
+  const syncId = await toSyncId(input.tableName, localId, await getDeviceUuid());
+  let payload = await embedPhotoForSync(input.tableName, input.payload);
+  if (!input.forcePhoto) payload = await dropRepeatedPhoto(input.tableName, syncId, payload);
+
+  // The clock goes first: an interruption then leaves at most a clock without its outbox
+  // row, never an outbox row without its clock, and recording the same change again
+  // rewrites the same clock and adds the missing row.
+  await upsertRowState({
+    tableName: input.tableName,
+    syncId,
+    localId,
+    rowUpdatedAt: clock,
+    deleted: input.op === "delete",
+  });
+  const db = await getDb();
+  await db.execute(
+    "INSERT INTO sync_operations (table_name, row_id, op, payload_json, row_updated_at, created_at, synced_at) " +
+      "VALUES ($1, $2, $3, $4, $5, $6, NULL)",
+    [input.tableName, syncId, input.op, JSON.stringify(payload ?? {}), clock, now],
+  );
+}
+
 /** Records a change of a shared table in the outbox; never rejects. */
 export async function trackWrite(input: TrackWriteInput): Promise<void> {
-  // Recording lands with synchronisation; until then nothing is kept.
-  void input;
+  try {
+    if (!(await isSyncActive())) return;
+    await record(input);
+  } catch (error) {
+    console.warn(`[track-write] échec pour ${input.tableName}/${String(input.rowId)} (best-effort, ignoré) :`, error);
+  }
 }

@@ -1,0 +1,7 @@
+// The subsystems that plug into the shell: each registers its boot steps, screens and settings
+// sections when imported here. The order of these imports is the order of the boot steps.
+import { provideDayPalette } from "../ui/palette";
+import { usePaletteDuJour } from "../calendar/useCalendrier";
+
+// The layout takes the colours of the day from the seasonal calendar.
+provideDayPalette(usePaletteDuJour);

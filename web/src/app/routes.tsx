@@ -1,0 +1,50 @@
+import type { ComponentType, ReactNode } from "react";
+import { Navigate, type RouteObject } from "react-router";
+import { AppLayout } from "./AppLayout";
+import { REGLAGES_NAV } from "./nav";
+import { NotFoundPage } from "./NotFoundPage";
+import { PlaceholderPage } from "./PlaceholderPage";
+import { ReglagesLayout } from "./ReglagesLayout";
+import { screenFor, sectionFor, type ScreenId } from "./registry";
+
+const PAGES: readonly { path: string; id: ScreenId; titleKey: string }[] = [
+  { path: "/", id: "aujourdhui", titleKey: "nav.menu.today" },
+  { path: "/planning", id: "planning", titleKey: "nav.menu.planning" },
+  { path: "/enfants", id: "enfants", titleKey: "nav.menu.children" },
+  { path: "/enfants/:id", id: "enfant-detail", titleKey: "nav.menu.children" },
+  { path: "/materiel", id: "materiel", titleKey: "nav.menu.materiel" },
+  { path: "/fiches", id: "fiches", titleKey: "nav.menu.fiches" },
+  { path: "/aide", id: "aide", titleKey: "nav.menu.help" },
+  { path: "/aide/:articleId", id: "aide-article", titleKey: "nav.menu.help" },
+];
+
+function element(Screen: ComponentType | undefined, fallback: ReactNode) {
+  return Screen ? <Screen /> : fallback;
+}
+
+/** Every route of the program, inside the layout; built once the subsystems have registered. */
+export function buildRoutes(): RouteObject[] {
+  return [
+    {
+      element: <AppLayout />,
+      children: [
+        ...PAGES.map((page) => ({
+          path: page.path,
+          element: element(screenFor(page.id), <PlaceholderPage titleKey={page.titleKey} heading />),
+        })),
+        {
+          path: "/reglages",
+          element: <ReglagesLayout />,
+          children: [
+            { index: true, element: <Navigate to="profil" replace /> },
+            ...REGLAGES_NAV.map((section) => ({
+              path: section.to,
+              element: element(sectionFor(section.to), <PlaceholderPage titleKey={section.labelKey} />),
+            })),
+          ],
+        },
+        { path: "*", element: <NotFoundPage /> },
+      ],
+    },
+  ];
+}

@@ -1,0 +1,101 @@
+import { describe, expect, it } from "vitest";
+import type { Materiel } from "../materials/types";
+import { listMaterielDuJour, matchMaterielRequis, materielPourActivite } from "./materielActivite";
+
+const materiel = (id: number, nom: string): Materiel => ({
+  id,
+  nom,
+  photo_path: null,
+  themes: [],
+  categories: [],
+  saisons: [],
+  age_min_mois: null,
+  lieu: null,
+  notes: null,
+  est_disponible: true,
+  date_creation: "2026-01-01T00:00:00.000Z",
+  date_modification: null,
+});
+
+const coussin = materiel(1, "Coussin rouge");
+const tapis = materiel(2, "Tapis de sol");
+const pinceau = materiel(3, "Pinceau");
+const eponge = materiel(4, "Éponges");
+const abaque = materiel(5, "abaque");
+
+describe("matchMaterielRequis", () => {
+  it("lists each needed word with the item that provides it", () => {
+    expect(matchMaterielRequis("5 à 8 coussins de tailles variées, tapis de sol", [coussin, tapis])).toEqual([
+      { token: "coussins", materiel: coussin },
+      { token: "tapis", materiel: tapis },
+    ]);
+  });
+
+  it("gives an item to one word only, the first", () => {
+    const grosPinceau = materiel(9, "Pinceau brosse");
+    expect(matchMaterielRequis("brosses, pinceaux", [grosPinceau])).toEqual([
+      { token: "brosses", materiel: grosPinceau },
+      { token: "pinceaux" },
+    ]);
+  });
+
+  it.each([["Aucun"], ["None"], ["Ninguno"], ["Nichts"]])("needs nothing for %s", (texte) => {
+    expect(matchMaterielRequis(texte, [coussin])).toEqual([]);
+  });
+
+  it("lists missing words with an empty inventory and nothing for no text", () => {
+    expect(matchMaterielRequis("Éponges, peinture", [])).toEqual([{ token: "eponges" }, { token: "peinture" }]);
+    expect(matchMaterielRequis(undefined, [coussin])).toEqual([]);
+  });
+});
+
+describe("materielPourActivite", () => {
+  const inventaire = [coussin, tapis, pinceau, eponge];
+
+  it("returns exactly the mapped items still in the inventory, in mapping order", () => {
+    const mapping = new Map([["ACT001", [4, 99, 1]]]);
+    expect(materielPourActivite("ACT001", ["pinceaux"], inventaire, mapping)).toEqual([eponge, coussin]);
+  });
+
+  it("matches words, in inventory order, when the mapping has nothing for the activity", () => {
+    const mapping = new Map([["AUTRE", [1]]]);
+    expect(materielPourActivite("ACT001", ["éponge", "Gros pinceaux", "tapis"], inventaire, mapping)).toEqual([
+      tapis,
+      pinceau,
+      eponge,
+    ]);
+    expect(materielPourActivite("ACT001", ["pinceaux"], inventaire, new Map([["ACT001", []]]))).toEqual([pinceau]);
+  });
+
+  it.each<[string, string[]]>([
+    ["nothing needed", ["Aucun"]],
+    ["only filler words", ["petits", "grand"]],
+    ["no words", []],
+    ["words no item has", ["gouache"]],
+  ])("gives nothing for %s", (_, requis) => {
+    expect(materielPourActivite("ACT001", requis, inventaire)).toEqual([]);
+  });
+});
+
+describe("listMaterielDuJour", () => {
+  it("lists each needed item once, sorted as French sorts", () => {
+    const plages = [
+      { activite: { activiteId: "A", materielRequis: ["pinceaux", "éponges"] } },
+      {},
+      { activite: null },
+      { activite: { activiteId: "B", materielRequis: ["tapis", "pinceau"] } },
+      { activite: { activiteId: "C", materielRequis: [] } },
+    ];
+    const mapping = new Map([["C", [5]]]);
+    expect(listMaterielDuJour(plages, [tapis, pinceau, eponge, abaque], mapping).map((m) => m.nom)).toEqual([
+      "abaque",
+      "Éponges",
+      "Pinceau",
+      "Tapis de sol",
+    ]);
+  });
+
+  it("is empty for a day without activities", () => {
+    expect(listMaterielDuJour([{}, { activite: null }], [tapis])).toEqual([]);
+  });
+});

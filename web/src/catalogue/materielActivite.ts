@@ -1,0 +1,81 @@
+import type { Materiel } from "../materials/types";
+import { tokensDuMateriel } from "../planning/preparation";
+import {
+  isAucunMateriel,
+  MATERIEL_STOP_WORDS,
+  singularize,
+  tokenizeMateriel,
+  tokensRequisSinguliers,
+} from "../planning/texte";
+import type { MappingMateriel } from "./types";
+
+// Which of the childminder's materials an activity needs, by the recorded mapping when there
+// is one, else by the words of its material text.
+
+export interface MaterielMatch {
+  token: string;
+  /** The inventory item that provides the word; absent when she has none. */
+  materiel?: Materiel;
+}
+
+/** Each needed word with the item that provides it; an item serves one word at most. */
+export function matchMaterielRequis(texte: string | null | undefined, inventaire: readonly Materiel[]): MaterielMatch[] {
+  if (isAucunMateriel(texte)) return [];
+  const pris = new Set<number>();
+  return tokenizeMateriel(texte)
+    .filter((token) => !MATERIEL_STOP_WORDS.has(token))
+    .map((token) => {
+      const singulier = singularize(token);
+      const materiel = inventaire.find((m) => !pris.has(m.id) && tokensDuMateriel(m).includes(singulier));
+      if (!materiel) return { token };
+      pris.add(materiel.id);
+      return { token, materiel };
+    });
+}
+
+/** The inventory items an activity needs, in mapping order or else in inventory order. */
+export function materielPourActivite(
+  activiteId: string,
+  materielRequis: readonly string[],
+  inventaire: readonly Materiel[],
+  mapping?: MappingMateriel | null,
+): Materiel[] {
+  const ids = mapping?.get(activiteId);
+  if (ids && ids.length > 0) {
+    const parId = new Map(inventaire.map((m) => [m.id, m]));
+    return ids.flatMap((id) => parId.get(id) ?? []);
+  }
+  const texte = materielRequis.join(" ");
+  if (isAucunMateriel(texte)) return [];
+  const requis = new Set(tokensRequisSinguliers(texte));
+  if (requis.size === 0) return [];
+  const vus = new Set<number>();
+  return inventaire.filter((m) => {
+    if (vus.has(m.id) || !tokensDuMateriel(m).some((token) => requis.has(token))) return false;
+    vus.add(m.id);
+    return true;
+  });
+}
+
+/** What a planned slot needs to know of its activity. */
+export interface PlageAvecActivite {
+  activite?: { activiteId: string; materielRequis: readonly string[] } | null;
+}
+
+const collationFrancaise = new Intl.Collator("fr");
+
+/** Every item the day's activities need, once each, sorted by name as French sorts. */
+export function listMaterielDuJour(
+  plages: readonly PlageAvecActivite[],
+  inventaire: readonly Materiel[],
+  mapping?: MappingMateriel | null,
+): Materiel[] {
+  const parId = new Map<number, Materiel>();
+  for (const plage of plages) {
+    if (!plage.activite) continue;
+    for (const m of materielPourActivite(plage.activite.activiteId, plage.activite.materielRequis, inventaire, mapping)) {
+      if (!parId.has(m.id)) parId.set(m.id, m);
+    }
+  }
+  return [...parId.values()].sort((a, b) => collationFrancaise.compare(a.nom, b.nom));
+}

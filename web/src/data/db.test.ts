@@ -1,0 +1,104 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { checkpointDb, closeDb, getDb, selfTestDb } from "./db";
+
+let host: TestHost;
+
+beforeEach(() => {
+  host = installTestHost();
+});
+
+afterEach(async () => {
+  await closeDb();
+  host.uninstall();
+});
+
+describe("getDb", () => {
+  it("shares one load between callers that arrive before it answers", async () => {
+    const [a, b, c] = await Promise.all([getDb(), getDb(), getDb()]);
+    expect(a).toBe(b);
+    expect(b).toBe(c);
+    expect(host.callsOf("plugin:sql|load")).toHaveLength(1);
+    expect(a.path).toBe("sqlite:grelune.db");
+  });
+
+  it("keeps a failed load failed until closeDb, then loads anew", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    host.failNext("plugin:sql|load", "disk I/O error", 1);
+    await expect(getDb()).rejects.toThrow("disk I/O error");
+    await expect(getDb()).rejects.toThrow("disk I/O error");
+    expect(host.callsOf("plugin:sql|load")).toHaveLength(1);
+
+    await closeDb();
+    expect(console.error).toHaveBeenCalledWith("[db] close failed:", expect.any(Error));
+    await expect(getDb()).resolves.toBeDefined();
+    expect(host.callsOf("plugin:sql|load")).toHaveLength(2);
+  });
+
+  it("does nothing on closeDb before any getDb", async () => {
+    await closeDb();
+    expect(host.calls).toHaveLength(0);
+  });
+
+  it("opens a database migrated by the real migrations, foreign keys on", async () => {
+    const db = await getDb();
+    const versions = await db.select<{ version: number }>("SELECT version FROM _schema_migrations ORDER BY rowid");
+    expect(versions.map((v) => v.version)).toEqual([1, 2, 3, 4, 5, 7, 8, 9, 6, ...Array.from({ length: 19 }, (_, i) => i + 10)]);
+    const [fk] = await db.select<{ foreign_keys: number }>("PRAGMA foreign_keys");
+    expect(fk?.foreign_keys).toBe(1);
+  });
+
+  it("answers execute with rows affected and last insert id", async () => {
+    const db = await getDb();
+    const first = await db.execute("INSERT INTO settings (key, value) VALUES ($1, $2)", ["t.a", "1"]);
+    expect(first.rowsAffected).toBe(1);
+    const updated = await db.execute("UPDATE settings SET value = $1 WHERE key LIKE $2", ["2", "t.%"]);
+    expect(updated).toEqual({ rowsAffected: 1, lastInsertId: first.lastInsertId });
+  });
+});
+
+describe("selfTestDb", () => {
+  it("writes the start instant under app_initialized_at", async () => {
+    vi.spyOn(console, "info").mockImplementation(() => {});
+    const before = Date.now();
+    await selfTestDb();
+    const row = host.sqlite().prepare("SELECT value FROM settings WHERE key = 'app_initialized_at'").get() as {
+      value: string;
+    };
+    expect(Date.parse(row.value)).toBeGreaterThanOrEqual(before - 1000);
+    expect(console.info).toHaveBeenCalledWith("[SQLite self-test] settings table OK:", [
+      { key: "app_initialized_at", value: row.value },
+    ]);
+  });
+
+  it("passes the service's error on", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    host.failNext("plugin:sql|load", "migration 15 failed");
+    await expect(selfTestDb()).rejects.toThrow("migration 15 failed");
+  });
+});
+
+describe("checkpointDb", () => {
+  it("folds the log into the database file", async () => {
+    const db = await getDb();
+    await db.execute("INSERT INTO settings (key, value) VALUES ($1, $2)", ["t.wal", "x"]);
+    await checkpointDb();
+    const copy = host.sqlite().prepare("PRAGMA wal_checkpoint(PASSIVE)").get() as { log: number };
+    expect(copy.log).toBe(0);
+  });
+
+  it("fails when the checkpoint reports busy instead of passing in silence", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await getDb();
+    host.handle("plugin:sql|select", () => [{ busy: 1, log: 5, checkpointed: 2 }]);
+    await expect(checkpointDb()).rejects.toThrow(/busy/);
+    expect(console.error).toHaveBeenCalledWith("[db] wal_checkpoint failed:", expect.any(Error));
+  });
+
+  it("fails with the statement's error", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await getDb();
+    host.failNext("plugin:sql|select", "database is locked");
+    await expect(checkpointDb()).rejects.toThrow("database is locked");
+  });
+});

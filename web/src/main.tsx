@@ -1,0 +1,26 @@
+import "./ui/fonts";
+import "./ui/styles.css";
+import "./i18n";
+import "./app/features";
+import { StrictMode } from "react";
+import { createRoot } from "react-dom/client";
+import { App } from "./app/App";
+import { runStartupTasks } from "./app/boot";
+
+async function start() {
+  // A development-only way to look at the shell in an ordinary browser.
+  if (import.meta.env.DEV && new URLSearchParams(window.location.search).has("apercu")) {
+    const { installPreviewHost } = await import("./app/previewHost");
+    installPreviewHost();
+  }
+  runStartupTasks();
+  const root = document.getElementById("root");
+  if (!root) throw new Error("no #root element");
+  createRoot(root).render(
+    <StrictMode>
+      <App />
+    </StrictMode>,
+  );
+}
+
+void start();

@@ -1,0 +1,149 @@
+import type { Activite, MappingMateriel } from "../catalogue/types";
+import { ageEnMois } from "../children/ages";
+import type { Materiel } from "../materials/types";
+import { timeToMinutes } from "../profile/plages";
+import { indexInventaire, preparerActivite, type ActiviteFiltrable } from "./preparation";
+import { allergenesDe } from "./texte";
+import type { BornesPlage, EnfantPresent, HumeurGroupe, MeteoPlanning } from "./types";
+
+// Whether an activity may fill a slot. Each filter answers true when the activity may stay.
+// Allergies and materials are matched on the stored French texts of the activity.
+
+type Enfant = Pick<EnfantPresent, "date_naissance">;
+
+/** Ages are taken at the moment of planning, not on the planned day. */
+export function filtreAge(
+  activite: Pick<Activite, "age_min_mois" | "age_max_mois">,
+  enfants: readonly Enfant[],
+  maintenant: Date = new Date(),
+): boolean {
+  return enfants.every((enfant) => {
+    const age = ageEnMois(enfant.date_naissance, maintenant);
+    return age === null || (age >= activite.age_min_mois && age <= activite.age_max_mois);
+  });
+}
+
+export function filtreGroupe(
+  activite: Partial<Pick<Activite, "nb_enfants_min" | "nb_enfants_max">>,
+  enfants: readonly unknown[],
+): boolean {
+  const n = enfants.length;
+  if (n === 0) return true;
+  if (activite.nb_enfants_min != null && n < activite.nb_enfants_min) return false;
+  return !(activite.nb_enfants_max != null && n > activite.nb_enfants_max);
+}
+
+/** The slot must hold the activity's shortest run; a longer one is shortened by the engine. */
+export function filtreDuree(activite: Pick<Activite, "duree_min_min">, plage: BornesPlage): boolean {
+  const longueur = timeToMinutes(plage.heure_fin) - timeToMinutes(plage.heure_debut);
+  return longueur > 0 && activite.duree_min_min <= longueur;
+}
+
+export function filtreLieu(
+  activite: Pick<Activite, "lieu">,
+  meteo: MeteoPlanning,
+  humeur: HumeurGroupe,
+  interieurSiPluie = true,
+): boolean {
+  if (activite.lieu !== "exterieur") return true;
+  if (humeur === "tout-dedans") return false;
+  return !(interieurSiPluie && (meteo === "pluie" || meteo === "froid"));
+}
+
+export function filtreEnergie(activite: Pick<Activite, "energie_enfant">, humeur: HumeurGroupe): boolean {
+  return !(activite.energie_enfant === "dynamique" && (humeur === "fatigues" || humeur === "patraque"));
+}
+
+// A handful of notes are asked about thousands of times in a run.
+const allergenesParNote = new Map<string, readonly string[]>();
+
+function allergenesMemo(note: string): readonly string[] {
+  let mots = allergenesParNote.get(note);
+  if (!mots) {
+    if (allergenesParNote.size >= 256) allergenesParNote.clear();
+    mots = allergenesDe(note);
+    allergenesParNote.set(note, mots);
+  }
+  return mots;
+}
+
+/** Refuses an activity whose title, materials or steps name an allergen of a child's note. */
+export function filtreAllergenes(
+  activite: ActiviteFiltrable,
+  enfants: readonly Pick<EnfantPresent, "allergies">[],
+): boolean {
+  const mots = new Set<string>();
+  for (const enfant of enfants) if (enfant.allergies) for (const mot of allergenesMemo(enfant.allergies)) mots.add(mot);
+  if (mots.size === 0) return true;
+  const texte = preparerActivite(activite).texteAllergenes;
+  for (const mot of mots) if (texte.includes(mot)) return false;
+  return true;
+}
+
+type MaterielDispo = Pick<Materiel, "id" | "nom">;
+
+/**
+ * By the mapping, every listed material must be at hand; else one needed word found in a
+ * material's name is enough. A text that needs nothing, or only filler words, passes.
+ */
+export function filtreMateriel(
+  activite: ActiviteFiltrable & Pick<Activite, "id">,
+  materiels: readonly MaterielDispo[],
+  mapping?: MappingMateriel | null,
+): boolean {
+  const ids = mapping?.get(activite.id);
+  const inventaire = indexInventaire(materiels);
+  if (ids && ids.length > 0) return ids.every((id) => inventaire.ids.has(id));
+  const { aucunMateriel, requis } = preparerActivite(activite);
+  if (aucunMateriel || requis.length === 0) return true;
+  return requis.some((token) => inventaire.tokens.has(token));
+}
+
+const pad2 = (n: number) => String(n).padStart(2, "0");
+
+function moisJour(date: string | Date): string {
+  return typeof date === "string" ? date.slice(5, 10) : `${pad2(date.getMonth() + 1)}-${pad2(date.getDate())}`;
+}
+
+/** A seasonal activity only inside its yearly window, which may run over the new year. */
+export function filtreFenetreSaison(
+  activite: Partial<Pick<Activite, "saison_debut" | "saison_fin">>,
+  date: string | Date,
+): boolean {
+  const { saison_debut: debut, saison_fin: fin } = activite;
+  if (!debut || !fin) return true;
+  const jour = moisJour(date);
+  return debut <= fin ? jour >= debut && jour <= fin : jour >= debut || jour <= fin;
+}
+
+/** Once a festive activity is placed in a week, others wait for a day that has a highlight. */
+export function filtreSemaineFestive(
+  activite: Partial<Pick<Activite, "fete_id">>,
+  saisonDejaPlaceeCetteSemaine: boolean,
+  jourDeTempsFort: boolean,
+): boolean {
+  return !(activite.fete_id && saisonDejaPlaceeCetteSemaine && !jourDeTempsFort);
+}
+
+/**
+ * The activities that the season's materials call for (the materials given are the ones at
+ * hand and tagged with the day's season). Computed once per season and run by the engine.
+ */
+export function activitesDeLaSaison(
+  catalogue: readonly (ActiviteFiltrable & Pick<Activite, "id">)[],
+  materiels: readonly MaterielDispo[],
+  mapping?: MappingMateriel | null,
+): Set<string> {
+  const ids = new Set<string>();
+  if (materiels.length === 0) return ids;
+  const inventaire = indexInventaire(materiels);
+  for (const activite of catalogue) {
+    const mappes = mapping?.get(activite.id);
+    const retenue =
+      mappes && mappes.length > 0
+        ? mappes.some((id) => inventaire.ids.has(id))
+        : preparerActivite(activite).requis.some((token) => inventaire.tokens.has(token));
+    if (retenue) ids.add(activite.id);
+  }
+  return ids;
+}

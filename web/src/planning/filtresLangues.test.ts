@@ -1,0 +1,88 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { listActivites } from "../catalogue/activites";
+import { activiteFixture, insererActivites } from "../catalogue/testing";
+import { closeDb, getDb } from "../data/db";
+import { i18n } from "../i18n";
+import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { filtreAllergenes, filtreMateriel } from "./filtres";
+
+// The catalogue is read in the interface language, but the filters must give the same
+// answers in every language: the allergen and material words are French.
+
+const { modules } = vi.hoisted(() => {
+  const langue = (crepes: Record<string, string>, pate: Record<string, string>) => ({
+    base: async () => ({ default: { ACT050: crepes, ACT051: pate } }),
+    vide: async () => ({ default: {} }),
+  });
+  const textes = {
+    en: langue(
+      { titre: "Pancake party", materiel_texte: "Frying pan, whisk", deroule: "1. Beat the eggs.\n2. Cook." },
+      { titre: "Play dough", materiel_texte: "Salt dough, rolling pins", deroule: "1. Knead.\n2. Shape." },
+    ),
+    es: langue(
+      { titre: "Fiesta de crepes", materiel_texte: "Sartén, batidor", deroule: "1. Batir los huevos.\n2. Cocinar." },
+      { titre: "Plastilina", materiel_texte: "Masa de sal, rodillos", deroule: "1. Amasar.\n2. Formar." },
+    ),
+    de: langue(
+      { titre: "Pfannkuchenfest", materiel_texte: "Pfanne, Schneebesen", deroule: "1. Die Eier schlagen.\n2. Backen." },
+      { titre: "Knete", materiel_texte: "Salzteig, Nudelhölzer", deroule: "1. Kneten.\n2. Formen." },
+    ),
+  };
+  const modules: Record<string, () => Promise<unknown>> = {};
+  for (const [code, { base, vide }] of Object.entries(textes)) {
+    modules[`./traductions/${code}.ts`] = base;
+    modules[`./traductions/${code}-saison.ts`] = vide;
+    modules[`./traductions/${code}-livret.ts`] = vide;
+  }
+  return { modules };
+});
+vi.mock("../catalogue/overlayModules", () => ({ OVERLAY_MODULES: modules }));
+
+const crepes = activiteFixture({
+  id: "ACT050",
+  titre: "Atelier crêpes",
+  materiel_texte: "Poêle, fouet",
+  deroule: "1. Battre les œufs.\n2. Cuire.",
+});
+const pate = activiteFixture({
+  id: "ACT051",
+  titre: "Pâte à modeler",
+  materiel_texte: "Pâte à sel, rouleaux",
+  deroule: "1. Pétrir.\n2. Façonner.",
+});
+
+let host: TestHost;
+
+beforeEach(async () => {
+  host = installTestHost();
+  await getDb();
+  insererActivites(host.sqlite(), [crepes, pate]);
+});
+
+afterEach(async () => {
+  await i18n.changeLanguage("fr");
+  await closeDb();
+  host.uninstall();
+});
+
+describe.each([["fr"], ["en"], ["es"], ["de"]])("with the interface in %s", (langue) => {
+  it("keeps egg activities away from a child whose note names eggs", async () => {
+    await i18n.changeLanguage(langue);
+    const catalogue = await listActivites();
+    const enfants = [{ allergies: null }, { allergies: "Allergie aux Œufs" }];
+    const gardees = catalogue.filter((a) => filtreAllergenes(a, enfants)).map((a) => a.id);
+    expect(gardees).toEqual(["ACT051"]);
+    if (langue !== "fr") expect(catalogue[0]!.titre).not.toBe(crepes.titre);
+  });
+
+  it("finds the needed materials among the childminder's French names", async () => {
+    await i18n.changeLanguage(langue);
+    const catalogue = await listActivites();
+    const inventaire = [
+      { id: 1, nom: "Rouleau à pâtisserie" },
+      { id: 2, nom: "Fouet" },
+    ];
+    expect(catalogue.map((a) => filtreMateriel(a, inventaire))).toEqual([true, true]);
+    expect(catalogue.map((a) => filtreMateriel(a, [{ id: 3, nom: "Pinceau" }]))).toEqual([false, false]);
+  });
+});

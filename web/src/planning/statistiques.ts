@@ -1,0 +1,35 @@
+import type { Activite } from "../catalogue/types";
+import { TYPES_PLAGE_ACTIVITE, type JourPlanifie, type StatistiquesPlanning } from "./modele";
+
+// Figures of a plan. The catalogue gives each placed activity its main theme and place; an
+// activity no longer in it still counts in the totals.
+
+export function computeStatistiques(
+  jours: readonly JourPlanifie[],
+  catalogue: readonly Pick<Activite, "id" | "theme_principal" | "lieu">[],
+): StatistiquesPlanning {
+  const parId = new Map(catalogue.map((activite) => [activite.id, activite]));
+  const stats: StatistiquesPlanning = {
+    totalActivitesPlanifiees: 0,
+    totalPlagesOuvertes: 0,
+    repartitionThemes: {},
+    dureeMinutesActivites: 0,
+    joursAvecExterieur: 0,
+  };
+  for (const jour of jours) {
+    let dehors = false;
+    for (const plage of jour.plages) {
+      if (TYPES_PLAGE_ACTIVITE.has(plage.type)) stats.totalPlagesOuvertes += 1;
+      if (!plage.activite) continue;
+      stats.totalActivitesPlanifiees += 1;
+      stats.dureeMinutesActivites += plage.activite.duree;
+      const activite = parId.get(plage.activite.activiteId);
+      if (!activite) continue;
+      const theme = activite.theme_principal;
+      stats.repartitionThemes[theme] = (stats.repartitionThemes[theme] ?? 0) + 1;
+      if (activite.lieu === "exterieur" || activite.lieu === "les_deux") dehors = true;
+    }
+    if (dehors) stats.joursAvecExterieur += 1;
+  }
+  return stats;
+}

@@ -1,0 +1,106 @@
+import type { TypePlage } from "../ui/plageTypes";
+import { TYPES_PLAGE } from "../ui/plageTypes";
+
+// The vocabulary of the day's schedule: slot types and their fixed French labels, the two
+// time functions, the overlap rule and the default day profile's slots.
+
+export type { TypePlage } from "../ui/plageTypes";
+export { JOURS_SEMAINE_LUNDI } from "./semaine";
+
+export const PLAGE_TYPES: readonly TypePlage[] = TYPES_PLAGE;
+
+/** Fixed French labels, for the slot styles and the planning print. */
+export const PLAGE_TYPE_LABELS: Record<TypePlage, string> = {
+  accueil: "accueil",
+  activite_dirigee: "activité dirigée",
+  activite_exterieure: "activité extérieure",
+  rituel: "rituel",
+  repas: "repas",
+  sieste: "sieste",
+  jeu_libre: "jeu libre",
+  transition: "transition",
+  depart: "départ",
+};
+
+export interface ProfilJournee {
+  id: number;
+  nom: string;
+  is_default: boolean;
+}
+
+export interface PlageHoraire {
+  id: number;
+  profil_id: number;
+  nom: string;
+  type: TypePlage;
+  /** HH:MM, zero-padded, so comparing texts orders times. */
+  heure_debut: string;
+  heure_fin: string;
+  contenu: string | null;
+  est_protegee: boolean;
+}
+
+export type PlageInput = Omit<PlageHoraire, "id" | "contenu"> & { contenu?: string | null };
+export type PlageChamps = Omit<PlageHoraire, "id" | "profil_id">;
+
+export function isDefaultProtectedType(type: TypePlage): boolean {
+  return type === "repas" || type === "sieste";
+}
+
+/** Minutes since midnight; a missing part counts as 0, a part that is no number gives NaN. */
+export function timeToMinutes(heure: string): number {
+  const [h = "", m = ""] = heure.split(":");
+  const part = (text: string) => (text === "" ? 0 : Number(text));
+  return part(h) * 60 + part(m);
+}
+
+/** "09:30" shows as "9h30". */
+export function formatHeure(heure: string): string {
+  const [h = "", m = ""] = heure.split(":");
+  return `${Number(h)}h${m}`;
+}
+
+type Intervalle = Pick<PlageHoraire, "id" | "heure_debut" | "heure_fin">;
+
+/** Ids of the slots that share at least one minute with another; touching slots do not. */
+export function findOverlappingPlages(plages: readonly Intervalle[]): Set<number> {
+  const ids = new Set<number>();
+  plages.forEach((p, i) => {
+    const a = timeToMinutes(p.heure_debut);
+    const b = timeToMinutes(p.heure_fin);
+    for (const q of plages.slice(i + 1)) {
+      if (a < timeToMinutes(q.heure_fin) && timeToMinutes(q.heure_debut) < b) {
+        ids.add(p.id);
+        ids.add(q.id);
+      }
+    }
+  });
+  return ids;
+}
+
+export const NOM_SEMAINE_STANDARD = "semaine standard";
+export const HEURE_ACCUEIL_DEFAUT = "07:30";
+export const HEURE_DEPART_DEFAUT = "18:30";
+
+const slot = (nom: string, type: TypePlage, heure_debut: string, heure_fin: string): PlageChamps => ({
+  nom,
+  type,
+  heure_debut,
+  heure_fin,
+  contenu: null,
+  est_protegee: isDefaultProtectedType(type),
+});
+
+/** The eight slots of "semaine standard", times used as given. */
+export function buildSemaineStandardPlages(accueil: string, depart: string): PlageChamps[] {
+  return [
+    slot("accueil échelonné", "accueil", accueil, "09:00"),
+    slot("activité du matin", "activite_dirigee", "09:30", "10:30"),
+    slot("sortie / jeu libre extérieur", "activite_exterieure", "10:30", "11:30"),
+    slot("repas", "repas", "11:45", "12:30"),
+    slot("sieste", "sieste", "12:45", "14:45"),
+    slot("goûter", "repas", "15:30", "15:50"),
+    slot("activité de l'après-midi", "activite_dirigee", "16:00", "16:30"),
+    slot("jeu libre puis départs échelonnés", "depart", "16:30", depart),
+  ];
+}

@@ -1,0 +1,79 @@
+import { getDb } from "../data/db";
+
+// The row identity map: which local row each sync id denotes on this device, and the clock
+// of the row's last change, recorded here or applied from the other device.
+
+/** The eight tables that travel between devices. */
+export type SyncTable =
+  | "enfants"
+  | "materiel"
+  | "photos_moment"
+  | "planning"
+  | "profil_am"
+  | "ratings"
+  | "comptes_rendus_jour"
+  | "settings";
+
+/** Tables whose rows are named by a key both devices share, so no mapping is kept. */
+export const NATURAL_KEY_TABLES: ReadonlySet<string> = new Set([
+  "planning",
+  "profil_am",
+  "ratings",
+  "comptes_rendus_jour",
+  "settings",
+]);
+
+export interface SyncRowState {
+  tableName: string;
+  syncId: string;
+  /** Decimal text of the local id, the natural key, or "" for a row never held here. */
+  localId: string;
+  rowUpdatedAt: string;
+  deleted: boolean;
+}
+
+export function hasNaturalSyncKey(tableName: string): boolean {
+  return NATURAL_KEY_TABLES.has(tableName);
+}
+
+export async function toSyncId(tableName: string, localId: string, deviceUuid: string): Promise<string> {
+  if (hasNaturalSyncKey(tableName)) return localId;
+  const db = await getDb();
+  // The earliest entry wins when a local id was ever mapped twice.
+  const rows = await db.select<{ sync_id: string }>(
+    "SELECT sync_id FROM sync_row_state WHERE table_name = $1 AND local_id = $2 ORDER BY rowid ASC LIMIT 1",
+    [tableName, localId],
+  );
+  return rows[0]?.sync_id ?? `${deviceUuid}:${localId}`;
+}
+
+export async function toLocalId(tableName: string, syncId: string, deviceUuid: string): Promise<string | null> {
+  if (hasNaturalSyncKey(tableName)) return syncId;
+  const own = `${deviceUuid}:`;
+  if (syncId.startsWith(own)) return syncId.slice(own.length);
+  const db = await getDb();
+  const rows = await db.select<{ local_id: string }>(
+    "SELECT local_id FROM sync_row_state WHERE table_name = $1 AND sync_id = $2",
+    [tableName, syncId],
+  );
+  return rows[0]?.local_id ?? null;
+}
+
+export async function getRowClock(tableName: string, syncId: string): Promise<string | null> {
+  const db = await getDb();
+  const rows = await db.select<{ row_updated_at: string }>(
+    "SELECT row_updated_at FROM sync_row_state WHERE table_name = $1 AND sync_id = $2",
+    [tableName, syncId],
+  );
+  return rows[0]?.row_updated_at ?? null;
+}
+
+export async function upsertRowState(state: SyncRowState): Promise<void> {
+  const db = await getDb();
+  await db.execute(
+    "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted) VALUES ($1, $2, $3, $4, $5) " +
+      "ON CONFLICT(table_name, sync_id) DO UPDATE SET local_id = excluded.local_id, " +
+      "row_updated_at = excluded.row_updated_at, deleted = excluded.deleted",
+    [state.tableName, state.syncId, state.localId, state.rowUpdatedAt, state.deleted ? 1 : 0],
+  );
+}

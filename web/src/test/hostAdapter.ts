@@ -1,0 +1,243 @@
+import Database from "better-sqlite3";
+import {
+  copyFileSync,
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+  appendFileSync,
+} from "node:fs";
+import { tmpdir } from "node:os";
+import { basename, dirname, extname, isAbsolute, join, normalize, resolve } from "node:path";
+import { loadMigrations, runMigrations, type MigrationRecord } from "./migrations";
+
+// A stand-in for the desktop host in tests: the page's message handler, serving the SQL,
+// path and file-system plug-ins (argument shapes of docs/bridge.md) with real SQLite on a
+// temporary folder. Unknown commands answer as the host does.
+
+type Args = Record<string, unknown>;
+type Handler = (args: Args) => unknown;
+
+export interface HostCall {
+  cmd: string;
+  args: Args;
+}
+
+export interface TestHost {
+  /** The temporary folder that stands for the application's data folder. */
+  dataDir: string;
+  calls: HostCall[];
+  callsOf(cmd: string): HostCall[];
+  /** Answers `cmd` with this error text, `times` times (every time when omitted). */
+  failNext(cmd: string, error: string, times?: number): void;
+  /** Replaces or adds a command. */
+  handle(cmd: string, handler: Handler): void;
+  /** The adapter's own connection to the database file (opened on demand). */
+  sqlite(): Database.Database;
+  uninstall(): void;
+}
+
+export interface TestHostOptions {
+  migrations?: readonly MigrationRecord[];
+}
+
+const DB_URL = "sqlite:grelune.db";
+
+function bindable(values: unknown): Record<string, unknown> {
+  // The page numbers its parameters $1, $2…; better-sqlite3 names them "1", "2"….
+  const list = Array.isArray(values) ? values : [];
+  const named: Record<string, unknown> = {};
+  list.forEach((value, i) => {
+    if (typeof value === "boolean") named[i + 1] = value ? 1 : 0;
+    else if (value === undefined) named[i + 1] = null;
+    else if (value === null || typeof value === "string" || typeof value === "number") named[i + 1] = value;
+    else throw new Error(`unsupported value for $${i + 1}`);
+  });
+  return named;
+}
+
+function absolute(value: unknown): string {
+  const path = String(value ?? "");
+  if (!isAbsolute(path)) throw new Error(`path must be absolute: ${path}`);
+  return resolve(path);
+}
+
+export function installTestHost(options: TestHostOptions = {}): TestHost {
+  const root = mkdtempSync(join(tmpdir(), "grelune-host-"));
+  const dataDir = join(root, "data");
+  const dbFile = join(dataDir, "grelune.db");
+  let migrations: readonly MigrationRecord[] | null = options.migrations ?? loadMigrations();
+  let db: Database.Database | null = null;
+  const calls: HostCall[] = [];
+  const failures = new Map<string, { error: string; times: number }>();
+
+  function open(): Database.Database {
+    if (db) return db;
+    mkdirSync(dataDir, { recursive: true });
+    const fresh = !existsSync(dbFile);
+    const conn = new Database(dbFile);
+    if (fresh) conn.pragma("journal_mode = WAL");
+    conn.pragma("foreign_keys = ON");
+    db = conn;
+    return conn;
+  }
+
+  function connection(args: Args): Database.Database {
+    if (args.db !== DB_URL || !db) throw new Error(`database ${String(args.db)} not loaded`);
+    return db;
+  }
+
+  const handlers = new Map<string, Handler>([
+    [
+      "plugin:sql|load",
+      (args) => {
+        if (args.db !== DB_URL) throw new Error(`unknown database ${String(args.db)}`);
+        const conn = open();
+        // The migration set is spent by the first load of the process, success or not.
+        const pending = migrations;
+        migrations = null;
+        if (pending) runMigrations(conn, pending);
+        return DB_URL;
+      },
+    ],
+    [
+      "plugin:sql|execute",
+      (args) => {
+        const stmt = connection(args).prepare(String(args.query));
+        const params = bindable(args.values);
+        if (stmt.reader) {
+          stmt.all(params);
+          return [0, 0];
+        }
+        const info = stmt.run(params);
+        return [info.changes, Number(info.lastInsertRowid)];
+      },
+    ],
+    [
+      "plugin:sql|select",
+      (args) => {
+        const stmt = connection(args).prepare(String(args.query));
+        const params = bindable(args.values);
+        if (stmt.reader) return stmt.all(params);
+        stmt.run(params);
+        return [];
+      },
+    ],
+    [
+      "plugin:sql|close",
+      () => {
+        db?.close();
+        db = null;
+        return null;
+      },
+    ],
+    [
+      "plugin:path|resolve_directory",
+      (args) => {
+        const name = String(args.directory);
+        const dir = ["AppConfig", "AppData", "AppLocalData"].includes(name) ? dataDir : join(root, name.toLowerCase());
+        return dir;
+      },
+    ],
+    ["plugin:path|join", (args) => join(...(args.paths as string[]))],
+    ["plugin:path|resolve", (args) => resolve(...(args.paths as string[]))],
+    ["plugin:path|normalize", (args) => normalize(String(args.path))],
+    ["plugin:path|dirname", (args) => dirname(String(args.path))],
+    ["plugin:path|extname", (args) => extname(String(args.path)).replace(/^\./, "")],
+    ["plugin:path|basename", (args) => basename(String(args.path), args.ext ? String(args.ext) : undefined)],
+    ["plugin:path|is_absolute", (args) => isAbsolute(String(args.path))],
+    ["plugin:fs|exists", (args) => existsSync(absolute(args.path))],
+    [
+      "plugin:fs|mkdir",
+      (args) => {
+        mkdirSync(absolute(args.path), { recursive: args.recursive === true });
+        return null;
+      },
+    ],
+    [
+      "plugin:fs|read_dir",
+      (args) =>
+        readdirSync(absolute(args.path), { withFileTypes: true }).map((e) => ({
+          name: e.name,
+          isDirectory: e.isDirectory(),
+          isFile: e.isFile(),
+          isSymlink: e.isSymbolicLink(),
+        })),
+    ],
+    ["plugin:fs|read_file", (args) => ({ data: readFileSync(absolute(args.path)).toString("base64") })],
+    ["plugin:fs|read_text_file", (args) => readFileSync(absolute(args.path), "utf8")],
+    [
+      "plugin:fs|write_file",
+      (args) => {
+        const bytes = Buffer.from(String(args.data ?? ""), "base64");
+        if (args.append === true) appendFileSync(absolute(args.path), bytes);
+        else writeFileSync(absolute(args.path), bytes);
+        return null;
+      },
+    ],
+    [
+      "plugin:fs|remove",
+      (args) => {
+        rmSync(absolute(args.path), { recursive: args.recursive === true });
+        return null;
+      },
+    ],
+    [
+      "plugin:fs|copy_file",
+      (args) => {
+        copyFileSync(absolute(args.from), absolute(args.to));
+        return null;
+      },
+    ],
+  ]);
+
+  function answer(message: string): string {
+    const { cmd, args } = JSON.parse(message) as { cmd: string; args: Args };
+    calls.push({ cmd, args });
+    const failure = failures.get(cmd);
+    if (failure) {
+      failure.times -= 1;
+      if (failure.times <= 0) failures.delete(cmd);
+      return JSON.stringify({ ok: false, error: failure.error });
+    }
+    const handler = handlers.get(cmd);
+    if (!handler) return JSON.stringify({ ok: false, error: `command ${cmd} not found` });
+    try {
+      return JSON.stringify({ ok: true, value: handler(args ?? {}) ?? null });
+    } catch (error) {
+      return JSON.stringify({ ok: false, error: error instanceof Error ? error.message : String(error) });
+    }
+  }
+
+  const previous = window.webkit;
+  window.webkit = {
+    messageHandlers: {
+      grelune: {
+        // The host answers asynchronously, and pending answers may overtake each other.
+        postMessage: (message: string) => new Promise((done) => setTimeout(() => done(answer(message)), 0)),
+      },
+    },
+  };
+
+  return {
+    dataDir,
+    calls,
+    callsOf: (cmd) => calls.filter((c) => c.cmd === cmd),
+    failNext(cmd, error, times = Number.POSITIVE_INFINITY) {
+      failures.set(cmd, { error, times });
+    },
+    handle(cmd, handler) {
+      handlers.set(cmd, handler);
+    },
+    sqlite: open,
+    uninstall() {
+      db?.close();
+      db = null;
+      window.webkit = previous;
+      rmSync(root, { recursive: true, force: true });
+    },
+  };
+}
