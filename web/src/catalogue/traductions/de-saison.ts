@@ -7,7 +7,7 @@ export const ACTS01: TraductionActivite = {
   materiel_texte: "Familienfotos, Klarsichthüllen, Klebeband",
   deroule: "1. Die Eltern gleich in den ersten Tagen um ein oder zwei Familienfotos bitten: Eltern, Geschwister, Haustier.\n2. Jedes Foto in eine Klarsichthülle stecken und auf Augenhöhe der Kinder an die Wand kleben.\n3. Sich mit ein oder zwei Kindern vor die Wand setzen und die Personen benennen: „Da ist deine Mama, und das hier ist dein großer Bruder.“\n4. Jedes Kind auf seine Weise zeigen, benennen oder erzählen lassen, ohne zu drängen.\n5. Im Laufe des Tages zur Fotowand zurückkehren, wenn ein Kind Trost braucht, vor allem nach dem Abschied am Morgen.",
   benefices: "Die eigene Familie an der Wand zu sehen beruhigt das Kind in der Eingewöhnung und hilft ihm zu verstehen, dass Mama und Papa wiederkommen. Das Benennen vertrauter Menschen erweitert den Wortschatz und macht Lust aufs Sprechen.",
-  variations: "Die Fotos in einem kleinen laminierten Album sammeln, das überallhin mitkommt; Ein Foto vom Zuhause oder vom Kuscheltier dazuhängen; „Wer ist das?“ spielen und dabei ein Foto unter einem Tuch verstecken",
+  variations: "Die Fotos in einem kleinen laminierten Album für unterwegs sammeln; Ein Foto vom Zuhause oder vom Kuscheltier dazuhängen; „Wer ist das?“ spielen und dabei ein Foto unter einem Tuch verstecken",
   conseils_securite: "Die Hüllen fest und außer Reichweite kleiner Münder anbringen: Eine abstehende Klebebandecke wird schnell abgerissen und in den Mund gesteckt. Die Eltern fragen, ob die anderen Familien ihre Fotos sehen dürfen.",
 };
 
@@ -25,7 +25,7 @@ export const ACTS03: TraductionActivite = {
   materiel_texte: "Fingerfarbe oder Gouache, Pinsel, Papierbögen, Teller, Feuchttücher",
   deroule: "1. Die Farbe auf einem Teller anrühren, einen Bogen mit Namen und Datum des Kindes sowie Feuchttücher griffbereit legen.\n2. Die Farbe mit dem Pinsel auf die Handfläche des Kindes streichen und dabei beschreiben, wie es sich anfühlt: kalt, kitzelig.\n3. Die Hand flach auf das Papier legen, Finger für Finger andrücken und dann mit einem Schwung abheben: „Schau mal, deine Hand!“\n4. Die Hand sofort abwischen und das Kind seinen Abdruck betrachten lassen, ihn mit denen der anderen oder mit der Hand des Erwachsenen vergleichen.\n5. Trocknen lassen und aufbewahren, um im Juni den gleichen Abdruck noch einmal zu machen und zu sehen, wie sehr die Hand gewachsen ist.",
   benefices: "Ein datierter Handabdruck macht das Kind stolz und zeigt ihm und seinen Eltern, wie viel es im Laufe des Jahres gewachsen ist. Farbe auf der Haut ist außerdem ein intensives Sinneserlebnis.",
-  variations: "Bei Babys, die noch nicht laufen, einen Fußabdruck machen; Den Abdruck mit ein paar Filzstiftstrichen in einen Igel oder Baum verwandeln; Alle Hände der Gruppe auf einem großen Willkommensplakat sammeln",
+  variations: "Bei Babys und Krabbelkindern einen Fußabdruck machen; Den Abdruck mit ein paar Filzstiftstrichen in einen Igel oder Baum verwandeln; Alle Hände der Gruppe auf einem großen Willkommensplakat sammeln",
   conseils_securite: "Nur abwaschbare, ungiftige Farbe für Kleinkinder verwenden und das Handgelenk der Babys festhalten, da sie die Hand schnell zum Mund führen. Bei Neurodermitis vorher an einer kleinen Stelle ausprobieren.",
 };
 
@@ -52,7 +52,7 @@ export const ACTS06: TraductionActivite = {
   materiel_texte: "Kastanien, Eicheln, Tannenzapfen, Herbstblätter, Schüsseln, Korb",
   deroule: "1. Vom Spaziergang einen Korb mit Kastanien, Eicheln, Tannenzapfen und Blättern mitbringen, abbürsten und trocknen lassen.\n2. Vier Schüsseln vor die Kinder stellen und in jede ein Beispiel legen: eine Kastanie, eine Eichel, einen Tannenzapfen, ein Blatt.\n3. Die Schätze im Korb mischen und die Kinder einladen, jedes Stück in die passende Schüssel zu legen.\n4. Gemeinsam zählen, was in jeder Schüssel liegt, und vergleichen: „Es sind mehr Kastanien als Tannenzapfen.“\n5. Danach nach Größe oder Farbe sortieren lassen, und jedes Kind darf seine Wahl erklären.",
   benefices: "Nach einem Merkmal sortieren und es dann wechseln schult die Beobachtung und erste Vorstellungen von Menge und Ordnung. Das Greifen kleiner Dinge verfeinert den Pinzettengriff.",
-  variations: "Die Kastanien von der kleinsten bis zur größten aufreihen; Die Schätze durch den Schlitz einer Schachtel stecken; In einem Beutel das Stück ertasten, das der Erwachsene nennt",
+  variations: "Die Kastanien von der kleinsten bis zur größten aufreihen; Die Schätze durch den Schlitz einer Schachtel stecken; In einem Beutel das vom Erwachsenen genannte Stück ertasten",
   conseils_securite: "Kastanien und Eicheln sind nicht essbar und genau mundgerecht groß: Das Angebot nur Kindern über 3 Jahren machen, daneben bleiben, die Teile vorher und nachher zählen und am Ende Hände waschen. Stachelige Kastanienschalen aussortieren.",
 };
 
@@ -106,7 +106,7 @@ export const ACTS12: TraductionActivite = {
   materiel_texte: "Kürbis, Gouache, dicke Pinsel, Schwämme, Wachstischdecke, Schürzen",
   deroule: "1. Boden oder Tisch mit einer Wachstischdecke abdecken, Schürzen anziehen und den gewaschenen, trockenen Kürbis in die Mitte legen.\n2. Den Kürbis zuerst anfassen lassen: die glatte oder hubbelige Schale, den harten Stiel, sein Gewicht beim Versuch, ihn hochzuheben.\n3. Zwei oder drei Farben auf Tellern anbieten, dazu dicke Pinsel und Schwämme.\n4. Die Kinder rundherum frei malen lassen und den Kürbis drehen, um noch unbemalte Stellen zu entdecken.\n5. Am Fenster trocknen lassen und den Kürbis dann zur Begrüßung der Eltern an den Eingang stellen.",
   benefices: "Auf einer runden Form zu malen verlangt, Bewegung und Pinsel anzupassen, und fördert so die Koordination. Den Kürbis zu betasten und anzuheben ist zusätzlich eine echte Sinneserfahrung.",
-  variations: "Klebepunkte aufkleben statt zu malen; Mit den Fingern malen für die Jüngsten; Mehrere kleine Zierkürbisse in verschiedenen Formen bemalen",
+  variations: "Klebepunkte aufkleben statt zu malen; Für die Jüngsten: mit den Fingern malen; Mehrere kleine Zierkürbisse in verschiedenen Formen bemalen",
   conseils_securite: "Den Kürbis auf ein Geschirrtuch legen, damit er nicht wegrollt und auf Kinderfüße fällt. Abwaschbare, ungiftige Farbe verwenden und auf Finger im Mund achten.",
 };
 
@@ -130,8 +130,8 @@ export const ACTS14: TraductionActivite = {
 
 export const ACTS15: TraductionActivite = {
   titre: "Fünf kleine Kürbisse",
-  materiel_texte: "Oranger Filz, Schere, Korb",
-  deroule: "1. Vorab fünf Kürbisse aus orangem Filz ausschneiden und in einem Korb verstecken.\n2. Langsam aufsagen: „Fünf kleine Kürbisse hinten im Garten, einer rollt davon, die andern warten…“ und bei jeder Strophe einen Kürbis wegnehmen.\n3. Den Reim wiederholen und dabei an den Fingern einer Hand zählen, die sich einer nach dem anderen einklappen, bis: „Kein Kürbis mehr im Garten!“\n4. Dann die Kürbisse an die Kinder verteilen, damit sie sie rollen, hüpfen oder sich verstecken lassen, während der Reim von vorn beginnt.",
+  materiel_texte: "Orangefarbener Filz, Schere, Korb",
+  deroule: "1. Vorab fünf Kürbisse aus orangefarbenem Filz ausschneiden und in einem Korb verstecken.\n2. Langsam aufsagen: „Fünf kleine Kürbisse hinten im Garten, einer rollt davon, die andern warten…“ und bei jeder Strophe einen Kürbis wegnehmen.\n3. Den Reim wiederholen und dabei an den Fingern einer Hand zählen, die sich einer nach dem anderen einklappen, bis: „Kein Kürbis mehr im Garten!“\n4. Dann die Kürbisse an die Kinder verteilen, damit sie sie rollen, hüpfen oder sich verstecken lassen, während der Reim von vorn beginnt.",
   benefices: "Wiederholung und Gesten helfen, den Reim zu behalten und mit dem Erwachsenen mitzusprechen. Bei jeder Strophe verschwindet ein Kürbis, so zählen die Kinder von fünf bis null.",
   variations: "Statt Kürbissen fünf Herbstblätter nehmen; Ein Kind bei jeder Strophe einen Kürbis wegnehmen lassen; Die Strophen flüstern und die letzte laut singen",
   conseils_securite: "",
@@ -304,7 +304,7 @@ export const ACTS34: TraductionActivite = {
   materiel_texte: "Kostüme, Masken, Rasseln, Tamburin, Lautsprecher, Luftschlangen",
   deroule: "1. Kostüme, die gebastelten Masken und die Instrumente hervorholen und jedes Kind sein Kostüm aussuchen lassen.\n2. Bei Bedarf einen Schnurrbart oder rote Bäckchen aufmalen, wenn das Kind und seine Eltern einverstanden sind.\n3. Schwungvolle Musik anmachen und mit den Instrumenten in der Hand als Umzug durchs Haus oder den Garten ziehen.\n4. Zwischendurch anhalten: tanzen, sich vorstellen („Ich bin ein Löwe!“), Luftschlangen werfen.\n5. Mit einem großen Kreistanz enden und dann beim Ausziehen der Kostüme zur Ruhe kommen.",
   benefices: "Der Umzug verbindet Rollenspiel, Bewegung und Musik und gibt jedem Kind die Gelegenheit, sich vor der Gruppe zu zeigen. Ein Fest, das die Kinder enger zusammenbringt.",
-  variations: "Die Eltern beim Abholen zum Umzug einladen; Zum mal langsamen und mal schnellen Tamburin-Rhythmus marschieren; Ein Gruppenfoto in Kostümen machen",
+  variations: "Die Eltern beim Abholen zum Umzug einladen; Im Takt des Tamburins marschieren – mal langsam und mal schnell; Ein Gruppenfoto in Kostümen machen",
   conseils_securite: "Nur Kinderschminke verwenden und am Vortag am Handgelenk testen. Kein kleines Konfetti bei Kindern unter 3 Jahren und keine Luftschlangen aus der Sprühdose. Kostüme ohne Kordeln und in passender Länge, damit niemand stolpert.",
 };
 

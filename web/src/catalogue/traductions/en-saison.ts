@@ -31,7 +31,7 @@ export const ACTS02: TraductionActivite = {
 };
 
 export const ACTS03: TraductionActivite = {
-  titre: "Back-to-nursery handprints",
+  titre: "September handprints",
   materiel_texte: "Poster paint, paintbrush, sheets of paper, plate, wipes",
   deroule:
     "1. Put the paint on a plate and have ready a sheet with the child's name and today's date, plus wipes within reach.\n" +
@@ -115,7 +115,7 @@ export const ACTS08: TraductionActivite = {
 };
 
 export const ACTS09: TraductionActivite = {
-  titre: "Little smelling pots",
+  titre: "Smelling pots",
   materiel_texte: "Pots with lids, cinnamon stick, vanilla pod, orange, mint",
   deroule:
     "1. Prepare four or five opaque pots, each holding one kitchen smell (cinnamon stick, vanilla pod, orange zest, fresh mint), and close them with lids pierced with holes.\n" +
@@ -585,7 +585,7 @@ export const ACTS42: TraductionActivite = {
 };
 
 export const ACTS43: TraductionActivite = {
-  titre: "Egg matching halves",
+  titre: "Matching egg halves",
   materiel_texte: "Plastic eggs, basket, muffin tin, pompoms",
   deroule:
     "1. Open some plastic eggs of several colours in front of the children and jumble all the halves together in a basket.\n" +

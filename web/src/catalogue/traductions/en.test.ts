@@ -17,8 +17,9 @@ const MODULES = [
   { nom: "en-livret", module: livret, francais: CATALOGUE_NOUVEAUTES as Fiche[], separateur: ",", interdit: ";" },
 ];
 
-// Common French words that never belong in an English text, even one that names a French tradition.
-const MOTS_FRANCAIS = ["et", "avec", "les", "le", "une", "pour", "dans", "sur", "aux", "sans", "puis", "chaque", "enfant", "enfants"];
+// Common French words that are not English words too ("pour" is) and that no French name kept in
+// the English texts holds ("galette des rois" does hold "des").
+const MOTS_FRANCAIS = ["et", "avec", "les", "le", "une", "du", "au", "aux", "est", "qui", "dans", "sur", "sans", "puis", "chaque", "enfants?"];
 const MOT_FRANCAIS = new RegExp(`(?<![\\p{L}'])(?:${MOTS_FRANCAIS.join("|")})(?![\\p{L}'])`, "iu");
 
 describe.each(MODULES)("$nom", ({ nom, module, francais, separateur, interdit }) => {

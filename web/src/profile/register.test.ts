@@ -1,0 +1,27 @@
+import { afterEach, expect, it, vi } from "vitest";
+import { installTestHost, type TestHost } from "../test/hostAdapter";
+
+let host: TestHost | null = null;
+
+afterEach(async () => {
+  const { closeDb } = await import("../data/db");
+  await closeDb();
+  host?.uninstall();
+  host = null;
+});
+
+it("registers the section, and seeds the default day profile at boot once the wizard is done", async () => {
+  vi.resetModules();
+  vi.spyOn(console, "info").mockImplementation(() => {});
+  await import("./register");
+  const { runBoot } = await import("../app/boot");
+  const { sectionFor } = await import("../app/registry");
+  const { ProfilSection } = await import("./ProfilSection");
+  expect(sectionFor("profil")).toBe(ProfilSection);
+
+  host = installTestHost();
+  await runBoot();
+  await runBoot();
+  const rows = host.sqlite().prepare("SELECT nom, is_default FROM profils_journee").all();
+  expect(rows).toEqual([{ nom: "semaine standard", is_default: 1 }]);
+});

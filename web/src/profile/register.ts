@@ -1,0 +1,17 @@
+import { registerBootStep } from "../app/boot";
+import { registerReglagesSection } from "../app/registry";
+import { ProfilSection } from "./ProfilSection";
+import { seedDefaultProfilJournee } from "./profilsJournee";
+
+// The day-schedule subsystem's place in the shell: its settings section, and the boot step
+// that makes sure a default day profile exists once the first-run wizard is done.
+
+registerReglagesSection("profil", ProfilSection);
+
+registerBootStep(
+  "profil-journee-par-defaut",
+  async (context) => {
+    if (context.wizard.completed) await seedDefaultProfilJournee();
+  },
+  { await: true },
+);
