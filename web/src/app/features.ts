@@ -5,3 +5,6 @@ import { usePaletteDuJour } from "../calendar/useCalendrier";
 
 // The layout takes the colours of the day from the seasonal calendar.
 provideDayPalette(usePaletteDuJour);
+
+// Profile and day profiles: the profile settings section, and the default day profile at boot.
+import "../profile/register";
