@@ -14,10 +14,10 @@ export const ACTS01: TraductionActivite = {
 export const ACTS02: TraductionActivite = {
   titre: "Guten-Morgen-Lied mit Namen",
   materiel_texte: "Tamburin",
-  deroule: "1. Sich im Kreis auf den Teppich setzen, die Babys auf dem Schoß eines Erwachsenen oder an ein Kissen gelehnt.\n2. Auf die Melodie von „Bruder Jakob“ singen: „Wo ist Leo? Wo ist Leo? Da ist er! Da ist er!“ und dabei der Reihe nach den Namen jedes Kindes einsetzen.\n3. Dem genannten Kind das Tamburin hinhalten, damit es selbst darauf schlägt, oder bei den Kleinsten sanft für es trommeln.\n4. Mit einer Strophe für das Kuscheltier oder für ein fehlendes Kind abschließen und zum Schluss gemeinsam „Guten Morgen, alle zusammen“ singen.",
+  deroule: "1. Sich im Kreis auf den Teppich setzen, die Babys auf dem Schoß eines Erwachsenen oder an ein Kissen gelehnt.\n2. Auf die Melodie von „Bruder Jakob“ singen: „Wo ist Leo? Wo ist Leo? Da ist er! Da ist er!“ und dabei der Reihe nach den Namen jedes Kindes einsetzen.\n3. Dem genannten Kind das Tamburin hinhalten, damit es selbst darauf schlägt, oder bei den Kleinsten sanft an seiner Stelle trommeln.\n4. Mit einer Strophe für das Kuscheltier oder für ein fehlendes Kind abschließen und zum Schluss gemeinsam „Guten Morgen, alle zusammen“ singen.",
   benefices: "Den eigenen Namen jeden Morgen gesungen zu hören gibt dem Kind seinen Platz in der Gruppe und erleichtert den Abschied nach dem Sommer. Das Ritual schafft verlässliche Orientierung und übt das Rhythmusgefühl.",
   variations: "Statt des Tamburins ein Tuch nehmen und das Kind darunter verschwinden und wieder auftauchen lassen; Abends eine Strophe zum Abschied singen; Auch die Farbe der Kleidung jedes Kindes mitsingen",
-  conseils_securite: "Ein schüchternes Kind nie drängen: Es reicht, für es zu singen – es macht mit, wenn es so weit ist. Neben den Ohren der Babys nur leise auf das Tamburin schlagen.",
+  conseils_securite: "Ein schüchternes Kind nie drängen: Es reicht, ihm vorzusingen – es macht mit, wenn es so weit ist. Neben den Ohren der Babys nur leise auf das Tamburin schlagen.",
 };
 
 export const ACTS03: TraductionActivite = {
@@ -311,7 +311,7 @@ export const ACTS34: TraductionActivite = {
 export const ACTS35: TraductionActivite = {
   titre: "Bad im Riesenkonfetti",
   materiel_texte: "Seidenpapier, Krepppapier, Schere, Wanne, Becher",
-  deroule: "1. Aus Seiden- und Krepppapier großes Konfetti schneiden, so breit wie eine Erwachsenenhand, und eine große Wanne damit füllen.\n2. Die Kinder um die Wanne oder hinein setzen und sie mit den Händen eintauchen, wühlen, knüllen und dem Rascheln lauschen lassen.\n3. Hände voll in die Luft werfen, damit es bunt regnet, und Becher füllen und ausleeren.\n4. Am Ende alles aufsammeln und spielen, wer die Wanne am schnellsten füllt.",
+  deroule: "1. Aus Seiden- und Krepppapier großes Konfetti schneiden, so breit wie eine Erwachsenenhand, und eine große Wanne damit füllen.\n2. Die Kinder rund um die Wanne oder mitten hinein setzen und sie mit den Händen eintauchen, wühlen, knüllen und dem Rascheln lauschen lassen.\n3. Hände voll in die Luft werfen, damit es bunt regnet, und Becher füllen und ausleeren.\n4. Am Ende alles aufsammeln und spielen, wer die Wanne am schnellsten füllt.",
   benefices: "Das leichte Papier, das raschelt und davonfliegt, lässt neue Materialien und kräftige Farben entdecken. Greifen, Knüllen und Werfen üben das Greifen der Kleinsten.",
   variations: "Spielzeug unter dem Konfetti verstecken; Lange Krepppapierstreifen dazugeben; Mit den Größeren das Konfetti nach Farben sortieren",
   conseils_securite: "Nur großes Konfetti: Kleines Faschingskonfetti klebt am Gaumen fest und kann ein Baby ersticken. Bei den Kindern bleiben und angekaute Stücke wegnehmen; nasses Krepppapier färbt ab.",
