@@ -145,9 +145,16 @@ export class App {
     return this.waitFor(() => this.find(css), { what: css, ...opts });
   }
 
+  /** Clicks once the element is there and nothing (a closing dialog, a toast) covers it. */
   async click(css) {
-    const el = await this.waitForElement(css);
-    await this.cmd('POST', `/element/${el}/click`, {});
+    await this.waitFor(
+      async () => {
+        const el = await this.find(css);
+        await this.cmd('POST', `/element/${el}/click`, {});
+        return true;
+      },
+      { what: `a click on ${css}` },
+    );
   }
 
   async type(css, text) {
