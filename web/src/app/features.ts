@@ -8,3 +8,9 @@ provideDayPalette(usePaletteDuJour);
 
 // Profile and day profiles: the profile settings section, and the default day profile at boot.
 import "../profile/register";
+
+// The today screen at "/".
+import "../today/register";
+
+// Materials: the theme and category stores, loaded at boot.
+import "../materials/register";

@@ -1,3 +1,5 @@
+import { allergenesTraduits } from "./allergenesTraduits";
+
 // Word tools shared by the planning filters and the catalogue's material check. Every list
 // is written folded (no accents, lower case) because it is compared with folded text.
 
@@ -81,11 +83,15 @@ export function foldText(text: string): string {
     .toLowerCase();
 }
 
-/** The allergen words found in a child's note, in list order. */
+/**
+ * The allergen words found in a child's note, in list order: French words as substrings, and
+ * the allergens that the note names in English, Spanish or German.
+ */
 export function allergenesDe(allergies: string | null | undefined): string[] {
   if (!allergies) return [];
   const plie = foldText(allergies);
-  return ALLERGENES.filter((mot) => plie.includes(mot));
+  const traduits = allergenesTraduits(plie);
+  return ALLERGENES.filter((mot) => plie.includes(mot) || traduits.has(mot));
 }
 
 export function singularize(token: string): string {

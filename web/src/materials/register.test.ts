@@ -1,0 +1,37 @@
+import { afterEach, beforeEach, expect, it } from "vitest";
+import { runBoot } from "../app/boot";
+import { closeDb, getDb } from "../data/db";
+import { installTestHost, type TestHost } from "../test/hostAdapter";
+import "./register";
+import { useCategoriesMaterielStore, useThemesMaterielStore } from "./stores";
+
+let host: TestHost;
+
+beforeEach(() => {
+  useThemesMaterielStore.setState({ themes: [], loaded: false });
+  useCategoriesMaterielStore.setState({ tree: [], flat: [], loaded: false });
+  host = installTestHost();
+});
+
+afterEach(async () => {
+  await closeDb();
+  host.uninstall();
+});
+
+it("loads the themes, then the categories, during the boot", async () => {
+  await runBoot();
+  expect(useThemesMaterielStore.getState().themes).toHaveLength(9);
+  expect(useCategoriesMaterielStore.getState().tree).toHaveLength(10);
+  const selects = host.callsOf("plugin:sql|select").map((c) => String(c.args.query));
+  const themes = selects.findIndex((q) => q.includes("FROM themes_materiel"));
+  const categories = selects.findIndex((q) => q.includes("FROM categories_materiel"));
+  expect(themes).toBeGreaterThanOrEqual(0);
+  expect(categories).toBeGreaterThan(themes);
+});
+
+it("fails the boot when the themes cannot be read, before the categories", async () => {
+  await getDb();
+  host.sqlite().exec("DROP TABLE themes_materiel");
+  await expect(runBoot()).rejects.toThrow("no such table: themes_materiel");
+  expect(useCategoriesMaterielStore.getState().loaded).toBe(false);
+});

@@ -1,0 +1,12 @@
+import { registerBootStep } from "../app/boot";
+import { useCategoriesMaterielStore, useThemesMaterielStore } from "./stores";
+
+// The materials library's place in the boot: the theme and category vocabularies are loaded
+// before any screen reads them; a failure of either is a failure of the boot.
+
+export async function chargerVocabulairesMateriel(): Promise<void> {
+  await useThemesMaterielStore.getState().refresh();
+  await useCategoriesMaterielStore.getState().refresh();
+}
+
+registerBootStep("vocabulaires-materiel", chargerVocabulairesMateriel, { await: true });
