@@ -1,8 +1,10 @@
 import { describe, expect, it } from "vitest";
+import CATALOGUE_ACTIVITES from "../data/catalogue-activites.json";
 import CATALOGUE_NOUVEAUTES from "../data/catalogue-nouveautes.json";
 import CATALOGUE_SAISON from "../data/catalogue-saison.json";
 import { OVERLAY_MODULES } from "../overlayModules";
 import { splitVariations } from "../textes";
+import * as base from "./en";
 import * as livret from "./en-livret";
 import * as saison from "./en-saison";
 import type { TraductionActivite } from "./types";
@@ -13,6 +15,7 @@ const CHAMPS = ["titre", "materiel_texte", "deroule", "benefices", "variations",
 
 // Each English module with its French list, the separator of its variations and the one it must not use.
 const MODULES = [
+  { nom: "en", module: base, francais: CATALOGUE_ACTIVITES as Fiche[], separateur: ",", interdit: ";" },
   { nom: "en-saison", module: saison, francais: CATALOGUE_SAISON as Fiche[], separateur: ";", interdit: "," },
   { nom: "en-livret", module: livret, francais: CATALOGUE_NOUVEAUTES as Fiche[], separateur: ",", interdit: ";" },
 ];
@@ -74,5 +77,17 @@ describe.each(MODULES)("$nom", ({ nom, module, francais, separateur, interdit })
   it("leaves no common French word behind", () => {
     for (const [fr, en] of paires)
       for (const champ of CHAMPS) expect(en![champ], `${fr.id} ${champ}`).not.toMatch(MOT_FRANCAIS);
+  });
+});
+
+describe("the English overlay as a whole", () => {
+  it("names every activity differently, as the French titles do", () => {
+    const titres = MODULES.flatMap(({ module }) => Object.values(module.default).map((t) => t.titre.toLowerCase()));
+    expect(new Set(titres).size).toBe(titres.length);
+  });
+
+  it("gives the cushion course its English title and materials", () => {
+    expect(base.ACT001.titre).toBe("Cushion obstacle course");
+    expect(base.ACT001.materiel_texte).toBe("5 to 8 cushions of various sizes, floor mat");
   });
 });
