@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest';
+import CATALOGUE_ACTIVITES from '../data/catalogue-activites.json';
 import CATALOGUE_NOUVEAUTES from '../data/catalogue-nouveautes.json';
 import CATALOGUE_SAISON from '../data/catalogue-saison.json';
+import * as base from './de';
 import * as livret from './de-livret';
 import * as saison from './de-saison';
 import type { TraductionActivite } from './types';
@@ -12,6 +14,7 @@ const CHAMPS = ['titre', 'materiel_texte', 'deroule', 'benefices', 'variations',
 
 // The display splits variations on both separators, so each list may only hold its own.
 const MODULES: [string, Module, Fiche[], string, string][] = [
+  ['de', base, CATALOGUE_ACTIVITES, ',', ';'],
   ['de-saison', saison, CATALOGUE_SAISON, ';', ','],
   ['de-livret', livret, CATALOGUE_NOUVEAUTES, ',', ';'],
 ];
@@ -61,7 +64,7 @@ describe.each(MODULES)('%s', (_nom, module, francais, separateur, autre) => {
   });
 });
 
-it('gives every activity of both lists its own title', () => {
+it('gives every activity of the three lists its own title', () => {
   const titres = MODULES.flatMap(([, module]) => Object.values(module.default).map((t) => t.titre));
   expect(new Set(titres).size).toBe(titres.length);
 });
