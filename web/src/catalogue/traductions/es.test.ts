@@ -1,8 +1,10 @@
 import { describe, expect, it } from "vitest";
+import CATALOGUE_ACTIVITES from "../data/catalogue-activites.json";
 import CATALOGUE_NOUVEAUTES from "../data/catalogue-nouveautes.json";
 import CATALOGUE_SAISON from "../data/catalogue-saison.json";
 import { OVERLAY_MODULES } from "../overlayModules";
 import { splitDeroule, splitVariations } from "../textes";
+import * as base from "./es";
 import * as livret from "./es-livret";
 import * as saison from "./es-saison";
 import type { TraductionActivite } from "./types";
@@ -13,6 +15,7 @@ const CHAMPS = ["titre", "materiel_texte", "deroule", "benefices", "variations",
 
 // Each Spanish module with its French list, the separator of its variations and the one it must not use.
 const MODULES = [
+  { nom: "es", module: base, francais: CATALOGUE_ACTIVITES as Fiche[], separateur: ",", interdit: ";" },
   { nom: "es-saison", module: saison, francais: CATALOGUE_SAISON as Fiche[], separateur: ";", interdit: "," },
   { nom: "es-livret", module: livret, francais: CATALOGUE_NOUVEAUTES as Fiche[], separateur: ",", interdit: ";" },
 ];
@@ -105,4 +108,10 @@ describe.each(MODULES)("$nom", ({ nom, module, francais, separateur, interdit })
       }
     }
   });
+});
+
+// The three modules make one Spanish catalogue: no two activities may share a title there.
+it("keeps titles unique across the whole Spanish catalogue", () => {
+  const titres = MODULES.flatMap(({ module }) => Object.values(module.default).map((es) => es.titre));
+  expect(new Set(titres).size).toBe(titres.length);
 });
