@@ -35,6 +35,7 @@ void finish_with_bytes(WebKitURISchemeRequest* request, std::string body, const 
     webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
     webkit_uri_scheme_response_set_content_type(response.get(), media_type.c_str());
     SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(h, "Content-Type", media_type.c_str());
     for (const auto& [name, value] : headers) soup_message_headers_append(h, name.c_str(), value.c_str());
     webkit_uri_scheme_response_set_http_headers(response.get(), h);  // takes ownership
     webkit_uri_scheme_request_finish_with_response(request, response.get());

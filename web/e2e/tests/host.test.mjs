@@ -62,6 +62,16 @@ e2eTest('a reload on a deep route serves the page, and other origins stay out of
     await app.navigate('app://localhost/planning');
     await app.waitForElement('#root');
     assert.equal(await app.url(), 'app://localhost/planning');
+    const served = await app.cmd('POST', '/execute/async', {
+      script: `const done = arguments[0];
+        Promise.all(['/activites/ACT001.webp', '/activites/ACT004.webp'].map((u) => fetch(u).then(
+          async (r) => [r.headers.get('content-type'), (await r.arrayBuffer()).byteLength])))
+          .then(done, (e) => done(String(e)));`,
+      args: [],
+    });
+    assert.equal(served[0][0], 'image/webp'); // a picture of the catalogue
+    assert.ok(served[0][1] > 1000);
+    assert.equal(served[1][0], 'text/html'); // no picture for that activity: the page
     await app.exec('window.location.href = "https://example.com/"');
     await new Promise((r) => setTimeout(r, 500));
     assert.match(await app.url(), /^app:\/\/localhost\//);
