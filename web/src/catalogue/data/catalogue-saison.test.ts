@@ -1,16 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { THEMES_SAISON } from '../../calendar/tables';
+import { splitDeroule } from '../textes';
 import CATALOGUE_SAISON from './catalogue-saison.json';
+import {
+  champsStockes, compter, doublons, etapesParTaille, POINTS_VIRGULES, verifierAllergenes, verifierBornes,
+  verifierIdsEtChamps, verifierLongueurTitres, verifierTextes, verifierTypographie,
+} from './verifications';
 
 type Fiche = (typeof CATALOGUE_SAISON)[number];
-
-const THEMES = ['motricite_globale', 'motricite_fine', 'langage', 'sensoriel', 'jeu_symbolique', 'creatif', 'musical', 'logique', 'nature'];
-const CHAMPS = [
-  'id', 'titre', 'theme_principal', 'themes_secondaires', 'age_min_mois', 'age_max_mois', 'duree_min_min', 'duree_max_min',
-  'nb_enfants_min', 'nb_enfants_max', 'materiel_texte', 'lieu', 'autonomie_am', 'energie_enfant', 'deroule', 'benefices',
-  'variations', 'conseils_securite', 'saisonnalite', 'saison_debut', 'saison_fin', 'fete_id', 'est_personnel',
-];
-const TEXTES = ['titre', 'materiel_texte', 'deroule', 'benefices', 'variations', 'conseils_securite'] as const;
 
 const ATTENDU: [keyof Fiche, { [valeur: string]: number }][] = [
   ['theme_principal', { motricite_globale: 2, motricite_fine: 5, langage: 4, sensoriel: 14, jeu_symbolique: 7, creatif: 9, musical: 4, logique: 2, nature: 3 }],
@@ -37,8 +34,6 @@ const PERIODES: [string, number, number, string, string, string][] = [
   ['eau_sable_pieds_nus', 47, 50, '06-15', '07-31', 'Été'],
 ];
 
-// The planner's allergy filter looks for these folded words, as substrings, in title, materials and steps.
-const ALLERGENES = ['arachide', 'cacahuete', 'noisette', 'noix', 'amande', 'fruits a coque', 'fruit a coque', 'gluten', 'ble', 'farine', 'oeuf', 'lait', 'lactose', 'soja', 'sesame', 'poisson', 'crustace', 'moutarde'];
 // Recipes name their allergens and every other record stays clear of them, so that no child loses an
 // activity by accident; sand holds "ble", so the sand moulds are refused to a child whose notes mention wheat.
 const ALLERGENES_ATTENDUS: { [id: string]: string[] } = {
@@ -52,77 +47,32 @@ const ALLERGENES_ATTENDUS: { [id: string]: string[] } = {
   ACTS49: ['ble'],
 };
 
-const compter = (cle: keyof Fiche) => {
-  const n: { [valeur: string]: number } = {};
-  for (const a of CATALOGUE_SAISON) n[String(a[cle])] = (n[String(a[cle])] ?? 0) + 1;
-  return n;
-};
-const plier = (s: string) => s.normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/œ/gi, 'oe').replace(/æ/gi, 'ae').toLowerCase();
-const etapes = (a: Fiche) => a.deroule.split('\n');
-const variations = (a: Fiche) => a.variations.split('\u00a0; ');
-const phrases = (s: string) => s.split(/(?<=[.!?])\s+(?=\p{Lu})/u);
-
 describe('the seasonal catalogue list', () => {
   it('holds ACTS01 to ACTS50 in order, each with exactly the stored fields', () => {
-    expect(CATALOGUE_SAISON.map((a) => a.id)).toEqual(Array.from({ length: 50 }, (_, i) => `ACTS${String(i + 1).padStart(2, '0')}`));
-    for (const a of CATALOGUE_SAISON) {
-      expect(Object.keys(a), a.id).toEqual(CHAMPS);
-      expect(a.est_personnel, a.id).toBe(false);
-    }
+    const ids = Array.from({ length: 50 }, (_, i) => `ACTS${String(i + 1).padStart(2, '0')}`);
+    verifierIdsEtChamps(CATALOGUE_SAISON, ids, champsStockes(['saison_debut', 'saison_fin', 'fete_id']));
   });
 
   it.each(ATTENDU)('has the expected counts of %s', (cle, attendu) => {
-    expect(compter(cle)).toEqual(attendu);
+    expect(compter(CATALOGUE_SAISON, cle)).toEqual(attendu);
   });
 
   it('has 7 records of 4 steps and 43 of 5, numbered from 1 on their own lines', () => {
-    const parTaille: { [n: number]: number } = {};
-    for (const a of CATALOGUE_SAISON) {
-      const lignes = etapes(a);
-      lignes.forEach((l, i) => expect(l, a.id).toMatch(new RegExp(`^${i + 1}\\. \\S`)));
-      parTaille[lignes.length] = (parTaille[lignes.length] ?? 0) + 1;
-    }
-    expect(parTaille).toEqual({ 4: 7, 5: 43 });
+    expect(etapesParTaille(CATALOGUE_SAISON, '\\S')).toEqual({ 4: 7, 5: 43 });
   });
 
   it('keeps every theme, range and group bound within the catalogue rules', () => {
-    for (const a of CATALOGUE_SAISON) {
-      expect(THEMES, a.id).toContain(a.theme_principal);
-      expect(a.themes_secondaires.length, a.id).toBeLessThanOrEqual(2);
-      expect(new Set([a.theme_principal, ...a.themes_secondaires]).size, a.id).toBe(a.themes_secondaires.length + 1);
-      for (const t of a.themes_secondaires) expect(THEMES, a.id).toContain(t);
-      expect(a.age_min_mois, a.id).toBeGreaterThanOrEqual(2);
-      expect(a.age_min_mois, a.id).toBeLessThanOrEqual(Math.min(48, a.age_max_mois));
-      expect(a.age_max_mois, a.id).toBeGreaterThanOrEqual(9);
-      expect(a.age_max_mois, a.id).toBeLessThanOrEqual(60);
-      expect(a.duree_min_min, a.id).toBeGreaterThanOrEqual(2);
-      expect(a.duree_min_min, a.id).toBeLessThanOrEqual(a.duree_max_min);
-      expect(a.duree_max_min, a.id).toBeGreaterThanOrEqual(5);
-      expect(a.duree_max_min, a.id).toBeLessThanOrEqual(40);
-      expect([1, 2], a.id).toContain(a.nb_enfants_min);
-      expect(a.nb_enfants_max, a.id).toBeGreaterThanOrEqual(Math.max(2, a.nb_enfants_min));
-      expect(a.nb_enfants_max, a.id).toBeLessThanOrEqual(6);
-    }
+    verifierBornes(CATALOGUE_SAISON, { dureeMax: 40, groupeMin: 2 });
   });
 
   it('has unique titles of 9 to 38 characters', () => {
-    const titres = CATALOGUE_SAISON.map((a) => a.titre);
-    expect(new Set(titres).size).toBe(titres.length);
-    for (const t of titres) expect([...t].length, t).toBeGreaterThanOrEqual(9);
-    for (const t of titres) expect([...t].length, t).toBeLessThanOrEqual(38);
+    expect(doublons(CATALOGUE_SAISON.map((a) => a.titre))).toEqual([]);
+    verifierLongueurTitres(CATALOGUE_SAISON);
   });
 
   it('gives materials, benefits in one or two sentences and several variations separated by semicolons', () => {
-    for (const a of CATALOGUE_SAISON) {
-      expect(a.materiel_texte.trim(), a.id).not.toBe('');
-      expect(a.materiel_texte, a.id).not.toMatch(/;/);
-      expect(phrases(a.benefices).length, a.id).toBeLessThanOrEqual(2);
-      expect(a.benefices, a.id).toMatch(/[.!]$/);
-      // The display splits variations at commas as well, so an item never holds one.
-      expect(a.variations, a.id).not.toMatch(/,/);
-      expect(variations(a).length, a.id).toBeGreaterThanOrEqual(2);
-      for (const v of variations(a)) expect(v, a.id).toMatch(/^\p{Lu}.*\S$/u);
-    }
+    for (const a of CATALOGUE_SAISON) expect(a.materiel_texte.trim(), a.id).not.toBe('');
+    verifierTextes(CATALOGUE_SAISON, POINTS_VIRGULES);
   });
 
   it('leaves the safety advice empty for exactly two records', () => {
@@ -155,23 +105,14 @@ describe('the seasonal catalogue list', () => {
       lieu: 'interieur', autonomie_am: 'moyenne', energie_enfant: 'calme', saisonnalite: 'Automne',
       saison_debut: '10-25', saison_fin: '10-31', fete_id: 'citrouilles',
     });
-    expect(etapes(a)).toHaveLength(5);
+    expect(splitDeroule(a.deroule)).toHaveLength(5);
   });
 
   it('names allergens exactly where the allergy filter must refuse the activity', () => {
-    for (const a of CATALOGUE_SAISON) {
-      const lu = plier(`${a.titre} ${a.materiel_texte} ${a.deroule}`);
-      expect(ALLERGENES.filter((mot) => lu.includes(mot)), a.id).toEqual(ALLERGENES_ATTENDUS[a.id] ?? []);
-    }
+    verifierAllergenes(CATALOGUE_SAISON, ALLERGENES_ATTENDUS);
   });
 
   it('follows French typography in every text', () => {
-    for (const a of CATALOGUE_SAISON) {
-      for (const champ of TEXTES) {
-        const t = a[champ];
-        expect(t, `${a.id} ${champ}`).toBe(t.trim());
-        expect(t, `${a.id} ${champ}`).not.toMatch(/["’]|\.\.\.| {2}| [;:!?»]|«(?!\u00a0)|[^\u00a0][;:!?»]/);
-      }
-    }
+    verifierTypographie(CATALOGUE_SAISON);
   });
 });
