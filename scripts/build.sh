@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Builds the front end, then the host that embeds it. `build.sh test` builds the test flavour
-# (WebDriver automation compiled in) into host/build-test; otherwise host/build.
+# into host/build-test: WebDriver automation compiled in, and the outside services' addresses
+# of the end-to-end tests (fake servers on 127.0.0.1); otherwise the release into host/build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-release}
 
-(cd web && npm run --silent build)
-
 if [ "$flavour" = test ]; then
-  dir=host/build-test; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRELUNE_AUTOMATION=ON -DGRELUNE_TESTS=ON)
+  dir=host/build-test
+  deployment="$PWD/web/e2e/deployment.e2e.json"
+  opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRELUNE_AUTOMATION=ON -DGRELUNE_TESTS=ON)
 else
-  dir=host/build; opts=(-DCMAKE_BUILD_TYPE=Release -DGRELUNE_AUTOMATION=OFF -DGRELUNE_TESTS=OFF)
+  dir=host/build
+  deployment="$PWD/host/config/deployment.json"
+  opts=(-DCMAKE_BUILD_TYPE=Release -DGRELUNE_AUTOMATION=OFF -DGRELUNE_TESTS=OFF)
 fi
-[ -f "$dir/build.ninja" ] || cmake -S host -B "$dir" -G Ninja "${opts[@]}"
+
+# The page and the host's content security policy take the same addresses.
+(cd web && GRELUNE_DEPLOYMENT="$deployment" npm run --silent build)
+cmake -S host -B "$dir" -G Ninja "${opts[@]}" -DGRELUNE_DEPLOYMENT="$deployment" >/dev/null
 cmake --build "$dir"

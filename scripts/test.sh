@@ -10,6 +10,9 @@ echo "== front end: lint and unit tests"
 (cd web && npm run --silent lint) || status=1
 (cd web && TZ=Europe/Paris npm test --silent) || status=1
 
+echo "== front end: benchmarks (they report; they do not fail the run)"
+(cd web && TZ=Europe/Paris npm run --silent bench -- bench/) || echo "benchmarks could not run"
+
 echo "== host: build and tests"
 if scripts/build.sh test; then
   (cd host/build-test && ctest --output-on-failure -j"$(nproc)") || status=1

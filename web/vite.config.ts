@@ -1,10 +1,19 @@
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+
+// Deployment settings (addresses of outside services): the same file gives the host its
+// content security policy; GRELUNE_DEPLOYMENT names another one, as for the test build.
+const deploymentFile =
+  process.env.GRELUNE_DEPLOYMENT || fileURLToPath(new URL("../host/config/deployment.json", import.meta.url));
+const deployment: Record<string, string> = JSON.parse(readFileSync(deploymentFile, "utf8"));
 
 export default defineConfig({
   base: "/",
   plugins: [react(), tailwindcss()],
+  define: { __GRELUNE_DEPLOYMENT__: JSON.stringify(deployment) },
   build: {
     outDir: "dist",
     emptyOutDir: true,

@@ -120,5 +120,5 @@ describe(`${CATALOGUE.length} activities × ${INVENTAIRE.length} materials × ${
   bench("one planning run, nothing kept between calls", () => {
     const { catalogue, inventaire } = frais();
     run(catalogue, inventaire, filtreNaif);
-  }, { iterations: 3, time: 0 });
+  }, { iterations: 2, time: 0, warmupIterations: 0, warmupTime: 0 });
 });

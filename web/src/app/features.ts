@@ -14,3 +14,6 @@ import "../today/register";
 
 // Materials: the theme and category stores, loaded at boot.
 import "../materials/register";
+
+// Planning: the rules settings section.
+import "../planning/register";

@@ -10,6 +10,7 @@ import {
   filtreMateriel,
   filtreSemaineFestive,
 } from "./filtres";
+import { retenuePour, type MemoFiltres } from "./memoFiltres";
 import type { ChoixActivite, OptionsChoix, PlageProfil, ScoringChoix } from "./modele";
 import { scoreActivite } from "./score";
 
@@ -21,19 +22,39 @@ function tailleDuPool(variete: string): number {
   return variete === "basse" || variete === "haute" ? TAILLE_POOL[variete] : TAILLE_POOL.moyenne;
 }
 
-function convient(activite: Activite, plage: PlageProfil, options: OptionsChoix): boolean {
-  const { enfants, meteo, contexte } = options;
-  return (
-    filtreAge(activite, enfants, options.maintenant ?? new Date()) &&
-    filtreGroupe(activite, enfants) &&
-    filtreDuree(activite, plage) &&
-    filtreLieu(activite, meteo, contexte, options.prefs.interieurSiPluie) &&
-    filtreEnergie(activite, contexte) &&
-    filtreAllergenes(activite, enfants) &&
-    filtreMateriel(activite, options.materielDispo, options.mappingMateriel) &&
-    (options.dateDuJour === undefined || filtreFenetreSaison(activite, options.dateDuJour)) &&
-    filtreSemaineFestive(activite, options.saisonDejaPlaceeCetteSemaine ?? false, options.jourDeTempsFort ?? false)
+type Filtre = (activite: Activite, position: number) => boolean;
+
+/** The run's answers first: once known they cost one read, and they refuse the most. */
+function filtresDuChoix(
+  plage: PlageProfil,
+  catalogue: readonly Activite[],
+  options: OptionsChoix,
+  memo?: MemoFiltres,
+): Filtre {
+  const { enfants, meteo, contexte, prefs } = options;
+  const maintenant = options.maintenant ?? new Date();
+  const festive = options.saisonDejaPlaceeCetteSemaine ?? false;
+  const tempsFort = options.jourDeTempsFort ?? false;
+  const parHoraires = retenuePour(memo, catalogue, `horaires:${plage.heure_debut}-${plage.heure_fin}`, (a) =>
+    filtreDuree(a, plage),
   );
+  const parEnfants = retenuePour(
+    memo,
+    catalogue,
+    `enfants:${enfants.map((e) => e.id).join(",")}`,
+    (a) => filtreAge(a, enfants, maintenant) && filtreGroupe(a, enfants) && filtreAllergenes(a, enfants),
+  );
+  const parMateriel = retenuePour(memo, catalogue, "materiel", (a) =>
+    filtreMateriel(a, options.materielDispo, options.mappingMateriel),
+  );
+  return (activite, i) =>
+    parMateriel(i, activite) &&
+    parEnfants(i, activite) &&
+    parHoraires(i, activite) &&
+    filtreLieu(activite, meteo, contexte, prefs.interieurSiPluie) &&
+    filtreEnergie(activite, contexte) &&
+    (options.dateDuJour === undefined || filtreFenetreSaison(activite, options.dateDuJour)) &&
+    filtreSemaineFestive(activite, festive, tempsFort);
 }
 
 /** Why the activity was chosen, in fixed French whatever the interface language. */
@@ -48,12 +69,14 @@ export function raisonsDuChoix(activite: Activite, scoring: ScoringChoix): strin
   return raisons;
 }
 
+/** `memo` is a run's: its catalogue, materials and moment stay the same from slot to slot. */
 export function choisirActivitePourPlage(
   plage: PlageProfil,
   catalogue: readonly Activite[],
   options: OptionsChoix,
+  memo?: MemoFiltres,
 ): ChoixActivite | null {
-  const eligibles = catalogue.filter((activite) => convient(activite, plage, options));
+  const eligibles = catalogue.filter(filtresDuChoix(plage, catalogue, options, memo));
   if (eligibles.length === 0) return null;
 
   let candidates = eligibles;

@@ -1,9 +1,13 @@
 import type { Activite, MappingMateriel } from "../catalogue/types";
-import { ageEnMois } from "../children/ages";
 import type { Materiel } from "../materials/types";
 import { timeToMinutes } from "../profile/plages";
-import { indexInventaire, preparerActivite, type ActiviteFiltrable } from "./preparation";
-import { allergenesDe } from "./texte";
+import {
+  agesDuGroupe,
+  allergenesDuGroupe,
+  indexInventaire,
+  preparerActivite,
+  type ActiviteFiltrable,
+} from "./preparation";
 import type { BornesPlage, EnfantPresent, HumeurGroupe, MeteoPlanning } from "./types";
 
 // Whether an activity may fill a slot. Each filter answers true when the activity may stay.
@@ -17,10 +21,9 @@ export function filtreAge(
   enfants: readonly Enfant[],
   maintenant: Date = new Date(),
 ): boolean {
-  return enfants.every((enfant) => {
-    const age = ageEnMois(enfant.date_naissance, maintenant);
-    return age === null || (age >= activite.age_min_mois && age <= activite.age_max_mois);
-  });
+  return agesDuGroupe(enfants, maintenant).every(
+    (age) => age === null || (age >= activite.age_min_mois && age <= activite.age_max_mois),
+  );
 }
 
 export function filtreGroupe(
@@ -54,30 +57,15 @@ export function filtreEnergie(activite: Pick<Activite, "energie_enfant">, humeur
   return !(activite.energie_enfant === "dynamique" && (humeur === "fatigues" || humeur === "patraque"));
 }
 
-// A handful of notes are asked about thousands of times in a run.
-const allergenesParNote = new Map<string, readonly string[]>();
-
-function allergenesMemo(note: string): readonly string[] {
-  let mots = allergenesParNote.get(note);
-  if (!mots) {
-    if (allergenesParNote.size >= 256) allergenesParNote.clear();
-    mots = allergenesDe(note);
-    allergenesParNote.set(note, mots);
-  }
-  return mots;
-}
-
 /** Refuses an activity whose title, materials or steps name an allergen of a child's note. */
 export function filtreAllergenes(
   activite: ActiviteFiltrable,
   enfants: readonly Pick<EnfantPresent, "allergies">[],
 ): boolean {
-  const mots = new Set<string>();
-  for (const enfant of enfants) if (enfant.allergies) for (const mot of allergenesMemo(enfant.allergies)) mots.add(mot);
-  if (mots.size === 0) return true;
+  const mots = allergenesDuGroupe(enfants);
+  if (mots.length === 0) return true;
   const texte = preparerActivite(activite).texteAllergenes;
-  for (const mot of mots) if (texte.includes(mot)) return false;
-  return true;
+  return !mots.some((mot) => texte.includes(mot));
 }
 
 type MaterielDispo = Pick<Materiel, "id" | "nom">;

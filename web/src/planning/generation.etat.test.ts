@@ -30,7 +30,7 @@ vi.mock("./choix", async (importOriginal) => {
   const vrai = await importOriginal<typeof import("./choix")>();
   return {
     ...vrai,
-    choisirActivitePourPlage: (plage: { id: number }, catalogue: readonly Activite[], options: OptionsChoix) => {
+    choisirActivitePourPlage: (plage: { id: number }, catalogue: readonly Activite[], options: OptionsChoix, memo?: never) => {
       const s = options.scoring;
       suivi.appels.push({
         plage: plage.id,
@@ -48,7 +48,7 @@ vi.mock("./choix", async (importOriginal) => {
         tempsFort: options.jourDeTempsFort,
         dateDuJour: options.dateDuJour,
       } satisfies Appel);
-      return vrai.choisirActivitePourPlage(plage as never, catalogue, options);
+      return vrai.choisirActivitePourPlage(plage as never, catalogue, options, memo);
     },
   };
 });

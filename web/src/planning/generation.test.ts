@@ -111,6 +111,16 @@ describe("the slots of a day", () => {
     expect(ids(jour)).toEqual(["A", "A"]);
   });
 
+  it("measures each slot of the day against the activity's shortest run", () => {
+    const a = activite("A", { duree_min_min: 45, duree_max_min: 60 });
+    const plages = [plage(1, "09:00", "10:00"), plage(2, "15:00", "15:30"), plage(3, "16:00", "16:50")];
+    const jours = genererPlanning(demande(LUNDI, 2), contexte([a], plages)).joursPlanifies;
+    expect(jours.map(ids)).toEqual([
+      ["A", null, "A"],
+      ["A", null, "A"],
+    ]);
+  });
+
   it.each<[string, string, number, number, number | null]>([
     ["09:30", "10:30", 20, 45, 45],
     ["09:30", "10:00", 20, 45, 30],

@@ -53,50 +53,90 @@ function plages(...ids: (string | null)[]): PlagePlanifiee[] {
   }));
 }
 
-const STATS = { totalActivitesPlanifiees: 2, totalPlagesOuvertes: 3, repartitionThemes: { creatif: 2 }, dureeMinutesActivites: 60, joursAvecExterieur: 0 };
+const STATS = {
+  totalActivitesPlanifiees: 2,
+  totalPlagesOuvertes: 3,
+  repartitionThemes: { creatif: 2 },
+  dureeMinutesActivites: 60,
+  joursAvecExterieur: 0,
+};
+const T0 = "2026-03-01T08:00:00.000Z";
 
 function run(...jours: [string, PlagePlanifiee[]][]): ResultatPlanning {
   return { joursPlanifies: jours.map(([date, p]) => ({ date, plages: p })), statistiques: STATS, alertes: [] };
 }
 
-type Ligne = { id: number; date: string; profil_id: number; plages_json: string; statistiques_json: string | null; contexte_json: string | null; date_generation: string };
+interface Ligne {
+  id: number;
+  date: string;
+  profil_id: number;
+  plages_json: string;
+  statistiques_json: string | null;
+  contexte_json: string | null;
+  date_generation: string;
+}
 const lignes = () => host.sqlite().prepare("SELECT * FROM planning ORDER BY id").all() as Ligne[];
-const activitesDe = (p: { jour: { plages: PlagePlanifiee[] } } | null) => p?.jour.plages.map((x) => x.activite?.activiteId ?? null);
+const activitesDe = (p: { jour: { plages: PlagePlanifiee[] } } | null) =>
+  p?.jour.plages.map((x) => x.activite?.activiteId ?? null);
+const premiereActivite = (l: Ligne) => (JSON.parse(l.plages_json) as PlagePlanifiee[])[0]?.activite?.activiteId;
 
 describe("saving", () => {
   it("stores a run as one generation per day, then journals each day under its date", async () => {
-    a("2026-03-01T08:00:00.000Z");
+    a(T0);
     await getDb();
     vi.mocked(trackWrite).mockImplementation(async () => {
       expect(lignes()).toHaveLength(2); // every row is in before the first journal entry
     });
-    await savePlanningRun(4, run(["2026-03-02", plages("A", "B")], ["2026-03-03", plages(null)]), { source: "planning-page" });
+    const jours: [string, PlagePlanifiee[]][] = [
+      ["2026-03-02", plages("A", "B")],
+      ["2026-03-03", plages(null)],
+    ];
+    await savePlanningRun(4, run(...jours), { source: "planning-page" });
 
-    expect(lignes().map(({ id: _, ...l }) => ({ ...l, plages_json: JSON.parse(l.plages_json) as unknown }))).toEqual([
-      { date: "2026-03-02", profil_id: 4, plages_json: plages("A", "B"), statistiques_json: JSON.stringify(STATS), contexte_json: '{"source":"planning-page"}', date_generation: "2026-03-01T08:00:00.000Z" },
-      { date: "2026-03-03", profil_id: 4, plages_json: plages(null), statistiques_json: JSON.stringify(STATS), contexte_json: '{"source":"planning-page"}', date_generation: "2026-03-01T08:00:00.000Z" },
-    ]);
-    expect(vi.mocked(trackWrite).mock.calls.map(([appel]) => appel)).toEqual([
-      { tableName: "planning", rowId: "2026-03-02", op: "update", payload: { date: "2026-03-02", profil_id: 4, plages: plages("A", "B") }, rowUpdatedAt: "2026-03-01T08:00:00.000Z" },
-      { tableName: "planning", rowId: "2026-03-03", op: "update", payload: { date: "2026-03-03", profil_id: 4, plages: plages(null) }, rowUpdatedAt: "2026-03-01T08:00:00.000Z" },
-    ]);
+    expect(lignes().map(({ id: _, ...l }) => ({ ...l, plages_json: JSON.parse(l.plages_json) as unknown }))).toEqual(
+      jours.map(([date, p]) => ({
+        date,
+        profil_id: 4,
+        plages_json: p,
+        statistiques_json: JSON.stringify(STATS),
+        contexte_json: '{"source":"planning-page"}',
+        date_generation: T0,
+      })),
+    );
+    expect(vi.mocked(trackWrite).mock.calls.map(([appel]) => appel)).toEqual(
+      jours.map(([date, p]) => ({
+        tableName: "planning",
+        rowId: date,
+        op: "update",
+        payload: { date, profil_id: 4, plages: p },
+        rowUpdatedAt: T0,
+      })),
+    );
   });
 
   it("stores one day without statistics nor context, and the other device hears of it", async () => {
-    a("2026-03-01T08:00:00.000Z");
+    a(T0);
     await connectCloud(host);
     await savePlanningDay(2, "2026-03-02", plages("A"));
-    expect(lignes()).toMatchObject([{ date: "2026-03-02", profil_id: 2, statistiques_json: null, contexte_json: null, date_generation: "2026-03-01T08:00:00.000Z" }]);
+    expect(lignes()).toMatchObject([
+      { date: "2026-03-02", profil_id: 2, statistiques_json: null, contexte_json: null, date_generation: T0 },
+    ]);
     expect(outboxRows(host)).toMatchObject([
-      { table_name: "planning", row_id: "2026-03-02", op: "update", row_updated_at: "2026-03-01T08:00:00.000Z", payload: { date: "2026-03-02", profil_id: 2, plages: plages("A") } },
+      {
+        table_name: "planning",
+        row_id: "2026-03-02",
+        op: "update",
+        row_updated_at: T0,
+        payload: { date: "2026-03-02", profil_id: 2, plages: plages("A") },
+      },
     ]);
   });
 });
 
 describe("reading the newest generation", () => {
   it("keeps every generation of a date and reads only the last", async () => {
-    for (const [instant, id] of [["2026-03-01T08:00:00.000Z", "A"], ["2026-03-01T09:00:00.000Z", "B"], ["2026-03-01T10:00:00.000Z", "C"]] as const) {
-      a(instant);
+    for (const [heure, id] of [["08", "A"], ["09", "B"], ["10", "C"]] as const) {
+      a(`2026-03-01T${heure}:00:00.000Z`);
       await savePlanningDay(1, "2026-03-02", plages(id));
     }
     expect(lignes()).toHaveLength(3);
@@ -105,7 +145,7 @@ describe("reading the newest generation", () => {
   });
 
   it("lets the later row win between two generations of the same instant", async () => {
-    a("2026-03-01T08:00:00.000Z");
+    a(T0);
     await savePlanningDay(1, "2026-03-02", plages("A"));
     await savePlanningDay(1, "2026-03-02", plages("B"));
     expect(activitesDe(await getPlanningDay("2026-03-02"))).toEqual(["B"]);
@@ -114,8 +154,12 @@ describe("reading the newest generation", () => {
   });
 
   it("reads a range with both ends, in date order, and a holiday as an empty day", async () => {
-    a("2026-03-01T08:00:00.000Z");
-    await savePlanningRun(1, run(["2026-03-05", plages("E")], ["2026-03-02", plages("B")], ["2026-03-06", plages("F")]), {});
+    a(T0);
+    await savePlanningRun(
+      1,
+      run(["2026-03-05", plages("E")], ["2026-03-02", plages("B")], ["2026-03-06", plages("F")]),
+      {},
+    );
     await savePlanningDay(1, "2026-03-01", plages("Z"));
     await savePlanningDay(1, "2026-03-03", []);
     const plans = await listPlanningRange("2026-03-02", "2026-03-05");
@@ -129,7 +173,7 @@ describe("reading the newest generation", () => {
   });
 
   it("fails the read of a day whose slots cannot be read", async () => {
-    a("2026-03-01T08:00:00.000Z");
+    a(T0);
     await savePlanningDay(1, "2026-03-02", plages("A"));
     host.sqlite().prepare("UPDATE planning SET plages_json = ? WHERE date = ?").run('[{"plageHoraireId":', "2026-03-02");
     await expect(getPlanningDay("2026-03-02")).rejects.toThrow("[planning.repo]");
@@ -154,12 +198,12 @@ describe("the purge", () => {
     // Seven days less one hour after the old version: it stays.
     a("2026-03-08T09:00:00.000Z");
     await savePlanningRun(1, run(["2026-03-09", plages("X")]), {});
-    expect(lignes().map((l) => JSON.parse(l.plages_json)[0].activite.activiteId)).toEqual(["ancien", "jamais-refait", "nouveau", "X"]);
+    expect(lignes().map(premiereActivite)).toEqual(["ancien", "jamais-refait", "nouveau", "X"]);
 
     a("2026-03-09T12:00:00.000Z");
     vi.mocked(trackWrite).mockClear();
     await savePlanningRun(1, run(["2026-03-10", plages("Y")]), {});
-    expect(lignes().map((l) => JSON.parse(l.plages_json)[0].activite.activiteId)).toEqual(["jamais-refait", "nouveau", "X", "Y"]);
+    expect(lignes().map(premiereActivite)).toEqual(["jamais-refait", "nouveau", "X", "Y"]);
     expect(vi.mocked(trackWrite).mock.calls.map(([appel]) => appel.rowId)).toEqual(["2026-03-10"]);
   });
 
@@ -169,7 +213,7 @@ describe("the purge", () => {
     await savePlanningDay(1, "2026-03-02", plages("B"));
     a("2026-03-20T10:00:00.000Z");
     await savePlanningRun(1, run(["2026-03-21", plages("C")]), {});
-    expect(lignes().map((l) => [l.date, JSON.parse(l.plages_json)[0].activite.activiteId])).toEqual([
+    expect(lignes().map((l) => [l.date, premiereActivite(l)])).toEqual([
       ["2026-03-02", "B"],
       ["2026-03-21", "C"],
     ]);
@@ -178,7 +222,7 @@ describe("the purge", () => {
 
 describe("recentActiviteIds", () => {
   it("collects the newest activities of the 30 days before the date, skipping what cannot be read", async () => {
-    a("2026-03-01T08:00:00.000Z");
+    a(T0);
     await savePlanningDay(1, "2026-02-28", plages("AVANT"));
     await savePlanningDay(1, "2026-03-01", plages("PREMIER", null));
     await savePlanningDay(1, "2026-03-10", plages("REMPLACE"));

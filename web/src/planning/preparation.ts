@@ -1,10 +1,11 @@
 import type { Activite } from "../catalogue/types";
+import { ageEnMois } from "../children/ages";
 import type { Materiel } from "../materials/types";
-import { foldText, isAucunMateriel, tokensNomSinguliers, tokensRequisSinguliers } from "./texte";
+import { allergenesDe, foldText, isAucunMateriel, tokensNomSinguliers, tokensRequisSinguliers } from "./texte";
 
 // The filters run for every activity, slot and day of a run: each text is folded and cut into
-// words once, and the result is kept with the object it came from. An entry is reused only
-// while the texts it was made from are still the object's texts, so an edited record is
+// words once, and the result is kept with the object it came from. A record's entry is reused
+// only while the texts it was made from are still the record's texts, so an edited record is
 // prepared again rather than matched on stale words.
 
 type TextesFiltres = Pick<Activite, "titre" | "materiel_texte" | "deroule">;
@@ -71,35 +72,83 @@ export interface InventaireIndex {
 }
 
 interface EntreeInventaire extends InventaireIndex {
-  elements: readonly NomMateriel[];
-  ids_: readonly number[];
-  noms_: readonly string[];
+  taille: number;
 }
 
 const inventaires = new WeakMap<object, EntreeInventaire>();
 
-function inchange(entree: EntreeInventaire, materiels: readonly NomMateriel[]): boolean {
-  if (entree.elements.length !== materiels.length) return false;
-  for (let i = 0; i < materiels.length; i += 1) {
-    const m = materiels[i]!;
-    if (m !== entree.elements[i] || m.id !== entree.ids_[i] || m.nom !== entree.noms_[i]) return false;
-  }
-  return true;
-}
-
-/** The ids and name words of a list of materials, kept while the list holds the same items. */
+/**
+ * The ids and name words of a list of materials. The engine asks for the same list at every
+ * call of a run, so the index is kept with the list; a list is a value here: after changing
+ * materials, pass a new list (as every screen does by reading the materials again). Only a
+ * change of length is noticed on a list changed in place.
+ */
 export function indexInventaire(materiels: readonly NomMateriel[]): InventaireIndex {
   const entree = inventaires.get(materiels);
-  if (entree && inchange(entree, materiels)) return entree;
+  if (entree && entree.taille === materiels.length) return entree;
   const tokens = new Set<string>();
   for (const materiel of materiels) for (const token of tokensDuMateriel(materiel)) tokens.add(token);
-  const fraiche: EntreeInventaire = {
-    ids: new Set(materiels.map((m) => m.id)),
-    tokens,
-    elements: [...materiels],
-    ids_: materiels.map((m) => m.id),
-    noms_: materiels.map((m) => m.nom),
-  };
+  const fraiche: EntreeInventaire = { ids: new Set(materiels.map((m) => m.id)), tokens, taille: materiels.length };
   inventaires.set(materiels, fraiche);
   return fraiche;
+}
+
+// The children of a slot are asked about for every activity: their ages and allergen words
+// are worked out once per group, and again when a child's birth date or note changes.
+
+type EnfantFiltre = { date_naissance?: string | null | undefined; allergies?: string | null | undefined };
+
+interface EntreeGroupe {
+  naissances: (string | null | undefined)[];
+  notes: (string | null | undefined)[];
+  jour: number;
+  ages: (number | null)[];
+  allergenes: readonly string[] | null;
+}
+
+const groupes = new WeakMap<object, EntreeGroupe>();
+
+const cleDuJour = (date: Date) => date.getFullYear() * 10000 + date.getMonth() * 100 + date.getDate();
+
+function entreeGroupe(enfants: readonly EnfantFiltre[]): EntreeGroupe | undefined {
+  const entree = groupes.get(enfants);
+  if (!entree || entree.naissances.length !== enfants.length) return undefined;
+  for (let i = 0; i < enfants.length; i += 1) {
+    const enfant = enfants[i]!;
+    if (enfant.date_naissance !== entree.naissances[i] || enfant.allergies !== entree.notes[i]) return undefined;
+  }
+  return entree;
+}
+
+function groupe(enfants: readonly EnfantFiltre[]): EntreeGroupe {
+  let entree = entreeGroupe(enfants);
+  if (!entree) {
+    entree = {
+      naissances: enfants.map((e) => e.date_naissance),
+      notes: enfants.map((e) => e.allergies),
+      jour: -1,
+      ages: [],
+      allergenes: null,
+    };
+    groupes.set(enfants, entree);
+  }
+  return entree;
+}
+
+/** Each child's age in whole months on the day of `maintenant` (null when unknown). */
+export function agesDuGroupe(enfants: readonly EnfantFiltre[], maintenant: Date): readonly (number | null)[] {
+  const entree = groupe(enfants);
+  const jour = cleDuJour(maintenant);
+  if (entree.jour !== jour) {
+    entree.ages = enfants.map((e) => ageEnMois(e.date_naissance, maintenant));
+    entree.jour = jour;
+  }
+  return entree.ages;
+}
+
+/** The allergen words found in the children's notes, each once. */
+export function allergenesDuGroupe(enfants: readonly EnfantFiltre[]): readonly string[] {
+  const entree = groupe(enfants);
+  entree.allergenes ??= [...new Set(enfants.flatMap((e) => allergenesDe(e.allergies)))];
+  return entree.allergenes;
 }

@@ -38,6 +38,8 @@ describe("scoreActivite", () => {
     [7, { creatif: 2 }, true, -3],
     [5, {}, true, 1],
     [15, { creatif: 1 }, true, 1],
+    [3, {}, true, 1],
+    [8, { creatif: 1 }, true, 0],
     [0, {}, true, 0],
     [7, {}, false, 0],
   ])("balance after %i activities with counts %j (on: %s) gives %i", (total, comptes, on, attendu) => {

@@ -1,0 +1,89 @@
+import {
+  CircleHelp,
+  Cloud,
+  CloudFog,
+  CloudLightning,
+  CloudRain,
+  CloudSnow,
+  CloudSun,
+  Sun,
+  Users,
+  type LucideIcon,
+} from "lucide-react";
+import { toIntlLocale, useTranslation } from "../i18n";
+import { METEO_INDISPONIBLE, type MeteoActuelle } from "./meteo";
+import "./texts";
+
+const ICONES_METEO: Record<string, LucideIcon> = {
+  sun: Sun,
+  "cloud-sun": CloudSun,
+  cloud: Cloud,
+  "cloud-rain": CloudRain,
+  "cloud-snow": CloudSnow,
+  "cloud-fog": CloudFog,
+  "cloud-lightning": CloudLightning,
+  question: CircleHelp,
+};
+
+/** The weather labels and the unit are French in every language. */
+export function texteMeteo(meteo: MeteoActuelle): string {
+  return meteo.temperatureC === null ? meteo.label : `${meteo.label}, ${meteo.temperatureC}°c`;
+}
+
+export function MeteoChip({ meteo, tooltip }: { meteo?: MeteoActuelle | null; tooltip?: string | null }) {
+  const { t } = useTranslation();
+  const affichee = meteo ?? METEO_INDISPONIBLE;
+  const Icone = ICONES_METEO[affichee.icon] ?? Sun;
+  const indisponible = affichee.condition === "indisponible";
+  return (
+    <span
+      data-testid="meteo-chip"
+      title={indisponible ? t("aujourdhui.header.meteo.tip_unavailable") : tooltip || affichee.label}
+      className="inline-flex items-center gap-2 rounded-full border border-warning bg-warning/20 px-4 py-1.5 text-sm font-semibold text-foreground"
+    >
+      <Icone aria-hidden="true" className="size-4" />
+      {indisponible ? t("aujourdhui.header.meteo.indisponible") : texteMeteo(affichee)}
+    </span>
+  );
+}
+
+export interface AujourdhuiHeaderProps {
+  prenom: string;
+  date: Date;
+  nbEnfants: number;
+  meteo?: MeteoActuelle | null;
+  meteoTooltip?: string | null;
+}
+
+// The season banner stands above this header and the festive-day question below it once the
+// calendar's day widgets join the screen.
+export function AujourdhuiHeader({ prenom, date, nbEnfants, meteo, meteoTooltip }: AujourdhuiHeaderProps) {
+  const { t, i18n } = useTranslation();
+  const dateTexte = date.toLocaleDateString(toIntlLocale(i18n.language), {
+    weekday: "long",
+    day: "numeric",
+    month: "long",
+  });
+  return (
+    <header className="flex flex-wrap items-end justify-between gap-4">
+      <div className="flex flex-col gap-1">
+        <h1 className="text-3xl text-primary">
+          {prenom ? t("aujourdhui.header.bonjour_prenom", { prenom }) : t("aujourdhui.header.bonjour")}
+        </h1>
+        <p className="text-muted-foreground" data-testid="aujourdhui-date">
+          {dateTexte}
+        </p>
+      </div>
+      <div className="flex flex-wrap items-center gap-2">
+        <MeteoChip meteo={meteo} tooltip={meteoTooltip} />
+        <span
+          data-testid="enfants-prevus"
+          className="inline-flex items-center gap-2 rounded-full bg-secondary px-4 py-1.5 text-sm font-semibold"
+        >
+          <Users aria-hidden="true" className="size-4" />
+          {t("aujourdhui.header.enfants_prevus", { n: nbEnfants })}
+        </span>
+      </div>
+    </header>
+  );
+}

@@ -1,0 +1,273 @@
+import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { MemoryRouter } from "react-router";
+import { toast as sonner } from "sonner";
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { CATALOGUE_VERSION, CATALOGUE_VERSION_KEY } from "../catalogue/seed";
+import { activiteFixture, insererActivites } from "../catalogue/testing";
+import { JOURS_SEMAINE, toDateKey, type NomJour } from "../data/dates";
+import { closeDb, getDb } from "../data/db";
+import { translateKey } from "../i18n";
+import { planningAlertMessage } from "../planning/alertes";
+import type { PlagePlanifiee } from "../planning/modele";
+import { savePlanningRun } from "../planning/planningStore";
+import { resetSyncCaches } from "../sync/testSupport";
+import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { AppToaster } from "../ui/toast";
+import { AujourdhuiPage } from "./AujourdhuiPage";
+import { demarrerServiceFactice, reponseAdresse, reponsePrevisions, type ServiceFactice } from "./servicesFactices";
+
+const TOUS_LES_JOURS: NomJour[] = [...JOURS_SEMAINE];
+const PEINTURE = "Peinture aux doigts";
+const BALADE = "Balade nature";
+const PATE = "Pâte à modeler";
+
+let host: TestHost;
+let adresses: ServiceFactice;
+let previsions: ServiceFactice;
+const globale = globalThis as { __GRELUNE_DEPLOYMENT__?: Record<string, string> };
+
+beforeAll(async () => {
+  adresses = await demarrerServiceFactice();
+  previsions = await demarrerServiceFactice();
+  globale.__GRELUNE_DEPLOYMENT__ = { addressSearch: adresses.base, weatherForecast: previsions.base };
+});
+
+afterAll(async () => {
+  delete globale.__GRELUNE_DEPLOYMENT__;
+  await adresses.fermer();
+  await previsions.fermer();
+});
+
+beforeEach(async () => {
+  host = installTestHost();
+  resetSyncCaches();
+  window.localStorage.clear();
+  adresses.repondre(reponseAdresse(4.85, 45.75, "12 Rue des Lilas 69003 Lyon"));
+  previsions.repondre(reponsePrevisions({ temperature_2m: 7.6, weather_code: 61 }, []));
+  await getDb();
+});
+
+afterEach(async () => {
+  // Notifications live in a store of their own, which outlives a test's window.
+  sonner.dismiss();
+  vi.useRealTimers();
+  await closeDb();
+  host.uninstall();
+});
+
+interface Semis {
+  jours?: NomJour[][];
+  profil?: boolean;
+}
+
+/** A profile, a default day profile with two activity slots, children and a small catalogue. */
+function semer({ jours = [TOUS_LES_JOURS, TOUS_LES_JOURS], profil = true }: Semis = {}) {
+  const db = host.sqlite();
+  db.prepare("INSERT INTO settings (key, value) VALUES (?, ?)").run(CATALOGUE_VERSION_KEY, CATALOGUE_VERSION);
+  db.prepare("INSERT INTO profil_am (id, prenom, adresse) VALUES (1, 'Sophie', '12 rue des Lilas, Lyon')").run();
+  jours.forEach((j, i) =>
+    db
+      .prepare("INSERT INTO enfants (prenom, date_naissance, jours_presence_json, date_creation) VALUES (?, ?, ?, ?)")
+      .run(["Léa", "Tom", "Zoé"][i], toDateKey(new Date(Date.now() - 700 * 86_400_000)), JSON.stringify(j), "2025-01-01"),
+  );
+  if (profil) {
+    db.prepare("INSERT INTO profils_journee (id, nom, is_default) VALUES (1, 'semaine standard', 1)").run();
+    const plage = db.prepare(
+      "INSERT INTO plages (id, profil_id, nom, type, heure_debut, heure_fin, est_protegee) VALUES (?, 1, ?, ?, ?, ?, 0)",
+    );
+    plage.run(1, "accueil", "accueil", "08:00", "09:00");
+    plage.run(2, "", "activite_dirigee", "10:00", "10:45");
+    plage.run(3, "déjeuner", "repas", "11:45", "12:30");
+    plage.run(4, "", "activite_exterieure", "15:30", "16:15");
+  }
+  const materiel = db.prepare("INSERT INTO materiel (nom, est_disponible, date_creation) VALUES (?, ?, '2025-01-01')");
+  materiel.run("Gouache", 1);
+  materiel.run("Pinceaux", 0);
+  const base = { duree_min_min: 30, duree_max_min: 40, age_min_mois: 6, age_max_mois: 60, energie_enfant: "moderee" as const };
+  insererActivites(db, [
+    activiteFixture({ ...base, id: "ACT901", titre: PEINTURE, materiel_texte: "gouache" }),
+    activiteFixture({ ...base, id: "ACT902", titre: BALADE, theme_principal: "nature", lieu: "exterieur" }),
+    activiteFixture({ ...base, id: "ACT903", titre: PATE, theme_principal: "motricite_fine", materiel_texte: "pinceaux" }),
+  ]);
+}
+
+function ouvrir() {
+  render(
+    <MemoryRouter>
+      <AujourdhuiPage />
+      <AppToaster />
+    </MemoryRouter>,
+  );
+}
+
+const titres = () => screen.queryAllByTestId("plage-titre").map((e) => e.textContent);
+const generations = () => (host.sqlite().prepare("SELECT COUNT(*) AS n FROM planning").get() as { n: number }).n;
+const dernierContexte = () =>
+  JSON.parse((host.sqlite().prepare("SELECT contexte_json FROM planning ORDER BY id DESC").get() as { contexte_json: string }).contexte_json);
+
+async function confirmer(bouton: string) {
+  fireEvent.click(within(await screen.findByRole("dialog")).getByText(bouton));
+}
+
+describe("opening the day", () => {
+  it("with no child expected and no day profile, shows the no-child card", async () => {
+    const demain = JOURS_SEMAINE[(new Date().getDay() + 1) % 7]!;
+    semer({ jours: [[demain]], profil: false });
+    ouvrir();
+    await screen.findByTestId("carte-aucun-enfant");
+    expect(screen.getByTestId("enfants-prevus").textContent).toBe("0 enfant(s) prévu(s)");
+    expect(screen.getByTestId("preparer-demain").textContent).toContain("préparer demain");
+  });
+
+  it("without a day profile, shows the error, and a retry reads the data again", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    semer({ profil: false });
+    ouvrir();
+    expect((await screen.findByTestId("carte-erreur")).textContent).toContain("(aucun profil de journée n'est défini.)");
+    host.sqlite().prepare("INSERT INTO profils_journee (nom, is_default) VALUES ('vide', 1)").run();
+    fireEvent.click(screen.getByText("réessayer"));
+    await screen.findByTestId("carte-premiere-fois");
+  });
+
+  it("shows a stored plan with the mood 'normal', whatever mood it was made in", async () => {
+    semer();
+    const plages: PlagePlanifiee[] = [
+      { plageHoraireId: 3, heureDebut: "11:45", heureFin: "12:30", type: "repas", nom: "déjeuner" },
+      { plageHoraireId: 2, heureDebut: "10:00", heureFin: "10:45", type: "activite_dirigee", nom: "" },
+    ];
+    await savePlanningRun(1, { joursPlanifies: [{ date: toDateKey(new Date()), plages }], statistiques: {} as never, alertes: [] }, { mood: "fatigues" });
+    ouvrir();
+    await screen.findByTestId("aujourdhui-pret");
+    expect(screen.getByTestId("mood-normal").getAttribute("aria-pressed")).toBe("true");
+    expect(screen.getAllByTestId("plage-ligne").map((l) => l.textContent)).toEqual([
+      "11h45déjeuner11h45 — 12h30",
+      "10h00activité dirigée— aucune activité proposée10h00 — 10h45",
+    ]);
+    expect(screen.queryByTestId("autre-idee")).toBeNull();
+  });
+});
+
+describe("planning the day", () => {
+  it("plans without the weather until it answers, then with it", async () => {
+    let repondre!: () => void;
+    adresses.repondre({ ...reponseAdresse(4.85, 45.75, "12 Rue des Lilas 69003 Lyon"), attente: new Promise<void>((ok) => (repondre = ok)) });
+    semer();
+    ouvrir();
+    const generer = await screen.findByTestId("generer-jour");
+    expect(screen.getByTestId("meteo-chip").textContent).toBe("météo indisponible");
+    fireEvent.click(generer);
+    await waitFor(() => expect(titres()).toHaveLength(2));
+    // No weather told: fair weather, the outdoor walk may be placed.
+    expect([...titres()].sort()).toEqual([BALADE, PEINTURE]);
+    expect(screen.getAllByTestId("plage-ligne")).toHaveLength(2);
+    expect(dernierContexte()).toEqual({ mood: "normal" });
+
+    repondre();
+    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°c"));
+    expect(screen.getByTestId("meteo-chip").getAttribute("title")).toBe("12 Rue des Lilas 69003 Lyon");
+    fireEvent.click(screen.getByTestId("regenerer"));
+    await confirmer("oui, régénérer");
+    await screen.findByText("journée régénérée.");
+    expect(generations()).toBe(2);
+    expect(titres()).toEqual([PEINTURE, PEINTURE]);
+  });
+
+  it("rebuilds for the group's mood, swaps against every material, and undoes", async () => {
+    semer();
+    ouvrir();
+    fireEvent.click(await screen.findByTestId("generer-jour"));
+    await screen.findByTestId("aujourdhui-pret");
+    fireEvent.click(screen.getByTestId("mood-tout-dedans"));
+    await confirmer("oui, reconstruire");
+    await waitFor(() => expect(screen.getByTestId("mood-tout-dedans").getAttribute("aria-pressed")).toBe("true"));
+    expect(titres()).toEqual([PEINTURE, PEINTURE]);
+    expect(dernierContexte()).toEqual({ mood: "tout-dedans" });
+
+    const premiere = () => screen.getAllByTestId("plage-card")[0]!;
+    // Only the put-away brushes make the modelling clay possible.
+    fireEvent.click(within(premiere()).getByTestId("autre-idee"));
+    await waitFor(() => expect(titres()).toEqual([PATE, PEINTURE]));
+    await waitFor(() => expect(within(premiere()).getByTestId("annuler-changement")).toBeTruthy());
+    expect(generations()).toBe(3);
+    expect(dernierContexte()).toEqual({ mood: "tout-dedans" });
+
+    fireEvent.click(within(premiere()).getByTestId("autre-idee"));
+    await waitFor(() => expect(generations()).toBe(4));
+    expect(titres()).toEqual([PEINTURE, PEINTURE]);
+    fireEvent.click(within(premiere()).getByTestId("annuler-changement"));
+    await screen.findByText("changement annulé.");
+    expect(titres()).toEqual([PATE, PEINTURE]);
+    expect(within(premiere()).queryByTestId("annuler-changement")).toBeNull();
+    expect(generations()).toBe(5);
+
+    fireEvent.click(within(premiere()).getByTestId("autre-idee"));
+    await waitFor(() => expect(screen.queryAllByTestId("annuler-changement")).toHaveLength(1));
+    fireEvent.click(screen.getByTestId("regenerer"));
+    await confirmer("oui, régénérer");
+    await waitFor(() => expect(generations()).toBe(7));
+    await screen.findByTestId("aujourdhui-pret");
+    expect(screen.queryAllByTestId("annuler-changement")).toHaveLength(0);
+  });
+
+  it("says so when no other activity fits, and keeps the slot", async () => {
+    semer();
+    host.sqlite().prepare("DELETE FROM activites WHERE id IN ('ACT902', 'ACT903')").run();
+    ouvrir();
+    fireEvent.click(await screen.findByTestId("generer-jour"));
+    await waitFor(() => expect(titres()).toEqual([PEINTURE, PEINTURE]));
+    fireEvent.click(screen.getAllByTestId("autre-idee")[1]!);
+    await screen.findByText("aucune autre activité compatible n'a été trouvée.");
+    expect(titres()).toEqual([PEINTURE, PEINTURE]);
+    expect(generations()).toBe(1);
+  });
+
+  it("plans the next day with children for the panel, with that day's forecast", async () => {
+    const demain = new Date();
+    demain.setDate(demain.getDate() + 1);
+    previsions.repondre(
+      reponsePrevisions({ temperature_2m: 15, weather_code: 0 }, [
+        { time: toDateKey(new Date()), code: 0, max: 15, min: 5 },
+        { time: toDateKey(demain), code: 61, max: 9, min: 4 },
+      ]),
+    );
+    semer({ jours: [[JOURS_SEMAINE[demain.getDay()]!]] });
+    ouvrir();
+    await screen.findByTestId("carte-aucun-enfant");
+    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("ensoleillé, 15°c"));
+    fireEvent.click(await screen.findByTestId("composer-jour"));
+    await screen.findByText("c'est prêt ! voici le matériel à préparer.");
+    const jour = host.sqlite().prepare("SELECT date, plages_json, contexte_json FROM planning").get() as {
+      date: string;
+      plages_json: string;
+      contexte_json: string;
+    };
+    expect(jour.date).toBe(toDateKey(demain));
+    expect(JSON.parse(jour.contexte_json)).toEqual({ mood: "normal" });
+    // Rain tomorrow: the walk stays home.
+    const titresDemain = JSON.parse(jour.plages_json).flatMap((p: PlagePlanifiee) => p.activite?.titre ?? []);
+    expect(titresDemain).toEqual([PEINTURE, PEINTURE]);
+    expect(screen.getByRole("button", { name: "marquer Gouache comme préparé" })).toBeTruthy();
+  });
+
+  it("shows the run's alerts in one warning", async () => {
+    semer();
+    host.sqlite().prepare("DELETE FROM activites").run();
+    ouvrir();
+    fireEvent.click(await screen.findByTestId("generer-jour"));
+    await screen.findByText(translateKey("planning.alertes.title"));
+    const message = planningAlertMessage({ code: "aucune_activite_placee" }, translateKey);
+    expect(screen.getByText((_, e) => e?.textContent?.split("\n").includes(message) ?? false)).toBeTruthy();
+    expect(screen.getAllByTestId("plage-ligne")).toHaveLength(4);
+  });
+
+  it("plans a Saturday like any day", async () => {
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(new Date(2025, 2, 15, 9, 0));
+    semer({ jours: [["samedi"]] });
+    ouvrir();
+    fireEvent.click(await screen.findByTestId("generer-jour"));
+    await waitFor(() => expect(titres()).toHaveLength(2));
+    const jour = host.sqlite().prepare("SELECT date FROM planning").get() as { date: string };
+    expect(jour.date).toBe("2025-03-15");
+  });
+});

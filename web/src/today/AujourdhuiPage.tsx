@@ -1,0 +1,140 @@
+import { Printer, RefreshCw } from "lucide-react";
+import { useMemo, useState } from "react";
+import { Link } from "react-router";
+import { useCalendrier } from "../calendar/useCalendrier";
+import { useTranslation } from "../i18n";
+import { Button } from "../ui/Button";
+import { ConfirmDialog } from "../ui/ConfirmDialog";
+import { AujourdhuiHeader } from "./AujourdhuiHeader";
+import { CarteAucunEnfant, CarteChargement, CarteErreur, CartePremiereFois } from "./CartesEtat";
+import { prochainJourPresent } from "./journee";
+import { MaterielDuJourPrint } from "./MaterielDuJourPrint";
+import { MoodSelector } from "./MoodSelector";
+import { PlageCard } from "./PlageCard";
+import { PreparerDemain } from "./PreparerDemain";
+import "./texts";
+import { useAujourdhui, type EtatPret } from "./useAujourdhui";
+
+/** The screen of "/": the childminder's day. */
+export function AujourdhuiPage() {
+  const { t } = useTranslation();
+  const calendrier = useCalendrier();
+  const jour = useAujourdhui(calendrier);
+  const { etat, donnees, presents, aujourdhui } = jour;
+  const [confirmerRegen, setConfirmerRegen] = useState(false);
+
+  const prochain = useMemo(
+    () => (donnees ? prochainJourPresent(aujourdhui, donnees.enfants) : null),
+    [aujourdhui, donnees],
+  );
+
+  if (etat.kind === "error") return <CarteErreur message={etat.message} onRetry={() => void jour.bootstrap()} />;
+  if (etat.kind === "loading" || etat.kind === "generating" || !donnees) return <CarteChargement />;
+
+  const header = (
+    <AujourdhuiHeader
+      prenom={donnees.prenom}
+      date={aujourdhui}
+      nbEnfants={presents.length}
+      meteo={jour.meteo}
+      meteoTooltip={jour.bulletin?.resolvedLabel}
+    />
+  );
+  const panneauDemain = (
+    <PreparerDemain
+      next={prochain}
+      enfants={donnees.enfants}
+      profilId={donnees.profilId}
+      materielDispo={donnees.materiel}
+      mappingMateriel={donnees.mapping}
+      onGenerate={jour.composeDay}
+    />
+  );
+
+  if (etat.kind === "no-children") {
+    return (
+      <div className="flex flex-col gap-6">
+        {header}
+        <CarteAucunEnfant />
+        {panneauDemain}
+      </div>
+    );
+  }
+  if (etat.kind === "no-planning") {
+    return (
+      <div className="flex flex-col gap-6">
+        {header}
+        <CartePremiereFois generating={false} onGenerate={() => void jour.generate("normal", etat.profilId)} />
+      </div>
+    );
+  }
+
+  return (
+    <div className="flex flex-col gap-6" data-testid="aujourdhui-pret">
+      {header}
+      <MoodSelector current={etat.mood} onChange={(mood) => jour.generate(mood, etat.profilId)} />
+      <JourneePlanifiee etat={etat} jour={jour} feteActive={calendrier.theme?.id ?? null} />
+      <MaterielDuJourPrint plages={etat.plages} materielDispo={donnees.materiel} mappingMateriel={donnees.mapping} />
+      {/* The daily report section, one button per child present, joins here with the reports. */}
+      {panneauDemain}
+      <footer className="no-print flex flex-wrap items-center justify-between gap-3">
+        <Link to="/planning" className="font-semibold text-primary hover:underline">
+          {t("aujourdhui.page.voir_semaine")}
+        </Link>
+        <div className="flex flex-wrap gap-2">
+          <Button
+            variant="ghost"
+            data-testid="regenerer"
+            icon={<RefreshCw aria-hidden="true" className="size-4" />}
+            onClick={() => setConfirmerRegen(true)}
+          >
+            {t("aujourdhui.page.regenerer_btn")}
+          </Button>
+          <Button icon={<Printer aria-hidden="true" className="size-4" />} onClick={() => window.print()}>
+            {t("aujourdhui.page.imprimer_btn")}
+          </Button>
+        </div>
+      </footer>
+      <ConfirmDialog
+        open={confirmerRegen}
+        onOpenChange={setConfirmerRegen}
+        tone="danger"
+        title={t("aujourdhui.page.confirm_regen.title")}
+        description={t("aujourdhui.page.confirm_regen.description")}
+        confirmLabel={t("aujourdhui.page.confirm_regen.confirm")}
+        cancelLabel={t("aujourdhui.page.confirm_regen.cancel")}
+        onConfirm={() => {
+          setConfirmerRegen(false);
+          return jour.regenerate();
+        }}
+      />
+    </div>
+  );
+}
+
+type Jour = ReturnType<typeof useAujourdhui>;
+
+function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jour; feteActive: string | null }) {
+  const donnees = jour.donnees!;
+  const enfantsParId = useMemo(() => new Map(jour.presents.map((e) => [e.id, e])), [jour.presents]);
+  return (
+    <div className="flex flex-col gap-3" data-testid="plages-du-jour">
+      {etat.plages.map((plage) => (
+        <PlageCard
+          key={plage.plageHoraireId}
+          plage={plage}
+          enfantsParId={enfantsParId}
+          canUndo={jour.canUndo(plage.plageHoraireId)}
+          materielDispo={donnees.materiel}
+          mappingMateriel={donnees.mapping}
+          onMaterielChanged={jour.relireMateriel}
+          // The activity's detail dialog opens from here once it joins the screen.
+          onOpenDetails={() => undefined}
+          onAutreIdee={() => void jour.swap(plage.plageHoraireId)}
+          onUndo={() => void jour.undo(plage.plageHoraireId)}
+          feteActive={feteActive}
+        />
+      ))}
+    </div>
+  );
+}

@@ -1,0 +1,80 @@
+import type { ResolveursDeCle } from "../calendar/jour";
+import { listActivites, loadActiviteMaterielMapping } from "../catalogue/activites";
+import { listEnfants } from "../children/enfants";
+import type { Activite, MappingMateriel } from "../catalogue/types";
+import { listMateriel } from "../materials/materiel";
+import type { Materiel } from "../materials/types";
+import type { ContextePlanning } from "../planning/modele";
+import { recentActiviteIds } from "../planning/planningStore";
+import { loadPreferencesPlanning } from "../planning/regles";
+import { loadProfilComplet } from "../profile/profilAm";
+import { getDefaultProfilJourneeId, listPlages } from "../profile/profilsJournee";
+import type { EnfantDuJour } from "./types";
+
+// What the today screen reads from the database: the data of the day when it opens, and the
+// planner's context of one day when it plans.
+
+export interface DonneesDuJour {
+  prenom: string;
+  adresse: string;
+  /** The active children. */
+  enfants: EnfantDuJour[];
+  materiel: Materiel[];
+  catalogue: Activite[];
+  mapping: MappingMateriel;
+  profilId: number | null;
+}
+
+export async function chargerDonneesDuJour(): Promise<DonneesDuJour> {
+  const [profil, enfants, materiel, profilId, catalogue, mapping] = await Promise.all([
+    loadProfilComplet(),
+    listEnfants(),
+    listMateriel(),
+    getDefaultProfilJourneeId(),
+    listActivites(),
+    loadActiviteMaterielMapping(),
+  ]);
+  return {
+    prenom: profil.prenom,
+    adresse: profil.adresse,
+    enfants: enfants.map(({ id, prenom, date_naissance, photo_path, jours_presence, demi_journees, allergies }) => ({
+      id,
+      prenom,
+      date_naissance,
+      photo_path,
+      jours_presence,
+      demi_journees,
+      allergies,
+    })),
+    materiel,
+    catalogue,
+    mapping,
+    profilId,
+  };
+}
+
+/** The planner's context for one day; a day is planned whatever its weekday. */
+export async function construireContexte(
+  profilId: number,
+  cle: string,
+  donnees: Pick<DonneesDuJour, "catalogue" | "materiel">,
+  resolveurs: ResolveursDeCle,
+): Promise<ContextePlanning> {
+  const [profilPlages, mappingMateriel, preferences, idsRecemmentUsees] = await Promise.all([
+    listPlages(profilId),
+    loadActiviteMaterielMapping(),
+    loadPreferencesPlanning(),
+    recentActiviteIds(cle),
+  ]);
+  return {
+    catalogue: donnees.catalogue,
+    profilPlages,
+    materielDispo: donnees.materiel.filter((m) => m.est_disponible),
+    mappingMateriel,
+    idsRecemmentUsees,
+    preferences: { ...preferences, inclureSamedi: true, inclureDimanche: true },
+    feteActive: resolveurs.resolveurFete,
+    saisonActive: resolveurs.resolveurSaison,
+    tempsFort: resolveurs.resolveurTempsFort,
+  };
+}

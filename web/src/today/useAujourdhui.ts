@@ -1,0 +1,218 @@
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import type { ResolveursDeCle } from "../calendar/jour";
+import { seedCatalogueActivites } from "../catalogue/seed";
+import { toDateKey } from "../data/dates";
+import { translateKey, useTranslation } from "../i18n";
+import { listMateriel } from "../materials/materiel";
+import { genererPlanning } from "../planning/generation";
+import type { DemandePlanning, PlagePlanifiee } from "../planning/modele";
+import { getPlanningDay, savePlanningRun } from "../planning/planningStore";
+import { showPlanningAlerts } from "../planning/showPlanningAlerts";
+import type { HumeurGroupe } from "../planning/types";
+import { toast } from "../ui/toast";
+import { chargerDonneesDuJour, construireContexte, type DonneesDuJour } from "./chargementJour";
+import { enfantPourMoteur, enfantsPresentsLe, nomDuJour } from "./journee";
+import { chargerMeteo } from "./chargerMeteo";
+import { METEO_INDISPONIBLE, toMeteoPrevue, type BulletinMeteo, type MeteoActuelle } from "./meteo";
+import type { EnfantDuJour } from "./types";
+import { useUndo } from "./useUndo";
+import { useEchangeActivite } from "./useEchangeActivite";
+
+// The today screen's states and operations: open the day, plan it, rebuild it for the group's
+// mood, plan a coming day, and (through useEchangeActivite) swap and undo one slot.
+
+export type EtatAujourdhui =
+  | { kind: "loading" }
+  | { kind: "no-children" }
+  | { kind: "no-planning"; profilId: number }
+  | { kind: "generating" }
+  | { kind: "error"; message: string }
+  | { kind: "ready"; profilId: number; plages: PlagePlanifiee[]; mood: HumeurGroupe };
+
+export type EtatPret = Extract<EtatAujourdhui, { kind: "ready" }>;
+
+const texteErreur = (erreur: unknown) => (typeof erreur === "string" ? erreur : String(erreur));
+
+/** User Timing names of the steps of planning today, read by the performance measurement. */
+export const MESURES = {
+  contexte: "aujourdhui.contexte",
+  moteur: "aujourdhui.moteur",
+  enregistrement: "aujourdhui.enregistrement",
+} as const;
+
+/** Runs one step and records its duration; a measurement is only a help. */
+async function mesurer<T>(nom: string, etape: () => T | Promise<T>): Promise<T> {
+  const debut = performance.now();
+  const resultat = await etape();
+  try {
+    performance.measure(nom, { start: debut, end: performance.now() });
+  } catch {
+    // no User Timing: nothing recorded
+  }
+  return resultat;
+}
+
+export function useAujourdhui(resolveurs: ResolveursDeCle) {
+  const { i18n } = useTranslation();
+  // The screen keeps the day it was opened on, even past midnight.
+  const [aujourdhui] = useState(() => new Date());
+  const cle = toDateKey(aujourdhui);
+  const jour = nomDuJour(aujourdhui);
+
+  const [etat, setEtatState] = useState<EtatAujourdhui>({ kind: "loading" });
+  const [donnees, setDonnees] = useState<DonneesDuJour | null>(null);
+  const [meteo, setMeteo] = useState<MeteoActuelle>(METEO_INDISPONIBLE);
+  const [bulletin, setBulletin] = useState<BulletinMeteo | null>(null);
+  const undo = useUndo();
+
+  // Operations read the latest values through this, whatever render created them.
+  const courant = useRef({ etat, donnees, meteo, bulletin, resolveurs });
+  courant.current.resolveurs = resolveurs;
+  const setEtat = useCallback((suivant: EtatAujourdhui) => {
+    courant.current.etat = suivant;
+    setEtatState(suivant);
+  }, []);
+  const chargement = useRef(0);
+
+  const presents: EnfantDuJour[] = useMemo(
+    () => (donnees ? enfantsPresentsLe(donnees.enfants, jour) : []),
+    [donnees, jour],
+  );
+
+  const bootstrap = useCallback(async () => {
+    const numero = ++chargement.current;
+    setEtat({ kind: "loading" });
+    try {
+      await seedCatalogueActivites();
+      const lues = await chargerDonneesDuJour();
+      if (numero !== chargement.current) return;
+      courant.current.donnees = lues;
+      setDonnees(lues);
+      void chargerMeteo(lues.adresse).then((resultat) => {
+        if (!resultat.ok || numero !== chargement.current) return;
+        courant.current.meteo = resultat.bundle.today;
+        courant.current.bulletin = resultat.bundle;
+        setMeteo(resultat.bundle.today);
+        setBulletin(resultat.bundle);
+      });
+      // The ratings of the day are read again here once they join the screen.
+      if (enfantsPresentsLe(lues.enfants, jour).length === 0) return setEtat({ kind: "no-children" });
+      if (lues.profilId === null) {
+        return setEtat({ kind: "error", message: translateKey("aujourdhui.page.error.no_profil") });
+      }
+      const plan = await getPlanningDay(cle);
+      if (numero !== chargement.current) return;
+      setEtat(
+        plan
+          ? { kind: "ready", profilId: lues.profilId, plages: plan.jour.plages, mood: "normal" }
+          : { kind: "no-planning", profilId: lues.profilId },
+      );
+    } catch (erreur) {
+      console.error("[AujourdhuiPage] bootstrap failed:", erreur);
+      if (numero === chargement.current) setEtat({ kind: "error", message: texteErreur(erreur) });
+    }
+  }, [cle, jour, setEtat]);
+
+  useEffect(() => {
+    void bootstrap();
+  }, [bootstrap, i18n.language]);
+
+  /** Plans today; true when the new day is shown. */
+  const generate = useCallback(
+    async (mood: HumeurGroupe, profilId: number): Promise<boolean> => {
+      const { donnees: lues, meteo: meteoDuMoment, resolveurs: calendrier } = courant.current;
+      if (!lues) return false;
+      setEtat({ kind: "generating" });
+      try {
+        const contexte = await mesurer(MESURES.contexte, () => construireContexte(profilId, cle, lues, calendrier));
+        const condition = toMeteoPrevue(meteoDuMoment.condition);
+        const demande: DemandePlanning = {
+          dateDebut: aujourdhui,
+          nombreJours: 1,
+          enfantsPresents: enfantsPresentsLe(lues.enfants, jour).map((e) => enfantPourMoteur(e, jour)),
+          contextes: [{ date: aujourdhui, type: mood }],
+          ...(condition ? { meteoPrevue: [{ date: aujourdhui, condition }] } : {}),
+        };
+        const resultat = await mesurer(MESURES.moteur, () => genererPlanning(demande, contexte));
+        await mesurer(MESURES.enregistrement, () => savePlanningRun(profilId, resultat, { mood }));
+        setEtat({ kind: "ready", profilId, plages: resultat.joursPlanifies[0]?.plages ?? [], mood });
+        undo.resetAll();
+        showPlanningAlerts(resultat.alertes, translateKey);
+        return true;
+      } catch (erreur) {
+        console.error("[AujourdhuiPage] generate failed:", erreur);
+        setEtat({ kind: "error", message: texteErreur(erreur) });
+        return false;
+      }
+    },
+    [aujourdhui, cle, jour, setEtat, undo],
+  );
+
+  /** Plans a coming day for the prepare-next-day panel; failures reach the caller. */
+  const composeDay = useCallback(
+    async (date: Date, enfants: EnfantDuJour[], profilId: number): Promise<PlagePlanifiee[]> => {
+      const { donnees: lues, bulletin: bulletinDuJour, resolveurs: calendrier } = courant.current;
+      if (!lues) throw new Error("données du jour absentes");
+      const cleDate = toDateKey(date);
+      const contexte = await construireContexte(profilId, cleDate, lues, calendrier);
+      const prevue = bulletinDuJour?.daily.find((d) => d.dateIso === cleDate);
+      const condition = prevue ? toMeteoPrevue(prevue.condition) : null;
+      const demande: DemandePlanning = {
+        dateDebut: date,
+        nombreJours: 1,
+        enfantsPresents: enfants.map((e) => enfantPourMoteur(e, nomDuJour(date))),
+        contextes: [{ date, type: "normal" }],
+        ...(condition ? { meteoPrevue: [{ date, condition }] } : {}),
+      };
+      const resultat = genererPlanning(demande, contexte);
+      await savePlanningRun(profilId, resultat, { mood: "normal" });
+      return resultat.joursPlanifies[0]?.plages ?? [];
+    },
+    [],
+  );
+
+  const relireMateriel = useCallback(async () => {
+    const materiel = await listMateriel();
+    const lues = courant.current.donnees;
+    if (!lues) return;
+    const suivantes = { ...lues, materiel };
+    courant.current.donnees = suivantes;
+    setDonnees(suivantes);
+  }, []);
+
+  const regenerate = useCallback(async () => {
+    const actuel = courant.current.etat;
+    if (actuel.kind !== "ready") return;
+    if (await generate(actuel.mood, actuel.profilId)) {
+      toast.success(translateKey("aujourdhui.page.toast.journee_regeneree"));
+    }
+  }, [generate]);
+
+  const { swap, undo: annuler } = useEchangeActivite({ courant, setEtat, undo, cle, jour });
+
+  return {
+    aujourdhui,
+    cle,
+    etat,
+    donnees,
+    presents,
+    meteo,
+    bulletin,
+    canUndo: undo.canUndo,
+    bootstrap,
+    generate,
+    regenerate,
+    composeDay,
+    relireMateriel,
+    swap,
+    undo: annuler,
+  };
+}
+
+export type CourantAujourdhui = {
+  etat: EtatAujourdhui;
+  donnees: DonneesDuJour | null;
+  meteo: MeteoActuelle;
+  bulletin: BulletinMeteo | null;
+  resolveurs: ResolveursDeCle;
+};

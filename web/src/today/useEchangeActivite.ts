@@ -1,0 +1,118 @@
+import { useCallback, type RefObject } from "react";
+import type { NomJour } from "../data/dates";
+import { translateKey } from "../i18n";
+import { autreIdeePourPlage } from "../planning/choix";
+import type { PlagePlanifiee } from "../planning/modele";
+import { savePlanningRun } from "../planning/planningStore";
+import { toast } from "../ui/toast";
+import { construireContexte } from "./chargementJour";
+import { enfantPourMoteur, enfantsPresentsLe, optionsAutreIdee, plageAvecAutreActivite, runDuJour } from "./journee";
+import type { CourantAujourdhui, EtatAujourdhui, EtatPret } from "./useAujourdhui";
+import type { Undo } from "./useUndo";
+
+// "Another idea" for one slot of today, and its undo. The day on screen changes at once; the
+// stored plan follows, and a failure to store it is only logged.
+
+interface Parametres {
+  courant: RefObject<CourantAujourdhui>;
+  setEtat: (etat: EtatAujourdhui) => void;
+  undo: Undo;
+  cle: string;
+  jour: NomJour;
+}
+
+const pret = (etat: EtatAujourdhui): EtatPret | null => (etat.kind === "ready" ? etat : null);
+
+export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parametres) {
+  /** Shows the day with one slot replaced; null when the day is no longer on screen. */
+  const remplacer = useCallback(
+    (plageId: number, plage: PlagePlanifiee): EtatPret | null => {
+      const actuel = pret(courant.current.etat);
+      if (!actuel) return null;
+      const suivant: EtatPret = {
+        ...actuel,
+        plages: actuel.plages.map((p) => (p.plageHoraireId === plageId ? plage : p)),
+      };
+      setEtat(suivant);
+      return suivant;
+    },
+    [courant, setEtat],
+  );
+
+  const enregistrer = useCallback(
+    (etat: EtatPret) =>
+      savePlanningRun(etat.profilId, runDuJour(cle, etat.plages, courant.current.donnees?.catalogue ?? []), {
+        mood: etat.mood,
+      }),
+    [cle, courant],
+  );
+
+  const swap = useCallback(
+    async (plageId: number) => {
+      const depart = pret(courant.current.etat);
+      const donnees = courant.current.donnees;
+      if (!depart || !donnees) return;
+      let contexte;
+      try {
+        contexte = await construireContexte(depart.profilId, cle, donnees, courant.current.resolveurs);
+      } catch (erreur) {
+        console.error("[AujourdhuiPage] swap failed:", erreur);
+        return;
+      }
+      // The day may have been rebuilt meanwhile: work on the one now shown.
+      const actuel = pret(courant.current.etat);
+      const plage = actuel?.plages.find((p) => p.plageHoraireId === plageId);
+      const plageProfil = contexte.profilPlages.find((p) => p.id === plageId);
+      if (!actuel || !plage?.activite || !plageProfil) return;
+
+      const concernes = new Set(plage.activite.enfantsConcernes);
+      const enfants = enfantsPresentsLe(donnees.enfants, jour)
+        .filter((e) => concernes.has(e.id))
+        .map((e) => enfantPourMoteur(e, jour));
+      const options = optionsAutreIdee({
+        plages: actuel.plages,
+        plage,
+        enfants,
+        contexte,
+        humeur: actuel.mood,
+        condition: courant.current.meteo.condition,
+        materiel: donnees.materiel,
+        dateDuJour: cle,
+      });
+      const choix = autreIdeePourPlage(plageProfil, plage.activite.activiteId, donnees.catalogue, options);
+      if (!choix) {
+        toast.info(translateKey("aujourdhui.page.toast.aucune_alternative"));
+        return;
+      }
+      const copie = structuredClone(plage);
+      const suivant = remplacer(plageId, plageAvecAutreActivite(plage, choix.activite, choix.raisons));
+      if (!suivant) return;
+      try {
+        await enregistrer(suivant);
+      } catch (erreur) {
+        console.error("[AujourdhuiPage] swap persist failed:", erreur);
+      }
+      undo.registerUndo(plageId, copie);
+    },
+    [cle, courant, enregistrer, jour, remplacer, undo],
+  );
+
+  const undoSwap = useCallback(
+    async (plageId: number) => {
+      if (!pret(courant.current.etat)) return;
+      const precedente = undo.consumeUndo(plageId);
+      if (!precedente) return;
+      const suivant = remplacer(plageId, precedente);
+      if (!suivant) return;
+      try {
+        await enregistrer(suivant);
+        toast.success(translateKey("aujourdhui.page.toast.changement_annule"));
+      } catch (erreur) {
+        console.error("[AujourdhuiPage] undo persist failed:", erreur);
+      }
+    },
+    [courant, enregistrer, remplacer, undo],
+  );
+
+  return { swap, undo: undoSwap };
+}
