@@ -75,7 +75,23 @@ function lireMoisJour(texte: string): MoisJour | null {
   return Number.isFinite(mois) && Number.isFinite(jour) ? { mois, jour } : null;
 }
 
+// The tables' rules are constant objects asked about again and again (each planned day resolves
+// its season, themed period and festive day): each rule's date is worked out once per year.
+const memo = new WeakMap<RegleDate, Map<number, number>>();
+
+/** The day a rule gives in a year, at local midnight (a new Date each call). */
 export function evaluerRegleDate(regle: RegleDate, annee: number): Date {
+  let parAnnee = memo.get(regle);
+  if (!parAnnee) memo.set(regle, (parAnnee = new Map()));
+  let temps = parAnnee.get(annee);
+  if (temps === undefined) {
+    temps = calculerRegleDate(regle, annee).getTime();
+    parAnnee.set(annee, temps);
+  }
+  return new Date(temps);
+}
+
+function calculerRegleDate(regle: RegleDate, annee: number): Date {
   switch (regle.type) {
     case "fixe":
       return dateLocale(annee, regle.mois, regle.jour);
