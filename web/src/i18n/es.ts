@@ -1,274 +1,35 @@
+// Spanish (castellano de España): the same fourteen sections, keys, order and placeholders as
+// the French table, assembled the same way. Each section module is typed by its French
+// counterpart, so a key missing or added there fails the build.
 import type { StringTable } from "./fr";
-import { aide } from "./fr/s08-aide";
-import { appCommon } from "./fr/s01-app-common";
-import { aujourdhui } from "./fr/s02-aujourdhui";
-import { calendrier } from "./fr/s14-calendrier";
-import { enfants } from "./fr/s06-enfants";
-import { materielCategories } from "./fr/s05-materiel-categories";
-import { materielFiches } from "./fr/s04-materiel-fiches";
-import { nav } from "./fr/s10-nav";
-import { pdf } from "./fr/s13-pdf";
-import { planning } from "./fr/s07-planning";
-import { pwa } from "./fr/s09-pwa";
-import { reglages } from "./fr/s03-reglages";
-import { themes } from "./fr/s12-themes";
-import { wizard } from "./fr/s11-wizard";
-
-// Spanish: the same sections, keys, order and placeholders as the French table. Each
-// section starts from its French texts and the keys listed under it replace them; a section
-// marked "à traduire" still shows French for every key it does not list.
+import { appCommon } from "./es/s01-app-common";
+import { aujourdhui } from "./es/s02-aujourdhui";
+import { reglages } from "./es/s03-reglages";
+import { materielFiches } from "./es/s04-materiel-fiches";
+import { materielCategories } from "./es/s05-materiel-categories";
+import { enfants } from "./es/s06-enfants";
+import { planning } from "./es/s07-planning";
+import { aide } from "./es/s08-aide";
+import { pwa } from "./es/s09-pwa";
+import { nav } from "./es/s10-nav";
+import { wizard } from "./es/s11-wizard";
+import { themes } from "./es/s12-themes";
+import { pdf } from "./es/s13-pdf";
+import { calendrier } from "./es/s14-calendrier";
 
 export const es: StringTable = {
-  // Section 1: app, common — à traduire (14 textes)
   ...appCommon,
-  "common.boot-error.title": "el programa no ha podido arrancar",
-  "common.boot-error.description":
-    "se ha producido un error durante el arranque. debajo, el mensaje técnico exacto (útil para el soporte):",
-  "common.boot-error.quick-fix-title": "solución rápida:",
-  "common.boot-error.step1": "cierra el programa por completo",
-  "common.boot-error.step2": "abre la carpeta de datos en el gestor de archivos:",
-  "common.boot-error.step3": "mueve esta carpeta al Escritorio para guardarla",
-  "common.boot-error.step4": "vuelve a abrir el programa — empezará de cero",
-  "common.boot-error.retry": "reintentar",
-  "common.loading": "cargando…",
-  "common.confirm-dialog.confirm": "sí, confirmo",
-  "common.confirm-dialog.cancel": "cancelar",
-  "common.modal.close": "cerrar",
-  "common.day.lundi": "lunes",
-  "common.day.mardi": "martes",
-  "common.day.mercredi": "miércoles",
-  "common.day.jeudi": "jueves",
-  "common.day.vendredi": "viernes",
-  "common.day.samedi": "sábado",
-  "common.day.dimanche": "domingo",
-  // Section 2: rating, preferences, aujourdhui — à traduire (104 textes)
   ...aujourdhui,
-  "aujourdhui.page.error.no_profil": "no hay ningún perfil de jornada definido.",
-  "aujourdhui.page.toast.journee_regeneree": "día regenerado.",
-  "aujourdhui.page.toast.aucune_alternative": "no se ha encontrado ninguna otra actividad compatible.",
-  "aujourdhui.page.toast.changement_annule": "cambio deshecho.",
-  "aujourdhui.page.voir_semaine": "ver la semana completa →",
-  "aujourdhui.page.regenerer_btn": "regenerar hoy",
-  "aujourdhui.page.imprimer_btn": "imprimir el día",
-  "aujourdhui.page.confirm_regen.title": "¿regenerar el día de hoy?",
-  "aujourdhui.page.confirm_regen.description":
-    "el programa actual se sustituirá por nuevas propuestas que tienen en cuenta el estado de ánimo actual.",
-  "aujourdhui.page.confirm_regen.confirm": "sí, regenerar",
-  "aujourdhui.page.confirm_regen.cancel": "cancelar",
-  "aujourdhui.empty.first-run.body":
-    "¡hola! todavía no he preparado su día. con un clic, compongo una planificación a partir de sus niños, su material y sus preferencias.",
-  "aujourdhui.empty.first-run.cta": "generar mi planificación del día",
-  "aujourdhui.empty.no-child.body":
-    "hoy no se espera a ningún niño. aproveche para ordenar un poco, formarse o simplemente tomar un café tranquila ☕",
-  "aujourdhui.empty.loading": "preparo su día…",
-  "aujourdhui.empty.error.body": "vaya, ha pasado algo raro y no he podido generar su planificación.",
-  "aujourdhui.empty.error.retry": "reintentar",
-  "aujourdhui.header.bonjour_prenom": "¡hola, {{prenom}}!",
-  "aujourdhui.header.bonjour": "¡hola!",
-  "aujourdhui.header.enfants_prevus": "{{n}} niño(s) previsto(s)",
-  "aujourdhui.header.meteo.indisponible": "tiempo no disponible",
-  "aujourdhui.header.meteo.tip_unavailable":
-    "indique su dirección de trabajo en ajustes → mi perfil para activar el tiempo.",
-  "aujourdhui.mood.normal": "todo va bien",
-  "aujourdhui.mood.fatigues": "cansados",
-  "aujourdhui.mood.energiques": "con energía",
-  "aujourdhui.mood.patraque": "algo pachuchos",
-  "aujourdhui.mood.tout_dedans": "todo dentro",
-  "aujourdhui.mood.confirm.description":
-    "voy a reconstruir el día según este contexto. las elecciones actuales se sustituirán.",
-  "aujourdhui.mood.confirm.confirm": "sí, reconstruir",
-  "aujourdhui.mood.confirm.cancel": "cancelar",
-  "aujourdhui.plage.aucune_activite": "— ninguna actividad propuesta",
-  "aujourdhui.plage.aria_details": "ver los detalles de la actividad {{titre}} a las {{heure}}",
-  "aujourdhui.plage.details": "detalles",
-  "aujourdhui.plage.autre_idee": "otra idea",
-  "aujourdhui.plage.annuler_changement": "deshacer este cambio",
-  "aujourdhui.materiel_print.titre": "material que preparar ({{n}})",
-  "aujourdhui.demain.toast_compose": "¡listo! este es el material que preparar.",
-  "aujourdhui.demain.toast_erreur": "vaya, no he conseguido componer este día. ¿lo intentamos de nuevo?",
-  "aujourdhui.demain.titre_demain": "preparar mañana",
-  "aujourdhui.demain.titre_jour": "preparar para el {{jour}}",
-  "aujourdhui.demain.enfants": "{{date}} · {{count}} niño(s) previsto(s)",
-  "aujourdhui.demain.chargement": "miro el programa de mañana…",
-  "aujourdhui.demain.absent_desc":
-    "la planificación de este día aún no está lista. puedo componerla para que prepare el material esta misma tarde.",
-  "aujourdhui.demain.composer_btn": "componer este día",
-  "aujourdhui.demain.composer_loading": "compongo…",
-  "aujourdhui.demain.rien": "nada especial que preparar — disfrute de su tarde ☕",
-  "aujourdhui.demain.checklist_titre": "material que preparar",
-  "aujourdhui.demain.tout_pret": "¡todo listo! ✨",
-  "aujourdhui.demain.progress": "{{done}}/{{total}} preparado",
-  "aujourdhui.demain.decoche_aria": "marcar {{nom}} como no preparado",
-  "aujourdhui.demain.coche_aria": "marcar {{nom}} como preparado",
-  "aujourdhui.materiel.thumb.title": "{{nom}} — haga clic para ver la ficha",
-  "aujourdhui.materiel.thumb.aria_label": "ver la ficha del material {{nom}}",
-  // Section 3: reglages — à traduire (303 textes)
   ...reglages,
-  "reglages.layout.title": "ajustes",
-  "reglages.layout.nav.aria": "secciones de los ajustes",
-  "reglages.nav.profil": "mi perfil",
-  "reglages.nav.horaires": "mis horarios",
-  "reglages.nav.rituels": "mis rituales",
-  "reglages.nav.themes-materiel": "temas del material",
-  "reglages.nav.regles": "reglas de la planificación",
-  "reglages.nav.mon-annee": "mi año",
-  "reglages.nav.dossier-export": "carpeta de guardado",
-  "reglages.nav.email": "envío por email",
-  "reglages.nav.sauvegarde": "copia de seguridad",
-  "reglages.nav.pwa-mobile": "app móvil",
-  "reglages.nav.synchronisation": "sincronización",
-  "reglages.nav.reinitialiser": "restablecer",
-  "reglages.nav.a-propos": "acerca de",
-  "reglages.common.save": "guardar",
-  "reglages.profil.loading": "cargando…",
-  "reglages.profil.description": "sus datos, sus días de trabajo y sus preferencias.",
-  "reglages.profil.unsaved": "cambios sin guardar",
-  "reglages.profil.optional": "(opcional)",
-  "reglages.profil.blocker.title": "¿salir sin guardar?",
-  "reglages.profil.blocker.description": "tiene cambios sin guardar. ¿descartarlos y continuar?",
-  "reglages.profil.blocker.confirm": "sí, descartar",
-  "reglages.profil.blocker.cancel": "quedarme aquí",
-  "reglages.profil.identite.title": "identidad",
-  "reglages.profil.identite.prenom.label": "nombre",
-  "reglages.profil.identite.prenom.placeholder": "por ejemplo: Sofía",
-  "reglages.profil.identite.nom.label": "apellido",
-  "reglages.profil.identite.nom.placeholder": "opcional",
-  "reglages.profil.identite.photo.label": "foto de perfil",
-  "reglages.profil.identite.photo.alt": "su foto de perfil",
-  "reglages.profil.identite.photo.pick": "elegir una foto",
-  "reglages.profil.identite.photo.remove": "quitar",
-  "reglages.profil.toast.photo.too_large": "esta foto pesa demasiado. elija una más pequeña (500 KB como máximo).",
-  "reglages.profil.toast.photo.read_error": "no se pudo leer esta foto. pruebe con otra.",
-  "reglages.profil.activite.title": "actividad profesional",
-  "reglages.profil.activite.agrement.label": "número de autorización",
-  "reglages.profil.activite.premier_agrement.label": "fecha de la primera autorización",
-  "reglages.profil.activite.capacite.label": "número máximo de niños autorizado",
-  "reglages.profil.activite.capacite.option.singular": "{{n}} niño",
-  "reglages.profil.activite.capacite.option.plural": "{{n}} niños",
-  "reglages.profil.activite.adresse.label": "dirección de trabajo",
-  "reglages.profil.activite.adresse.placeholder": "calle, código postal, ciudad",
-  "reglages.profil.jours.title": "días y medias jornadas trabajados",
-  "reglages.profil.jours.hint":
-    "marque la mañana y/o la tarde de cada día. un día sin ninguna media jornada marcada no se trabaja.",
-  "reglages.profil.jours.matin": "mañana",
-  "reglages.profil.jours.aprem": "tarde",
-  "reglages.profil.preferences.title": "preferencias generales",
-  "reglages.profil.preferences.demarrer_par.label": "empezar cada día por",
-  "reglages.profil.preferences.demarrer_par.aujourdhui": "hoy",
-  "reglages.profil.preferences.demarrer_par.planning": "mi planificación",
-  "reglages.profil.preferences.demarrer_par.accueil": "página de inicio personalizada",
-  "reglages.profil.preferences.notifier.label": "avisarme de los cambios importantes",
-  "reglages.profil.preferences.notifier.hint": "un breve mensaje cuando algo importante cambia en el programa.",
-  "reglages.profil.horaires.title": "mi horario autorizado",
-  "reglages.profil.horaires.matin_from": "por la mañana desde las",
-  "reglages.profil.horaires.soir_until": "y por la tarde hasta las",
-  "reglages.profil.horaires.edit_link": "cambiar mi horario →",
-  "reglages.profil.btn.cancel": "cancelar",
-  "reglages.profil.btn.save": "guardar mis cambios",
-  "reglages.profil.toast.save.prenom_required": "todavía falta su nombre para poder guardar.",
-  "reglages.profil.toast.save.success": "sus cambios se han guardado.",
-  "reglages.profil.toast.save.error": "vaya, no se pudo guardar. ¿lo intenta de nuevo?",
-  "reglages.language.label": "idioma de la aplicación",
-  "reglages.language.hint": "toda la aplicación se muestra en este idioma.",
-  "reglages.plage_type.accueil": "acogida",
-  "reglages.plage_type.activite_dirigee": "actividad dirigida",
-  "reglages.plage_type.activite_exterieure": "actividad al aire libre",
-  "reglages.plage_type.rituel": "ritual",
-  "reglages.plage_type.repas": "comida",
-  "reglages.plage_type.sieste": "siesta",
-  "reglages.plage_type.jeu_libre": "juego libre",
-  "reglages.plage_type.transition": "transición",
-  "reglages.plage_type.depart": "salida",
-  "reglages.regles.loading": "cargando…",
-  "reglages.regles.load_error": "no hemos podido cargar tus reglas.",
-  "reglages.regles.block_journees": "composición de los días",
-  "reglages.regles.activites_min_label": "actividades dirigidas por día (mínimo)",
-  "reglages.regles.activites_min_hint": "el planificador coloca al menos este número en el día.",
-  "reglages.regles.activites_max_label": "actividades dirigidas por día (máximo)",
-  "reglages.regles.activites_max_hint": "un límite para evitar días demasiado cargados.",
-  "reglages.regles.block_variete": "variedad y novedad",
-  "reglages.regles.delai_theme_label": "días antes de que vuelva un tema",
-  "reglages.regles.delai_theme_hint": "durante estos días, un tema ya propuesto pasa después de los demás.",
-  "reglages.regles.delai_materiel_label": "días antes de que vuelva un objeto",
-  "reglages.regles.delai_materiel_hint": "durante estos días, una actividad ya propuesta pasa después de las demás.",
-  "reglages.regles.variete_label": "variedad de las actividades",
-  "reglages.regles.variete.basse": "baja (la mejor candidata)",
-  "reglages.regles.variete.moyenne": "media",
-  "reglages.regles.variete.haute": "alta (más sorpresas)",
-  "reglages.regles.variete_hint": "cuanto más alta es la variedad, entre más buenas candidatas se elige.",
-  "reglages.regles.equilibre_label": "equilibrar los temas en el período",
-  "reglages.regles.equilibre_hint": "los temas aún poco propuestos en el período tienen prioridad.",
-  "reglages.regles.exclure_recentes_label": "evitar repetir un tema reciente",
-  "reglages.regles.exclure_recentes_hint": "los temas de los días anteriores pasan después de los demás.",
-  "reglages.regles.block_meteo": "tiempo y calendario",
-  "reglages.regles.adaptation_meteo_label": "adaptar automáticamente al tiempo",
-  "reglages.regles.adaptation_meteo_hint": "la previsión del día guía la elección entre interior y exterior.",
-  "reglages.regles.inclure_weekend_label": "incluir sábado y domingo",
-  "reglages.regles.inclure_weekend_hint":
-    "no hace falta si el sábado o el domingo ya están entre tus días de trabajo: el planning los sigue solo.",
-  "reglages.regles.interieur_si_pluie_label": "preferir el interior si llueve",
-  "reglages.regles.exterieur_si_beau_label": "preferir el exterior si hace buen tiempo",
-  "reglages.regles.unsaved_changes": "cambios sin guardar",
-  "reglages.regles.reset_defaults_btn": "valores por defecto",
-  "reglages.regles.reset_defaults_toast": "valores por defecto cargados — recuerda guardar.",
-  "reglages.regles.save.min_max_error": "el mínimo de actividades no puede superar el máximo.",
-  "reglages.regles.save.success": "tus reglas se han guardado.",
-  "reglages.regles.save.error": "no se ha podido guardar.",
-  "reglages.placeholder.title": "muy pronto",
-  "reglages.placeholder.body": "este espacio llegará con una próxima etapa del programa. todo lo demás ya funciona.",
-  // Section 4: materiel (but for its categories), fiches — à traduire
   ...materielFiches,
-  // Section 5: materiel.categories — à traduire
   ...materielCategories,
-  // Section 6: enfants — à traduire
   ...enfants,
-  // Section 7: planning — à traduire (80 textes)
   ...planning,
-  "planning.alertes.title": "a revisar",
-  "planning.alertes.aucune_activite_placee":
-    "no se ha podido colocar ninguna actividad — revisa la biblioteca de material y el perfil de día.",
-  "planning.alertes.aucun_enfant_present":
-    "ningún niño está presente esos días. indica sus días de presencia en « mis peques ».",
-  "planning.alertes.aucune_activite_exterieure":
-    "ninguna actividad al aire libre en el período — piensa en variar si el tiempo lo permite.",
-  "planning.alertes.aucune_motricite_globale": "ninguna actividad de motricidad gruesa en el período.",
-  "planning.alertes.jours_sous_minimum":
-    "{{count}} día(s) con menos de {{min}} actividad(es) — franjas abiertas o material disponible insuficientes.",
-  // Section 8: aide — à traduire
   ...aide,
-  // Section 9: pwa — à traduire
   ...pwa,
-  // Section 10: nav
   ...nav,
-  "nav.menu.today": "hoy",
-  "nav.menu.planning": "mi planificación",
-  "nav.menu.children": "mis peques",
-  "nav.menu.materiel": "mi material",
-  "nav.menu.fiches": "las fichas",
-  "nav.menu.settings": "ajustes",
-  "nav.menu.help": "ayuda",
-  "nav.menu.nouveau": "nuevo",
-  "nav.aria.openMenu": "abrir el menú",
-  "nav.aria.closeMenu": "cerrar el menú",
-  "nav.aria.mainNavigation": "navegación principal",
-  "nav.aria.mainMenu": "menú principal",
-  "nav.tagline": "tu espacio de cuidado",
-  "nav.version": "versión {{version}}",
-  // Section 11: wizard — à traduire
   ...wizard,
-  // Section 12: themes — à traduire (10 textes)
   ...themes,
-  "themes.short.motricite_globale": "motricidad gruesa",
-  "themes.short.motricite_fine": "motricidad fina",
-  "themes.short.langage": "lenguaje",
-  "themes.short.sensoriel": "sensorial",
-  "themes.short.jeu_symbolique": "juego simbólico",
-  "themes.short.creatif": "creativo",
-  "themes.short.musical": "musical",
-  "themes.short.logique": "lógica",
-  "themes.short.nature": "naturaleza",
-  // Section 13: pdf — à traduire
   ...pdf,
-  // Section 14: calendrier — à traduire
   ...calendrier,
 };

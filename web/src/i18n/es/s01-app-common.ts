@@ -1,0 +1,45 @@
+// Section 1: app, common — texts shared by every screen.
+import type { appCommon as fr } from "../fr/s01-app-common";
+
+export const appCommon: Record<keyof typeof fr, string> = {
+  "app.name": "Grelune",
+
+  "common.boot-error.title": "el programa no ha podido arrancar",
+  "common.boot-error.description":
+    "se ha producido un error durante el arranque. debajo, el mensaje técnico exacto (útil para el soporte):",
+  "common.boot-error.quick-fix-title": "solución rápida:",
+  "common.boot-error.step1": "cierra el programa por completo",
+  "common.boot-error.step2": "abre la carpeta de datos en el gestor de archivos:",
+  "common.boot-error.step3": "mueve esta carpeta al Escritorio para guardarla",
+  "common.boot-error.step4": "vuelve a abrir el programa — empezará de cero",
+  "common.boot-error.retry": "reintentar",
+  "common.loading": "cargando…",
+  "common.confirm-dialog.confirm": "sí, confirmo",
+  "common.confirm-dialog.cancel": "cancelar",
+  "common.modal.close": "cerrar",
+
+  "common.update.title": "hay una nueva versión disponible ({{version}})",
+  "common.update.description":
+    "estás usando la versión {{current}}. la actualización se instala igual que la primera descarga y tus datos se quedan donde están.",
+  "common.update.skip_version": "no volver a proponerme la versión {{version}}",
+  "common.update.later": "más tarde",
+  "common.update.download": "descargar",
+  "common.update.open_error": "no se ha podido abrir la página de descarga.",
+
+  "common.day.lundi": "lunes",
+  "common.day.mardi": "martes",
+  "common.day.mercredi": "miércoles",
+  "common.day.jeudi": "jueves",
+  "common.day.vendredi": "viernes",
+  "common.day.samedi": "sábado",
+  "common.day.dimanche": "domingo",
+
+  "common.lieu.interieur": "interior",
+  "common.lieu.exterieur": "exterior",
+  "common.lieu.les_deux": "interior / exterior",
+
+  "common.qr-code.generating-label": "generando el código QR",
+  "common.qr-code.ready-label": "código QR para conectar el móvil",
+  "common.qr-code.unavailable": "QR no disponible — {{error}}",
+  "common.qr-code.error-label": "error al generar el código QR",
+};
