@@ -1,274 +1,34 @@
+// English: the fourteen sections in the order of the French table, each one holding the same
+// keys, in the same order, with the same placeholders.
 import type { StringTable } from "./fr";
-import { aide } from "./fr/s08-aide";
-import { appCommon } from "./fr/s01-app-common";
-import { aujourdhui } from "./fr/s02-aujourdhui";
-import { calendrier } from "./fr/s14-calendrier";
-import { enfants } from "./fr/s06-enfants";
-import { materielCategories } from "./fr/s05-materiel-categories";
-import { materielFiches } from "./fr/s04-materiel-fiches";
-import { nav } from "./fr/s10-nav";
-import { pdf } from "./fr/s13-pdf";
-import { planning } from "./fr/s07-planning";
-import { pwa } from "./fr/s09-pwa";
-import { reglages } from "./fr/s03-reglages";
-import { themes } from "./fr/s12-themes";
-import { wizard } from "./fr/s11-wizard";
-
-// English: the same sections, keys, order and placeholders as the French table. Each
-// section starts from its French texts and the keys listed under it replace them; a section
-// marked "à traduire" still shows French for every key it does not list.
+import { appCommon } from "./en/s01-app-common";
+import { aujourdhui } from "./en/s02-aujourdhui";
+import { reglages } from "./en/s03-reglages";
+import { materielFiches } from "./en/s04-materiel-fiches";
+import { materielCategories } from "./en/s05-materiel-categories";
+import { enfants } from "./en/s06-enfants";
+import { planning } from "./en/s07-planning";
+import { aide } from "./en/s08-aide";
+import { pwa } from "./en/s09-pwa";
+import { nav } from "./en/s10-nav";
+import { wizard } from "./en/s11-wizard";
+import { themes } from "./en/s12-themes";
+import { pdf } from "./en/s13-pdf";
+import { calendrier } from "./en/s14-calendrier";
 
 export const en: StringTable = {
-  // Section 1: app, common — à traduire (14 textes)
   ...appCommon,
-  "common.boot-error.title": "the program could not start",
-  "common.boot-error.description":
-    "an error occurred during start-up. below is the exact technical message (useful for support):",
-  "common.boot-error.quick-fix-title": "quick fix:",
-  "common.boot-error.step1": "quit the program completely",
-  "common.boot-error.step2": "open the data folder in your file manager:",
-  "common.boot-error.step3": "move this folder to the Desktop to keep a copy",
-  "common.boot-error.step4": "start the program again — it will begin afresh",
-  "common.boot-error.retry": "try again",
-  "common.loading": "loading…",
-  "common.confirm-dialog.confirm": "yes, I confirm",
-  "common.confirm-dialog.cancel": "cancel",
-  "common.modal.close": "close",
-  "common.day.lundi": "Monday",
-  "common.day.mardi": "Tuesday",
-  "common.day.mercredi": "Wednesday",
-  "common.day.jeudi": "Thursday",
-  "common.day.vendredi": "Friday",
-  "common.day.samedi": "Saturday",
-  "common.day.dimanche": "Sunday",
-  // Section 2: rating, preferences, aujourdhui — à traduire (104 textes)
   ...aujourdhui,
-  "aujourdhui.page.error.no_profil": "no day profile is defined.",
-  "aujourdhui.page.toast.journee_regeneree": "day regenerated.",
-  "aujourdhui.page.toast.aucune_alternative": "no other suitable activity was found.",
-  "aujourdhui.page.toast.changement_annule": "change undone.",
-  "aujourdhui.page.voir_semaine": "see the whole week →",
-  "aujourdhui.page.regenerer_btn": "regenerate today",
-  "aujourdhui.page.imprimer_btn": "print the day",
-  "aujourdhui.page.confirm_regen.title": "regenerate today's plan?",
-  "aujourdhui.page.confirm_regen.description":
-    "the current programme will be replaced by new suggestions that take the current mood into account.",
-  "aujourdhui.page.confirm_regen.confirm": "yes, regenerate",
-  "aujourdhui.page.confirm_regen.cancel": "cancel",
-  "aujourdhui.empty.first-run.body":
-    "hello! i haven't prepared your day yet. in one click, i'll put together a plan from your children, your materials and your preferences.",
-  "aujourdhui.empty.first-run.cta": "generate my plan for today",
-  "aujourdhui.empty.no-child.body":
-    "no child is expected today. a good moment for some tidying, a training course, or simply a quiet coffee ☕",
-  "aujourdhui.empty.loading": "preparing your day…",
-  "aujourdhui.empty.error.body": "hmm, something odd happened and i couldn't generate your plan.",
-  "aujourdhui.empty.error.retry": "try again",
-  "aujourdhui.header.bonjour_prenom": "hello {{prenom}}!",
-  "aujourdhui.header.bonjour": "hello!",
-  "aujourdhui.header.enfants_prevus": "{{n}} child(ren) expected",
-  "aujourdhui.header.meteo.indisponible": "weather unavailable",
-  "aujourdhui.header.meteo.tip_unavailable":
-    "enter your work address in settings → my profile to turn on the weather.",
-  "aujourdhui.mood.normal": "all good",
-  "aujourdhui.mood.fatigues": "tired",
-  "aujourdhui.mood.energiques": "full of energy",
-  "aujourdhui.mood.patraque": "a bit under the weather",
-  "aujourdhui.mood.tout_dedans": "all indoors",
-  "aujourdhui.mood.confirm.description":
-    "i'll rebuild the day for this situation. the current choices will be replaced.",
-  "aujourdhui.mood.confirm.confirm": "yes, rebuild",
-  "aujourdhui.mood.confirm.cancel": "cancel",
-  "aujourdhui.plage.aucune_activite": "— no activity suggested",
-  "aujourdhui.plage.aria_details": "see the details of the activity {{titre}} at {{heure}}",
-  "aujourdhui.plage.details": "details",
-  "aujourdhui.plage.autre_idee": "another idea",
-  "aujourdhui.plage.annuler_changement": "undo this change",
-  "aujourdhui.materiel_print.titre": "materials to prepare ({{n}})",
-  "aujourdhui.demain.toast_compose": "done! here are the materials to prepare.",
-  "aujourdhui.demain.toast_erreur": "hmm, i couldn't plan this day. try again?",
-  "aujourdhui.demain.titre_demain": "prepare for tomorrow",
-  "aujourdhui.demain.titre_jour": "prepare for {{jour}}",
-  "aujourdhui.demain.enfants": "{{date}} · {{count}} child(ren) expected",
-  "aujourdhui.demain.chargement": "looking at tomorrow's programme…",
-  "aujourdhui.demain.absent_desc":
-    "this day's plan isn't ready yet. i can put it together so you can get the materials ready this evening.",
-  "aujourdhui.demain.composer_btn": "plan this day",
-  "aujourdhui.demain.composer_loading": "planning…",
-  "aujourdhui.demain.rien": "nothing special to prepare — enjoy your evening ☕",
-  "aujourdhui.demain.checklist_titre": "materials to prepare",
-  "aujourdhui.demain.tout_pret": "all set! ✨",
-  "aujourdhui.demain.progress": "{{done}}/{{total}} ready",
-  "aujourdhui.demain.decoche_aria": "mark {{nom}} as not ready",
-  "aujourdhui.demain.coche_aria": "mark {{nom}} as ready",
-  "aujourdhui.materiel.thumb.title": "{{nom}} — click to see its card",
-  "aujourdhui.materiel.thumb.aria_label": "see the card of the material {{nom}}",
-  // Section 3: reglages — à traduire (303 textes)
   ...reglages,
-  "reglages.layout.title": "settings",
-  "reglages.layout.nav.aria": "settings sections",
-  "reglages.nav.profil": "my profile",
-  "reglages.nav.horaires": "my hours",
-  "reglages.nav.rituels": "my rituals",
-  "reglages.nav.themes-materiel": "material themes",
-  "reglages.nav.regles": "planning rules",
-  "reglages.nav.mon-annee": "my year",
-  "reglages.nav.dossier-export": "save folder",
-  "reglages.nav.email": "sending by email",
-  "reglages.nav.sauvegarde": "backup",
-  "reglages.nav.pwa-mobile": "mobile app",
-  "reglages.nav.synchronisation": "synchronisation",
-  "reglages.nav.reinitialiser": "reset",
-  "reglages.nav.a-propos": "about",
-  "reglages.common.save": "save",
-  "reglages.profil.loading": "loading…",
-  "reglages.profil.description": "your details, your working days and your preferences.",
-  "reglages.profil.unsaved": "unsaved changes",
-  "reglages.profil.optional": "(optional)",
-  "reglages.profil.blocker.title": "leave without saving?",
-  "reglages.profil.blocker.description": "you have unsaved changes. discard them and continue?",
-  "reglages.profil.blocker.confirm": "yes, discard",
-  "reglages.profil.blocker.cancel": "stay here",
-  "reglages.profil.identite.title": "identity",
-  "reglages.profil.identite.prenom.label": "first name",
-  "reglages.profil.identite.prenom.placeholder": "for example: Sophie",
-  "reglages.profil.identite.nom.label": "last name",
-  "reglages.profil.identite.nom.placeholder": "optional",
-  "reglages.profil.identite.photo.label": "profile photo",
-  "reglages.profil.identite.photo.alt": "your profile photo",
-  "reglages.profil.identite.photo.pick": "choose a photo",
-  "reglages.profil.identite.photo.remove": "remove",
-  "reglages.profil.toast.photo.too_large": "this photo is too large. please choose a smaller one (500 KB maximum).",
-  "reglages.profil.toast.photo.read_error": "this photo could not be read. please try another one.",
-  "reglages.profil.activite.title": "professional activity",
-  "reglages.profil.activite.agrement.label": "accreditation number",
-  "reglages.profil.activite.premier_agrement.label": "date of first accreditation",
-  "reglages.profil.activite.capacite.label": "maximum number of children accredited",
-  "reglages.profil.activite.capacite.option.singular": "{{n}} child",
-  "reglages.profil.activite.capacite.option.plural": "{{n}} children",
-  "reglages.profil.activite.adresse.label": "work address",
-  "reglages.profil.activite.adresse.placeholder": "street, postcode, town",
-  "reglages.profil.jours.title": "working days and half-days",
-  "reglages.profil.jours.hint":
-    "tick the morning and/or the afternoon for each day. a day without any half-day ticked is not worked.",
-  "reglages.profil.jours.matin": "morning",
-  "reglages.profil.jours.aprem": "afternoon",
-  "reglages.profil.preferences.title": "general preferences",
-  "reglages.profil.preferences.demarrer_par.label": "start each day with",
-  "reglages.profil.preferences.demarrer_par.aujourdhui": "today",
-  "reglages.profil.preferences.demarrer_par.planning": "my planning",
-  "reglages.profil.preferences.demarrer_par.accueil": "custom home page",
-  "reglages.profil.preferences.notifier.label": "notify me of important changes",
-  "reglages.profil.preferences.notifier.hint": "a short message when something important changes in the program.",
-  "reglages.profil.horaires.title": "my accredited hours",
-  "reglages.profil.horaires.matin_from": "in the morning from",
-  "reglages.profil.horaires.soir_until": "and in the evening until",
-  "reglages.profil.horaires.edit_link": "change my hours →",
-  "reglages.profil.btn.cancel": "cancel",
-  "reglages.profil.btn.save": "save my changes",
-  "reglages.profil.toast.save.prenom_required": "your first name is still missing before you can save.",
-  "reglages.profil.toast.save.success": "your changes have been saved.",
-  "reglages.profil.toast.save.error": "hmm, saving did not work. try again?",
-  "reglages.language.label": "application language",
-  "reglages.language.hint": "the whole application is shown in this language.",
-  "reglages.plage_type.accueil": "arrival",
-  "reglages.plage_type.activite_dirigee": "guided activity",
-  "reglages.plage_type.activite_exterieure": "outdoor activity",
-  "reglages.plage_type.rituel": "ritual",
-  "reglages.plage_type.repas": "meal",
-  "reglages.plage_type.sieste": "nap",
-  "reglages.plage_type.jeu_libre": "free play",
-  "reglages.plage_type.transition": "transition",
-  "reglages.plage_type.depart": "departure",
-  "reglages.regles.loading": "loading…",
-  "reglages.regles.load_error": "we could not load your rules.",
-  "reglages.regles.block_journees": "shape of the days",
-  "reglages.regles.activites_min_label": "guided activities per day (minimum)",
-  "reglages.regles.activites_min_hint": "the planner places at least this many in the day.",
-  "reglages.regles.activites_max_label": "guided activities per day (maximum)",
-  "reglages.regles.activites_max_hint": "a ceiling to avoid overloaded days.",
-  "reglages.regles.block_variete": "variety and freshness",
-  "reglages.regles.delai_theme_label": "days before a theme comes back",
-  "reglages.regles.delai_theme_hint": "for this many days, a theme already offered comes after the others.",
-  "reglages.regles.delai_materiel_label": "days before an item comes back",
-  "reglages.regles.delai_materiel_hint": "for this many days, an activity already offered comes after the others.",
-  "reglages.regles.variete_label": "variety of activities",
-  "reglages.regles.variete.basse": "low (the best candidate)",
-  "reglages.regles.variete.moyenne": "medium",
-  "reglages.regles.variete.haute": "high (more surprises)",
-  "reglages.regles.variete_hint": "the higher the variety, the more good candidates the choice is made from.",
-  "reglages.regles.equilibre_label": "balance the themes over the period",
-  "reglages.regles.equilibre_hint": "themes offered little so far over the period come first.",
-  "reglages.regles.exclure_recentes_label": "avoid repeating a recent theme",
-  "reglages.regles.exclure_recentes_hint": "themes of the previous days come after the others.",
-  "reglages.regles.block_meteo": "weather and calendar",
-  "reglages.regles.adaptation_meteo_label": "adapt to the weather automatically",
-  "reglages.regles.adaptation_meteo_hint": "the day's forecast guides the choice between indoors and outdoors.",
-  "reglages.regles.inclure_weekend_label": "include Saturday and Sunday",
-  "reglages.regles.inclure_weekend_hint":
-    "not needed if Saturday or Sunday are already among your working days: the planning follows them by itself.",
-  "reglages.regles.interieur_si_pluie_label": "prefer indoors when it rains",
-  "reglages.regles.exterieur_si_beau_label": "prefer outdoors when the weather is fine",
-  "reglages.regles.unsaved_changes": "unsaved changes",
-  "reglages.regles.reset_defaults_btn": "default values",
-  "reglages.regles.reset_defaults_toast": "default values loaded — remember to save.",
-  "reglages.regles.save.min_max_error": "the minimum number of activities cannot exceed the maximum.",
-  "reglages.regles.save.success": "your rules have been saved.",
-  "reglages.regles.save.error": "saving failed.",
-  "reglages.placeholder.title": "coming soon",
-  "reglages.placeholder.body": "this space arrives with a coming step of the program. everything else already works.",
-  // Section 4: materiel (but for its categories), fiches — à traduire
   ...materielFiches,
-  // Section 5: materiel.categories — à traduire
   ...materielCategories,
-  // Section 6: enfants — à traduire
   ...enfants,
-  // Section 7: planning — à traduire (80 textes)
   ...planning,
-  "planning.alertes.title": "to check",
-  "planning.alertes.aucune_activite_placee":
-    "no activity could be placed — check the materials library and the day profile.",
-  "planning.alertes.aucun_enfant_present":
-    "no child is present on these days. set their days of presence in « my little ones ».",
-  "planning.alertes.aucune_activite_exterieure":
-    "no outdoor activity over the period — think of varying if the weather allows.",
-  "planning.alertes.aucune_motricite_globale": "no gross motor activity over the period.",
-  "planning.alertes.jours_sous_minimum":
-    "{{count}} day(s) with fewer than {{min}} activity(ies) — not enough open slots or available materials.",
-  // Section 8: aide — à traduire
   ...aide,
-  // Section 9: pwa — à traduire
   ...pwa,
-  // Section 10: nav
   ...nav,
-  "nav.menu.today": "today",
-  "nav.menu.planning": "my planning",
-  "nav.menu.children": "my little ones",
-  "nav.menu.materiel": "my materials",
-  "nav.menu.fiches": "activities",
-  "nav.menu.settings": "settings",
-  "nav.menu.help": "help",
-  "nav.menu.nouveau": "new",
-  "nav.aria.openMenu": "open the menu",
-  "nav.aria.closeMenu": "close the menu",
-  "nav.aria.mainNavigation": "main navigation",
-  "nav.aria.mainMenu": "main menu",
-  "nav.tagline": "your caring space",
-  "nav.version": "version {{version}}",
-  // Section 11: wizard — à traduire
   ...wizard,
-  // Section 12: themes — à traduire (10 textes)
   ...themes,
-  "themes.short.motricite_globale": "gross motor",
-  "themes.short.motricite_fine": "fine motor",
-  "themes.short.langage": "language",
-  "themes.short.sensoriel": "sensory",
-  "themes.short.jeu_symbolique": "pretend play",
-  "themes.short.creatif": "creative",
-  "themes.short.musical": "music",
-  "themes.short.logique": "logic",
-  "themes.short.nature": "nature",
-  // Section 13: pdf — à traduire
   ...pdf,
-  // Section 14: calendrier — à traduire
   ...calendrier,
 };

@@ -1,0 +1,60 @@
+// Section 11: wizard — the seven steps of the first start.
+import type { wizard as fr } from "../fr/s11-wizard";
+
+export const wizard: Record<keyof typeof fr, string> = {
+  "wizard.skip": "later",
+  "wizard.progressBar.ariaLabel": "step {{current}} of {{total}}",
+  "wizard.footer.prev": "← back",
+  "wizard.footer.next": "next →",
+  "wizard.bienvenue.title": "welcome to Grelune",
+  "wizard.bienvenue.subtitle":
+    "I'm here to help you organise your days with the children. in a few minutes, I'll get to know you. you can change everything later.",
+  "wizard.bienvenue.cta": "let's go",
+  "wizard.prenom.title": "what would you like me to call you?",
+  "wizard.prenom.inputLabel": "your first name",
+  "wizard.prenom.placeholder": "for example: Sophie",
+  "wizard.horaires.title": "what does your working day look like?",
+  "wizard.horaires.labelAccueil": "in the morning, children arrive from",
+  "wizard.horaires.labelDepart": "in the evening, the last child goes home by",
+  "wizard.jours.title": "which days and half-days do you work?",
+  "wizard.jours.hint":
+    "tick the morning and the afternoon separately for each day. a day with no half-day ticked is a day off.",
+  "wizard.jours.morning": "morning",
+  "wizard.jours.afternoon": "afternoon",
+  "wizard.enfants.title": "which children are you looking after at the moment?",
+  "wizard.enfants.subtitle":
+    "just their first name and date of birth. you can add a photo and more details afterwards.",
+  "wizard.enfants.presenceHint":
+    "they'll be expected on the days you've just ticked. you can set each child's days and hours on their record.",
+  "wizard.enfants.edit": "edit",
+  "wizard.enfants.editAriaLabel": "edit {{prenom}}",
+  "wizard.enfants.delete": "delete",
+  "wizard.enfants.deleteAriaLabel": "delete {{prenom}}",
+  "wizard.enfants.addChild": "add a child",
+  "wizard.enfants.ageUnknown": "age not given",
+  // Compact ages, as early-years records write them: these keys have no plural pair, and
+  // "1m" reads right where "1 months" would not.
+  "wizard.enfants.ageMonths": "{{count}}m",
+  "wizard.enfants.ageYears": "{{count}}y",
+  "wizard.enfants.ageYearsMonths": "{{years}}y {{months}}m",
+  "wizard.enfants.modalTitleAdd": "add a child",
+  "wizard.enfants.modalTitleEdit": "edit the child",
+  "wizard.enfants.fieldPrenom": "first name",
+  "wizard.enfants.fieldPrenomPlaceholder": "for example: Leo",
+  "wizard.enfants.fieldDateNaissance": "date of birth",
+  "wizard.enfants.modalCancel": "cancel",
+  "wizard.enfants.modalAdd": "add",
+  "wizard.enfants.modalSave": "save",
+  "wizard.enfants.confirmDeleteTitle": "delete {{prenom}}?",
+  "wizard.enfants.confirmDeleteDesc": "you can add them again later if you need to.",
+  "wizard.enfants.confirmDeleteYes": "yes, delete",
+  "wizard.enfants.confirmDeleteCancel": "cancel",
+  "wizard.enfants.skipPrev": "I'll add them later",
+  "wizard.themes.title": "which themes matter most to you?",
+  "wizard.themes.subtitle": "you can add or remove some later.",
+  "wizard.pret.illustrationLabel": "preview of a week's planning, all done",
+  "wizard.pret.title": "there we are, I already know you well!",
+  "wizard.pret.subtitle":
+    "I'll now create a first sample plan, just to show you how it works. you can adjust everything afterwards.",
+  "wizard.pret.cta": "see my first plan",
+};

@@ -1,0 +1,37 @@
+// Section 13: pdf — the daily report document and the planning print. The report's title,
+// header and footer start with a capital letter, as on a printed page.
+import type { pdf as fr } from "../fr/s13-pdf";
+
+export const pdf: Record<keyof typeof fr, string> = {
+  "pdf.daily.doc_title": "Daily report — {{prenom}}",
+  "pdf.daily.header_title": "My wonderful day",
+  "pdf.daily.chez_am": "at {{prenom}}'s",
+  "pdf.daily.mood_label": "my mood",
+  "pdf.daily.section_accueil": "arrival and home time",
+  "pdf.daily.arrivee": "arrived at {{time}}",
+  "pdf.daily.depart": "went home at {{time}}",
+  "pdf.daily.section_repas": "lunch",
+  "pdf.daily.section_gouter": "snack",
+  "pdf.daily.section_biberons": "bottles",
+  "pdf.daily.section_dodos": "sleeps",
+  "pdf.daily.section_hygiene": "nappies and toileting",
+  "pdf.daily.selles_label": "bowel movements: {{count}}",
+  "pdf.daily.section_sante": "health",
+  "pdf.daily.appetit_bien": "ate well",
+  "pdf.daily.appetit_moyen": "ate some",
+  "pdf.daily.appetit_peu": "ate little",
+  "pdf.daily.section_activites": "what I did today",
+  "pdf.daily.ressenti_loved": "loved it",
+  "pdf.daily.ressenti_ok": "enjoyed it",
+  "pdf.daily.ressenti_passed": "less keen",
+  "pdf.daily.section_photos": "in pictures",
+  "pdf.daily.mot_am_label": "a little note from your childminder",
+  "pdf.daily.section_a_prevoir": "please bring",
+  "pdf.daily.footer": "Created on this computer with {{appName}} — your data stays on your computer.",
+
+  "pdf.planning.preparedBy": "prepared by {{name}}",
+  "pdf.planning.noPlanningToPrint": "no plan to print.",
+  "pdf.planning.weekRange": "from {{from}} to {{to}}",
+  "pdf.planning.columnSlot": "slot",
+  "pdf.planning.editedOn": "printed on {{date}}",
+};
