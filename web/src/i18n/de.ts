@@ -1,278 +1,34 @@
+// German: the same fourteen sections as the French table, in the same order, with the same keys
+// and placeholders.
 import type { StringTable } from "./fr";
-import { aide } from "./fr/s08-aide";
-import { appCommon } from "./fr/s01-app-common";
-import { aujourdhui } from "./fr/s02-aujourdhui";
-import { calendrier } from "./fr/s14-calendrier";
-import { enfants } from "./fr/s06-enfants";
-import { materielCategories } from "./fr/s05-materiel-categories";
-import { materielFiches } from "./fr/s04-materiel-fiches";
-import { nav } from "./fr/s10-nav";
-import { pdf } from "./fr/s13-pdf";
-import { planning } from "./fr/s07-planning";
-import { pwa } from "./fr/s09-pwa";
-import { reglages } from "./fr/s03-reglages";
-import { themes } from "./fr/s12-themes";
-import { wizard } from "./fr/s11-wizard";
-
-// German: the same sections, keys, order and placeholders as the French table. Each
-// section starts from its French texts and the keys listed under it replace them; a section
-// marked "à traduire" still shows French for every key it does not list.
+import { appCommon } from "./de/s01-app-common";
+import { aujourdhui } from "./de/s02-aujourdhui";
+import { reglages } from "./de/s03-reglages";
+import { materielFiches } from "./de/s04-materiel-fiches";
+import { materielCategories } from "./de/s05-materiel-categories";
+import { enfants } from "./de/s06-enfants";
+import { planning } from "./de/s07-planning";
+import { aide } from "./de/s08-aide";
+import { pwa } from "./de/s09-pwa";
+import { nav } from "./de/s10-nav";
+import { wizard } from "./de/s11-wizard";
+import { themes } from "./de/s12-themes";
+import { pdf } from "./de/s13-pdf";
+import { calendrier } from "./de/s14-calendrier";
 
 export const de: StringTable = {
-  // Section 1: app, common — à traduire (14 textes)
   ...appCommon,
-  "common.boot-error.title": "Das Programm konnte nicht starten",
-  "common.boot-error.description":
-    "Beim Start ist ein Fehler aufgetreten. Unten steht die genaue technische Meldung (hilfreich für den Support):",
-  "common.boot-error.quick-fix-title": "Schnelle Lösung:",
-  "common.boot-error.step1": "Beenden Sie das Programm vollständig",
-  "common.boot-error.step2": "Öffnen Sie den Datenordner im Dateimanager:",
-  "common.boot-error.step3": "Verschieben Sie diesen Ordner auf den Schreibtisch, um ihn zu sichern",
-  "common.boot-error.step4": "Starten Sie das Programm neu — es beginnt mit einem frischen Stand",
-  "common.boot-error.retry": "Erneut versuchen",
-  "common.loading": "Wird geladen…",
-  "common.confirm-dialog.confirm": "Ja, ich bestätige",
-  "common.confirm-dialog.cancel": "Abbrechen",
-  "common.modal.close": "Schließen",
-  "common.day.lundi": "Montag",
-  "common.day.mardi": "Dienstag",
-  "common.day.mercredi": "Mittwoch",
-  "common.day.jeudi": "Donnerstag",
-  "common.day.vendredi": "Freitag",
-  "common.day.samedi": "Samstag",
-  "common.day.dimanche": "Sonntag",
-  // Section 2: rating, preferences, aujourdhui — à traduire (103 textes)
   ...aujourdhui,
-  "aujourdhui.page.error.no_profil": "Es ist kein Tagesprofil festgelegt.",
-  "aujourdhui.page.toast.journee_regeneree": "Tag neu erstellt.",
-  "aujourdhui.page.toast.aucune_alternative": "Es wurde keine andere passende Aktivität gefunden.",
-  "aujourdhui.page.toast.changement_annule": "Änderung rückgängig gemacht.",
-  "aujourdhui.page.voir_semaine": "Die ganze Woche ansehen →",
-  "aujourdhui.page.regenerer_btn": "Heute neu erstellen",
-  "aujourdhui.page.imprimer_btn": "Den Tag drucken",
-  "aujourdhui.page.confirm_regen.title": "Den heutigen Tag neu erstellen?",
-  "aujourdhui.page.confirm_regen.description":
-    "Das aktuelle Programm wird durch neue Vorschläge ersetzt, die die aktuelle Stimmung berücksichtigen.",
-  "aujourdhui.page.confirm_regen.confirm": "Ja, neu erstellen",
-  "aujourdhui.page.confirm_regen.cancel": "Abbrechen",
-  "aujourdhui.empty.first-run.body":
-    "Hallo! Ich habe Ihren Tag noch nicht vorbereitet. Mit einem Klick stelle ich einen Plan aus Ihren Kindern, Ihrem Material und Ihren Vorlieben zusammen.",
-  "aujourdhui.empty.first-run.cta": "Meinen Tagesplan erstellen",
-  "aujourdhui.empty.no-child.body":
-    "Heute wird kein Kind erwartet. Zeit für ein wenig Ordnung, eine Fortbildung oder einfach einen ruhigen Kaffee ☕",
-  "aujourdhui.empty.loading": "Ich bereite Ihren Tag vor …",
-  "aujourdhui.empty.error.body": "Hm, da ist etwas Seltsames passiert, und ich konnte Ihren Plan nicht erstellen.",
-  "aujourdhui.empty.error.retry": "Erneut versuchen",
-  "aujourdhui.header.bonjour_prenom": "Hallo {{prenom}}!",
-  "aujourdhui.header.bonjour": "Hallo!",
-  "aujourdhui.header.enfants_prevus": "{{n}} Kind(er) erwartet",
-  "aujourdhui.header.meteo.indisponible": "Wetter nicht verfügbar",
-  "aujourdhui.header.meteo.tip_unavailable":
-    "Geben Sie Ihre Arbeitsadresse unter Einstellungen → Mein Profil ein, um das Wetter einzuschalten.",
-  "aujourdhui.mood.normal": "Alles gut",
-  "aujourdhui.mood.fatigues": "Müde",
-  "aujourdhui.mood.energiques": "Voller Energie",
-  "aujourdhui.mood.patraque": "Etwas angeschlagen",
-  "aujourdhui.mood.tout_dedans": "Alles drinnen",
-  "aujourdhui.mood.confirm.title": "In den Modus „{{label}}“ wechseln?",
-  "aujourdhui.mood.confirm.description":
-    "Ich baue den Tag für diese Lage neu auf. Die bisherige Auswahl wird ersetzt.",
-  "aujourdhui.mood.confirm.confirm": "Ja, neu aufbauen",
-  "aujourdhui.mood.confirm.cancel": "Abbrechen",
-  "aujourdhui.plage.aucune_activite": "— keine Aktivität vorgeschlagen",
-  "aujourdhui.plage.aria_details": "Details der Aktivität {{titre}} um {{heure}} ansehen",
-  "aujourdhui.plage.details": "Details",
-  "aujourdhui.plage.autre_idee": "Andere Idee",
-  "aujourdhui.plage.annuler_changement": "Änderung rückgängig machen",
-  "aujourdhui.materiel_print.titre": "Vorzubereitendes Material ({{n}})",
-  "aujourdhui.demain.toast_compose": "Fertig! Hier ist das vorzubereitende Material.",
-  "aujourdhui.demain.toast_erreur": "Hm, ich konnte diesen Tag nicht planen. Noch einmal versuchen?",
-  "aujourdhui.demain.titre_demain": "Morgen vorbereiten",
-  "aujourdhui.demain.titre_jour": "Für {{jour}} vorbereiten",
-  "aujourdhui.demain.enfants": "{{date}} · {{count}} Kind(er) erwartet",
-  "aujourdhui.demain.chargement": "Ich sehe mir das Programm von morgen an …",
-  "aujourdhui.demain.absent_desc":
-    "Der Plan für diesen Tag ist noch nicht fertig. Ich kann ihn erstellen, damit Sie das Material schon heute Abend vorbereiten können.",
-  "aujourdhui.demain.composer_btn": "Diesen Tag planen",
-  "aujourdhui.demain.composer_loading": "Ich plane …",
-  "aujourdhui.demain.rien": "Nichts Besonderes vorzubereiten — genießen Sie Ihren Abend ☕",
-  "aujourdhui.demain.checklist_titre": "Vorzubereitendes Material",
-  "aujourdhui.demain.tout_pret": "Alles bereit! ✨",
-  "aujourdhui.demain.progress": "{{done}}/{{total}} vorbereitet",
-  "aujourdhui.demain.decoche_aria": "{{nom}} als nicht vorbereitet markieren",
-  "aujourdhui.demain.coche_aria": "{{nom}} als vorbereitet markieren",
-  "aujourdhui.materiel.thumb.title": "{{nom}} — klicken, um das Datenblatt zu sehen",
-  "aujourdhui.materiel.thumb.aria_label": "Datenblatt des Materials {{nom}} ansehen",
-  // Section 3: reglages — à traduire (303 textes)
   ...reglages,
-  "reglages.layout.title": "Einstellungen",
-  "reglages.layout.nav.aria": "Bereiche der Einstellungen",
-  "reglages.nav.profil": "Mein Profil",
-  "reglages.nav.horaires": "Meine Zeiten",
-  "reglages.nav.rituels": "Meine Rituale",
-  "reglages.nav.themes-materiel": "Materialthemen",
-  "reglages.nav.regles": "Planungsregeln",
-  "reglages.nav.mon-annee": "Mein Jahr",
-  "reglages.nav.dossier-export": "Speicherordner",
-  "reglages.nav.email": "Versand per E-Mail",
-  "reglages.nav.sauvegarde": "Sicherung",
-  "reglages.nav.pwa-mobile": "Mobile App",
-  "reglages.nav.synchronisation": "Synchronisierung",
-  "reglages.nav.reinitialiser": "Zurücksetzen",
-  "reglages.nav.a-propos": "Über",
-  "reglages.common.save": "Speichern",
-  "reglages.profil.loading": "Wird geladen …",
-  "reglages.profil.description": "Ihre Angaben, Ihre Arbeitstage und Ihre Einstellungen.",
-  "reglages.profil.unsaved": "Nicht gespeicherte Änderungen",
-  "reglages.profil.optional": "(optional)",
-  "reglages.profil.blocker.title": "Ohne Speichern verlassen?",
-  "reglages.profil.blocker.description": "Sie haben nicht gespeicherte Änderungen. Verwerfen und fortfahren?",
-  "reglages.profil.blocker.confirm": "Ja, verwerfen",
-  "reglages.profil.blocker.cancel": "Hier bleiben",
-  "reglages.profil.identite.title": "Identität",
-  "reglages.profil.identite.prenom.label": "Vorname",
-  "reglages.profil.identite.prenom.placeholder": "zum Beispiel: Sophie",
-  "reglages.profil.identite.nom.label": "Nachname",
-  "reglages.profil.identite.nom.placeholder": "optional",
-  "reglages.profil.identite.photo.label": "Profilfoto",
-  "reglages.profil.identite.photo.alt": "Ihr Profilfoto",
-  "reglages.profil.identite.photo.pick": "Foto auswählen",
-  "reglages.profil.identite.photo.remove": "Entfernen",
-  "reglages.profil.toast.photo.too_large":
-    "Dieses Foto ist zu groß. Bitte wählen Sie ein kleineres (höchstens 500 KB).",
-  "reglages.profil.toast.photo.read_error":
-    "Dieses Foto konnte nicht gelesen werden. Bitte versuchen Sie ein anderes.",
-  "reglages.profil.activite.title": "Berufliche Tätigkeit",
-  "reglages.profil.activite.agrement.label": "Pflegeerlaubnis-Nummer",
-  "reglages.profil.activite.premier_agrement.label": "Datum der ersten Pflegeerlaubnis",
-  "reglages.profil.activite.capacite.label": "Höchstzahl genehmigter Kinder",
-  "reglages.profil.activite.capacite.option.singular": "{{n}} Kind",
-  "reglages.profil.activite.capacite.option.plural": "{{n}} Kinder",
-  "reglages.profil.activite.adresse.label": "Arbeitsadresse",
-  "reglages.profil.activite.adresse.placeholder": "Straße, Postleitzahl, Ort",
-  "reglages.profil.jours.title": "Arbeitstage und Halbtage",
-  "reglages.profil.jours.hint":
-    "Kreuzen Sie für jeden Tag den Vormittag und/oder den Nachmittag an. Ein Tag ohne angekreuzten Halbtag ist kein Arbeitstag.",
-  "reglages.profil.jours.matin": "Vormittag",
-  "reglages.profil.jours.aprem": "Nachmittag",
-  "reglages.profil.preferences.title": "Allgemeine Einstellungen",
-  "reglages.profil.preferences.demarrer_par.label": "Jeden Tag beginnen mit",
-  "reglages.profil.preferences.demarrer_par.aujourdhui": "Heute",
-  "reglages.profil.preferences.demarrer_par.planning": "Meine Planung",
-  "reglages.profil.preferences.demarrer_par.accueil": "Persönliche Startseite",
-  "reglages.profil.preferences.notifier.label": "Mich über wichtige Änderungen benachrichtigen",
-  "reglages.profil.preferences.notifier.hint": "Eine kurze Nachricht, wenn sich im Programm etwas Wichtiges ändert.",
-  "reglages.profil.horaires.title": "Meine genehmigten Betreuungszeiten",
-  "reglages.profil.horaires.matin_from": "Morgens ab",
-  "reglages.profil.horaires.soir_until": "und abends bis",
-  "reglages.profil.horaires.edit_link": "Meine Zeiten ändern →",
-  "reglages.profil.btn.cancel": "Abbrechen",
-  "reglages.profil.btn.save": "Meine Änderungen speichern",
-  "reglages.profil.toast.save.prenom_required": "Ihr Vorname fehlt noch, damit gespeichert werden kann.",
-  "reglages.profil.toast.save.success": "Ihre Änderungen wurden gespeichert.",
-  "reglages.profil.toast.save.error": "Hmm, das Speichern hat nicht geklappt. Noch einmal versuchen?",
-  "reglages.language.label": "Sprache der Anwendung",
-  "reglages.language.hint": "Die gesamte Anwendung wird in dieser Sprache angezeigt.",
-  "reglages.plage_type.accueil": "Ankommen",
-  "reglages.plage_type.activite_dirigee": "Angeleitete Aktivität",
-  "reglages.plage_type.activite_exterieure": "Aktivität im Freien",
-  "reglages.plage_type.rituel": "Ritual",
-  "reglages.plage_type.repas": "Mahlzeit",
-  "reglages.plage_type.sieste": "Mittagsschlaf",
-  "reglages.plage_type.jeu_libre": "Freies Spiel",
-  "reglages.plage_type.transition": "Übergang",
-  "reglages.plage_type.depart": "Abholung",
-  "reglages.regles.loading": "Wird geladen …",
-  "reglages.regles.load_error": "Ihre Regeln konnten nicht geladen werden.",
-  "reglages.regles.block_journees": "Aufbau der Tage",
-  "reglages.regles.activites_min_label": "Angeleitete Aktivitäten pro Tag (Minimum)",
-  "reglages.regles.activites_min_hint": "Der Planer setzt mindestens so viele in den Tag.",
-  "reglages.regles.activites_max_label": "Angeleitete Aktivitäten pro Tag (Maximum)",
-  "reglages.regles.activites_max_hint": "Eine Obergrenze gegen überladene Tage.",
-  "reglages.regles.block_variete": "Abwechslung und Frische",
-  "reglages.regles.delai_theme_label": "Tage, bis ein Thema wiederkommt",
-  "reglages.regles.delai_theme_hint": "So viele Tage lang kommt ein schon angebotenes Thema nach den anderen.",
-  "reglages.regles.delai_materiel_label": "Tage, bis ein Gegenstand wiederkommt",
-  "reglages.regles.delai_materiel_hint": "So viele Tage lang kommt eine schon angebotene Aktivität nach den anderen.",
-  "reglages.regles.variete_label": "Abwechslung der Aktivitäten",
-  "reglages.regles.variete.basse": "Gering (die beste Kandidatin)",
-  "reglages.regles.variete.moyenne": "Mittel",
-  "reglages.regles.variete.haute": "Hoch (mehr Überraschungen)",
-  "reglages.regles.variete_hint": "Je höher die Abwechslung, desto mehr gute Kandidatinnen stehen zur Wahl.",
-  "reglages.regles.equilibre_label": "Themen über den Zeitraum ausgleichen",
-  "reglages.regles.equilibre_hint": "Im Zeitraum noch selten angebotene Themen haben Vorrang.",
-  "reglages.regles.exclure_recentes_label": "Ein kürzliches Thema nicht wiederholen",
-  "reglages.regles.exclure_recentes_hint": "Die Themen der Vortage kommen nach den anderen.",
-  "reglages.regles.block_meteo": "Wetter und Kalender",
-  "reglages.regles.adaptation_meteo_label": "Automatisch an das Wetter anpassen",
-  "reglages.regles.adaptation_meteo_hint": "Die Vorhersage des Tages lenkt die Wahl zwischen drinnen und draußen.",
-  "reglages.regles.inclure_weekend_label": "Samstag und Sonntag einbeziehen",
-  "reglages.regles.inclure_weekend_hint":
-    "Nicht nötig, wenn Samstag oder Sonntag schon zu Ihren Arbeitstagen gehören: Die Planung folgt ihnen von selbst.",
-  "reglages.regles.interieur_si_pluie_label": "Bei Regen drinnen bevorzugen",
-  "reglages.regles.exterieur_si_beau_label": "Bei schönem Wetter draußen bevorzugen",
-  "reglages.regles.unsaved_changes": "Nicht gespeicherte Änderungen",
-  "reglages.regles.reset_defaults_btn": "Standardwerte",
-  "reglages.regles.reset_defaults_toast": "Standardwerte geladen — denken Sie ans Speichern.",
-  "reglages.regles.save.min_max_error": "Das Minimum an Aktivitäten darf das Maximum nicht überschreiten.",
-  "reglages.regles.save.success": "Ihre Regeln wurden gespeichert.",
-  "reglages.regles.save.error": "Das Speichern ist fehlgeschlagen.",
-  "reglages.placeholder.title": "Bald verfügbar",
-  "reglages.placeholder.body":
-    "Dieser Bereich kommt mit einem der nächsten Schritte des Programms. Alles andere funktioniert bereits.",
-  // Section 4: materiel (but for its categories), fiches — à traduire
   ...materielFiches,
-  // Section 5: materiel.categories — à traduire
   ...materielCategories,
-  // Section 6: enfants — à traduire
   ...enfants,
-  // Section 7: planning — à traduire (80 textes)
   ...planning,
-  "planning.alertes.title": "Zu prüfen",
-  "planning.alertes.aucune_activite_placee":
-    "Es konnte keine Aktivität eingeplant werden — prüfen Sie die Materialsammlung und das Tagesprofil.",
-  "planning.alertes.aucun_enfant_present":
-    "An diesen Tagen ist kein Kind anwesend. Tragen Sie ihre Anwesenheitstage unter „Meine Kleinen“ ein.",
-  "planning.alertes.aucune_activite_exterieure":
-    "Keine Aktivität draußen im Zeitraum — denken Sie an Abwechslung, wenn das Wetter es erlaubt.",
-  "planning.alertes.aucune_motricite_globale": "Keine grobmotorische Aktivität im Zeitraum.",
-  "planning.alertes.jours_sous_minimum":
-    "{{count}} Tag(e) mit weniger als {{min}} Aktivität(en) — zu wenige offene Zeitfenster oder verfügbares Material.",
-  // Section 8: aide — à traduire
   ...aide,
-  // Section 9: pwa — à traduire
   ...pwa,
-  // Section 10: nav
   ...nav,
-  "nav.menu.today": "Heute",
-  "nav.menu.planning": "Meine Planung",
-  "nav.menu.children": "Meine Kleinen",
-  "nav.menu.materiel": "Mein Material",
-  "nav.menu.fiches": "Die Karten",
-  "nav.menu.settings": "Einstellungen",
-  "nav.menu.help": "Hilfe",
-  "nav.menu.nouveau": "Neu",
-  "nav.aria.openMenu": "Menü öffnen",
-  "nav.aria.closeMenu": "Menü schließen",
-  "nav.aria.mainNavigation": "Hauptnavigation",
-  "nav.aria.mainMenu": "Hauptmenü",
-  "nav.tagline": "Ihr fürsorglicher Raum",
-  "nav.version": "Version {{version}}",
-  // Section 11: wizard — à traduire
   ...wizard,
-  // Section 12: themes — à traduire (10 textes)
   ...themes,
-  "themes.short.motricite_globale": "Grobmotorik",
-  "themes.short.motricite_fine": "Feinmotorik",
-  "themes.short.langage": "Sprache",
-  "themes.short.sensoriel": "Sinne",
-  "themes.short.jeu_symbolique": "Rollenspiel",
-  "themes.short.creatif": "Kreativ",
-  "themes.short.musical": "Musik",
-  "themes.short.logique": "Logik",
-  "themes.short.nature": "Natur",
-  // Section 13: pdf — à traduire
   ...pdf,
-  // Section 14: calendrier — à traduire
   ...calendrier,
 };

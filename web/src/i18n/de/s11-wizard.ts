@@ -1,0 +1,60 @@
+// Section 11: wizard — the seven steps of the first start.
+// An age under two years reads "Mon.": the lookup passes a count but the key has no plural
+// pair, and the abbreviation is right for one month as well as for twenty.
+import type { wizard as fr } from "../fr/s11-wizard";
+
+export const wizard: Record<keyof typeof fr, string> = {
+  "wizard.skip": "Später",
+  "wizard.progressBar.ariaLabel": "Schritt {{current}} von {{total}}",
+  "wizard.footer.prev": "← Zurück",
+  "wizard.footer.next": "Weiter →",
+  "wizard.bienvenue.title": "Willkommen bei Grelune",
+  "wizard.bienvenue.subtitle":
+    "Ich helfe Ihnen, Ihre Tage mit den Kindern zu organisieren. In wenigen Minuten lerne ich Sie kennen. Sie können später alles ändern.",
+  "wizard.bienvenue.cta": "Los geht's",
+  "wizard.prenom.title": "Wie darf ich Sie nennen?",
+  "wizard.prenom.inputLabel": "Ihr Vorname",
+  "wizard.prenom.placeholder": "Zum Beispiel: Sophie",
+  "wizard.horaires.title": "Wann beginnt und endet Ihr Tag?",
+  "wizard.horaires.labelAccueil": "Morgens kommen die ersten Kinder ab",
+  "wizard.horaires.labelDepart": "Abends geht das letzte Kind spätestens um",
+  "wizard.jours.title": "An welchen Tagen und Halbtagen arbeiten Sie?",
+  "wizard.jours.hint":
+    "Kreuzen Sie für jeden Tag Vormittag und Nachmittag einzeln an. Ein Tag ohne angekreuzten Halbtag ist kein Arbeitstag.",
+  "wizard.jours.morning": "Vormittag",
+  "wizard.jours.afternoon": "Nachmittag",
+  "wizard.enfants.title": "Welche Kinder betreuen Sie zurzeit?",
+  "wizard.enfants.subtitle":
+    "Nur Vorname und Geburtsdatum. Ein Foto und weitere Angaben können Sie später ergänzen.",
+  "wizard.enfants.presenceHint":
+    "Sie kommen an den Tagen, die Sie gerade angegeben haben. Tage und Zeiten können Sie im Profil jedes Kindes genauer festlegen.",
+  "wizard.enfants.edit": "Bearbeiten",
+  "wizard.enfants.editAriaLabel": "{{prenom}} bearbeiten",
+  "wizard.enfants.delete": "Löschen",
+  "wizard.enfants.deleteAriaLabel": "{{prenom}} löschen",
+  "wizard.enfants.addChild": "Ein Kind hinzufügen",
+  "wizard.enfants.ageUnknown": "Alter nicht angegeben",
+  "wizard.enfants.ageMonths": "{{count}} Mon.",
+  "wizard.enfants.ageYears": "{{count}} Jahre",
+  "wizard.enfants.ageYearsMonths": "{{years}} Jahre, {{months}} Mon.",
+  "wizard.enfants.modalTitleAdd": "Ein Kind hinzufügen",
+  "wizard.enfants.modalTitleEdit": "Kind bearbeiten",
+  "wizard.enfants.fieldPrenom": "Vorname",
+  "wizard.enfants.fieldPrenomPlaceholder": "Zum Beispiel: Leo",
+  "wizard.enfants.fieldDateNaissance": "Geburtsdatum",
+  "wizard.enfants.modalCancel": "Abbrechen",
+  "wizard.enfants.modalAdd": "Hinzufügen",
+  "wizard.enfants.modalSave": "Speichern",
+  "wizard.enfants.confirmDeleteTitle": "{{prenom}} löschen?",
+  "wizard.enfants.confirmDeleteDesc": "Sie können das Kind später bei Bedarf wieder hinzufügen.",
+  "wizard.enfants.confirmDeleteYes": "Ja, löschen",
+  "wizard.enfants.confirmDeleteCancel": "Abbrechen",
+  "wizard.enfants.skipPrev": "Ich füge sie später hinzu",
+  "wizard.themes.title": "Welche Themen liegen Ihnen am Herzen?",
+  "wizard.themes.subtitle": "Sie können später Themen hinzufügen oder entfernen.",
+  "wizard.pret.illustrationLabel": "Vorschau einer fertig geplanten Woche",
+  "wizard.pret.title": "So, jetzt kenne ich Sie schon gut!",
+  "wizard.pret.subtitle":
+    "Ich erstelle jetzt ein erstes Beispiel für eine Planung, nur um Ihnen zu zeigen, wie es funktioniert. Sie können danach alles anpassen.",
+  "wizard.pret.cta": "Meine erste Planung ansehen",
+};

@@ -1,0 +1,36 @@
+// Section 13: pdf — the daily report document and the planning print.
+import type { pdf as fr } from "../fr/s13-pdf";
+
+export const pdf: Record<keyof typeof fr, string> = {
+  "pdf.daily.doc_title": "Tagesbericht — {{prenom}}",
+  "pdf.daily.header_title": "Mein toller Tag",
+  "pdf.daily.chez_am": "Bei {{prenom}}",
+  "pdf.daily.mood_label": "Meine Stimmung",
+  "pdf.daily.section_accueil": "Ankommen",
+  "pdf.daily.arrivee": "Ankunft {{time}}",
+  "pdf.daily.depart": "Abholung {{time}}",
+  "pdf.daily.section_repas": "Mittagessen",
+  "pdf.daily.section_gouter": "Nachmittagsimbiss",
+  "pdf.daily.section_biberons": "Fläschchen",
+  "pdf.daily.section_dodos": "Schlafen",
+  "pdf.daily.section_hygiene": "Pflege",
+  "pdf.daily.selles_label": "Stuhlgang: {{count}}",
+  "pdf.daily.section_sante": "Gesundheit",
+  "pdf.daily.appetit_bien": "Hat gut gegessen",
+  "pdf.daily.appetit_moyen": "Mäßiger Appetit",
+  "pdf.daily.appetit_peu": "Hat wenig gegessen",
+  "pdf.daily.section_activites": "Meine tollen Aktivitäten",
+  "pdf.daily.ressenti_loved": "War begeistert",
+  "pdf.daily.ressenti_ok": "Hat gut gefallen",
+  "pdf.daily.ressenti_passed": "Kam weniger an",
+  "pdf.daily.section_photos": "In Bildern",
+  "pdf.daily.mot_am_label": "Ein paar Worte Ihrer Tagesmutter",
+  "pdf.daily.section_a_prevoir": "Bitte mitbringen",
+  "pdf.daily.footer": "Lokal erstellt mit {{appName}} — Ihre Daten bleiben auf Ihrem Computer.",
+
+  "pdf.planning.preparedBy": "Vorbereitet von {{name}}",
+  "pdf.planning.noPlanningToPrint": "Keine Planung zum Drucken.",
+  "pdf.planning.weekRange": "Vom {{from}} bis {{to}}",
+  "pdf.planning.columnSlot": "Zeitfenster",
+  "pdf.planning.editedOn": "Stand: {{date}}",
+};
