@@ -10,7 +10,6 @@ import { ProfilIdentiteCard } from "./ProfilIdentiteCard";
 import { ProfilJoursCard } from "./ProfilJoursCard";
 import { ProfilPreferencesCard } from "./ProfilPreferencesCard";
 import { UnsavedChangesGuard } from "./UnsavedChangesGuard";
-import "./texts";
 
 // The profile settings section: a saved copy and a working copy; they differ when their
 // JSON texts differ, and only a save or "annuler" makes them equal again.

@@ -12,7 +12,6 @@ import {
 } from "lucide-react";
 import { toIntlLocale, useTranslation } from "../i18n";
 import { METEO_INDISPONIBLE, type MeteoActuelle } from "./meteo";
-import "./texts";
 
 const ICONES_METEO: Record<string, LucideIcon> = {
   sun: Sun,

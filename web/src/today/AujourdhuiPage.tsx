@@ -12,7 +12,6 @@ import { MaterielDuJourPrint } from "./MaterielDuJourPrint";
 import { MoodSelector } from "./MoodSelector";
 import { PlageCard } from "./PlageCard";
 import { PreparerDemain } from "./PreparerDemain";
-import "./texts";
 import { useAujourdhui, type EtatPret } from "./useAujourdhui";
 
 /** The screen of "/": the childminder's day. */

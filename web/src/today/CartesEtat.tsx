@@ -3,7 +3,6 @@ import { useTranslation } from "../i18n";
 import { BigButton, Button } from "../ui/Button";
 import { Card } from "../ui/Card";
 import { Spinner } from "../ui/Spinner";
-import "./texts";
 
 // The cards of the screen's waiting and empty states.
 

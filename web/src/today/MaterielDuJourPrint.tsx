@@ -3,7 +3,6 @@ import type { MappingMateriel } from "../catalogue/types";
 import { useTranslation } from "../i18n";
 import type { Materiel } from "../materials/types";
 import { ImageMateriel } from "./ImageMateriel";
-import "./texts";
 
 export interface MaterielDuJourPrintProps {
   plages: readonly PlageAvecActivite[];

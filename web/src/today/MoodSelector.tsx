@@ -3,7 +3,6 @@ import { useTranslation } from "../i18n";
 import type { HumeurGroupe } from "../planning/types";
 import { cn } from "../ui/cn";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
-import "./texts";
 
 interface OptionHumeur {
   humeur: HumeurGroupe;

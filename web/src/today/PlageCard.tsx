@@ -9,7 +9,6 @@ import { Button } from "../ui/Button";
 import { PLAGE_TYPE_STYLES, type PlageTypeStyle } from "../ui/plageTypes";
 import { getThemeVisuel } from "../ui/themes";
 import { VignettesMateriel } from "./VignettesMateriel";
-import "./texts";
 
 export interface EnfantNomme {
   prenom: string;

@@ -13,7 +13,6 @@ import { cn } from "../ui/cn";
 import { toast } from "../ui/toast";
 import { ecrireChecklist, lireChecklist, purgerChecklistsAvant } from "./checklistPreparation";
 import { ImageMateriel } from "./ImageMateriel";
-import "./texts";
 import type { EnfantDuJour, ProchainJour } from "./types";
 
 export interface PreparerDemainProps {

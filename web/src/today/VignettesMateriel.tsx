@@ -4,7 +4,6 @@ import { useTranslation } from "../i18n";
 import type { Materiel } from "../materials/types";
 import { cn } from "../ui/cn";
 import { ImageMateriel } from "./ImageMateriel";
-import "./texts";
 
 export interface VignettesMaterielProps {
   activiteId: string;
