@@ -1,6 +1,7 @@
 #include "lib/command_registry.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace grelune {
@@ -59,6 +60,7 @@ CommandRegistry::CommandRegistry(TaskPool& tasks) : tasks_(tasks) {
     for (auto& cmd : commands_) {
         cmd.body = not_yet(cmd.name);
         auto& slot = by_length_[cmd.name.size()];
+        if (slot[1]) throw std::logic_error("more than two command names of one length");
         (slot[0] ? slot[1] : slot[0]) = &cmd;
     }
 }

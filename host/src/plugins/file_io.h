@@ -7,8 +7,8 @@
 
 namespace grelune {
 
-// Whole-file reads and writes with the system's error codes, for the file plug-in and the
-// grant store.
+// Whole-file reads and writes with the system's error codes, for the file plug-in, the asset scheme and
+// the grant store.
 std::error_code read_whole_file(const std::filesystem::path& path, std::string& out);
 std::error_code append_to_file(const std::filesystem::path& path, std::string_view bytes);
 // Writes a temporary file beside `path` and renames it over `path`: a failed write leaves the

@@ -6,22 +6,12 @@
 
 #include <gtk/gtk.h>
 
+#include "shell/main_thread.h"
+
 namespace fs = std::filesystem;
 
 namespace grelune {
 namespace {
-
-// Runs `fn` on the GTK main thread: at once when called there, else from its loop.
-void on_main_thread(std::function<void()> fn) {
-    auto* heap = new std::function<void()>(std::move(fn));
-    g_main_context_invoke_full(
-        nullptr, G_PRIORITY_DEFAULT,
-        [](gpointer data) -> gboolean {
-            (*static_cast<std::function<void()>*>(data))();
-            return G_SOURCE_REMOVE;
-        },
-        heap, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-}
 
 // The application's window: the active one, else the first visible one.
 GtkWindow* parent_window() {
@@ -111,10 +101,8 @@ const char* or_null(const std::string& s) { return s.empty() ? nullptr : s.c_str
 
 }  // namespace
 
-std::unique_ptr<DialogBackend> make_platform_dialogs() { return std::make_unique<GtkDialogBackend>(); }
-
 void GtkDialogBackend::message(std::string title, std::string text, MessageKind kind, std::function<void()> done) {
-    on_main_thread([title = std::move(title), text = std::move(text), kind, done = std::move(done)] {
+    invoke_on_main_thread([title = std::move(title), text = std::move(text), kind, done = std::move(done)] {
         GtkMessageType type = kind == MessageKind::Error     ? GTK_MESSAGE_ERROR
                               : kind == MessageKind::Warning ? GTK_MESSAGE_WARNING
                                                              : GTK_MESSAGE_INFO;
@@ -134,7 +122,7 @@ void GtkDialogBackend::message(std::string title, std::string text, MessageKind 
 }
 
 void GtkDialogBackend::open(OpenRequest request, std::function<void(std::vector<fs::path>)> done) {
-    on_main_thread([request = std::move(request), done = std::move(done)] {
+    invoke_on_main_thread([request = std::move(request), done = std::move(done)] {
         auto action = request.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
         GtkFileChooserNative* native =
             gtk_file_chooser_native_new(or_null(request.title), parent_window(), action, nullptr, nullptr);
@@ -148,7 +136,7 @@ void GtkDialogBackend::open(OpenRequest request, std::function<void(std::vector<
 }
 
 void GtkDialogBackend::save(SaveRequest request, std::function<void(std::optional<fs::path>)> done) {
-    on_main_thread([request = std::move(request), done = std::move(done)] {
+    invoke_on_main_thread([request = std::move(request), done = std::move(done)] {
         GtkFileChooserNative* native = gtk_file_chooser_native_new(or_null(request.title), parent_window(),
                                                                    GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
         auto* chooser = GTK_FILE_CHOOSER(native);

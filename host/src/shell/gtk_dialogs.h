@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "plugins/dialog_plugin.h"
 
 namespace grelune {
@@ -15,8 +13,5 @@ public:
     void open(OpenRequest request, std::function<void(std::vector<std::filesystem::path>)> done) override;
     void save(SaveRequest request, std::function<void(std::optional<std::filesystem::path>)> done) override;
 };
-
-// The dialogs of this platform's backend.
-std::unique_ptr<DialogBackend> make_platform_dialogs();
 
 }  // namespace grelune

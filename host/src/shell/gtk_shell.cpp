@@ -1,7 +1,5 @@
 // The GTK 3 + WebKitGTK 4.1 backend of the shell.
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <sys/prctl.h>
 #include <csignal>
 
@@ -9,7 +7,9 @@
 #include <webkit2/webkit2.h>
 
 #include "lib/asset_server.h"
+#include "plugins/file_io.h"
 #include "shell/gobject_ptr.h"
+#include "shell/main_thread.h"
 #include "shell/shell.h"
 
 namespace grelune {
@@ -72,16 +72,7 @@ protected:
         gtk_main();
         return 0;
     }
-    void post_impl(std::function<void()> fn) override {
-        auto* boxed = new std::function<void()>(std::move(fn));
-        g_main_context_invoke_full(
-            nullptr, G_PRIORITY_DEFAULT,
-            [](gpointer p) -> gboolean {
-                (*static_cast<std::function<void()>*>(p))();
-                return G_SOURCE_REMOVE;
-            },
-            boxed, [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
-    }
+    void post_impl(std::function<void()> fn) override { invoke_on_main_thread(std::move(fn)); }
 
 private:
     static void on_app_request(WebKitURISchemeRequest* request, gpointer self);
@@ -113,14 +104,12 @@ void GtkShell::on_asset_request(WebKitURISchemeRequest* request, gpointer self) 
         finish_with_error(request, "asset outside the allowed scope");
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string body;
+    if (read_whole_file(path, body)) {
         finish_with_error(request, "asset not found");
         return;
     }
-    std::ostringstream body;
-    body << in.rdbuf();
-    finish_with_bytes(request, body.str(), AssetServer::media_type(path.extension().string()),
+    finish_with_bytes(request, std::move(body), AssetServer::media_type(path.extension().string()),
                       {{"Access-Control-Allow-Origin", "app://localhost"}});
 }
 
@@ -205,7 +194,8 @@ bool GtkShell::create_window_impl() {
                          G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
                              WebKitApplicationInfo* info = webkit_application_info_new();
                              webkit_application_info_set_name(info, "grelune");
-                             webkit_application_info_set_version(info, 2, 1, 10);
+                             webkit_application_info_set_version(info, GRELUNE_VERSION_MAJOR, GRELUNE_VERSION_MINOR,
+                                                                 GRELUNE_VERSION_PATCH);
                              webkit_automation_session_set_application_info(session, info);
                              webkit_application_info_unref(info);
                              g_signal_connect(session, "create-web-view",
