@@ -50,6 +50,16 @@ export const pwaCompteRendu: Record<keyof typeof fr, string> = {
   "pwa.aujourdhui.crj.enregistre":
     "Tagesbericht gespeichert. Nach der nächsten Synchronisierung finden Sie ihn auf Ihrem Computer.",
   "pwa.aujourdhui.crj.save_error": "Hm, das Speichern hat nicht geklappt. Noch einmal versuchen?",
+  "pwa.aujourdhui.crj.liste_titre": "Die Tagesberichte von heute",
+  "pwa.aujourdhui.crj.deja_rempli": "Für {{prenom}} gibt es heute schon einen Bericht: Sie ergänzen ihn.",
+  "pwa.aujourdhui.crj.brouillon": "Entwurf auf diesem Handy gespeichert",
+  "pwa.aujourdhui.crj.heure_maintenant": "Jetzt",
+  "pwa.aujourdhui.crj.photos_hint": "Tippen Sie auf ein Foto, um es aus dem Bericht zu nehmen oder wieder aufzunehmen.",
+  "pwa.aujourdhui.crj.quitter_titre": "Ohne Speichern verlassen?",
+  "pwa.aujourdhui.crj.quitter_description": "Was Sie seit dem letzten Speichern geschrieben haben, geht verloren.",
+  "pwa.aujourdhui.crj.quitter_confirmer": "Verlassen",
+  "pwa.aujourdhui.crj.pdf_sur_ordinateur": "Das PDF-Dokument entsteht nach der Synchronisierung auf dem Computer.",
+  "pwa.aujourdhui.crj.email_parent": "An {{nom}} senden",
   "pwa.aujourdhui.crj.ecrire_parents": "Den Eltern schreiben",
   "pwa.aujourdhui.crj.pas_email":
     "Tipp: Tragen Sie die E-Mail-Adresse eines Elternteils im Profil von {{prenom}} ein, um direkt zu schreiben.",

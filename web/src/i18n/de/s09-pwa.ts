@@ -1,7 +1,13 @@
 // Section 9: pwa — texts of the phone application built from the same code. The desktop shows
 // only pwa.reglages.sync.connect_error_origin; the rest follows the phone's own screens.
 import type { pwa as fr } from "../fr/s09-pwa";
+import { pwaAppli } from "./s09-pwa-appli";
+import { pwaAujourdhui } from "./s09-pwa-aujourdhui";
 import { pwaCompteRendu } from "./s09-pwa-compte-rendu";
+import { pwaJumelage } from "./s09-pwa-jumelage";
+import { pwaMateriel } from "./s09-pwa-materiel";
+import { pwaPhotos } from "./s09-pwa-photos";
+import { pwaReglages } from "./s09-pwa-reglages";
 
 export const pwa: Record<keyof typeof fr, string> = {
   "pwa.nav.aria": "Hauptnavigation",
@@ -18,6 +24,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.common.delete": "Löschen",
   "pwa.common.offline":
     "Gerade kein Netz: Ihre Änderungen werden bei der nächsten Synchronisierung übertragen.",
+  ...pwaAppli,
 
   "pwa.pair.title": "Dieses Handy mit Ihrem Computer verbinden",
   "pwa.pair.intro": "Geben Sie den 6-stelligen Code ein, der auf Ihrem Computer unter „Mobile App“ angezeigt wird.",
@@ -37,6 +44,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.pair.not_paired_body":
     "Öffnen Sie auf Ihrem Computer Einstellungen → Mobile App und scannen Sie dann den QR-Code mit diesem Handy.",
   "pwa.pair.paired_since": "Mit Ihrem Computer verbunden seit {{date}}",
+  ...pwaJumelage,
 
   "pwa.reglages.sync.title": "Synchronisierung",
   "pwa.reglages.sync.description":
@@ -67,6 +75,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.reglages.sync.reauth_btn": "Mein Google Drive erneut verbinden",
   "pwa.reglages.sync.key_missing":
     "Diesem Handy fehlt noch der Schlüssel, der Ihre Daten verschlüsselt: Verbinden Sie es über den QR-Code mit Ihrem Computer.",
+  ...pwaReglages,
 
   "pwa.aujourdhui.bonjour_prenom": "Hallo {{prenom}}!",
   "pwa.aujourdhui.bonjour": "Hallo!",
@@ -86,6 +95,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.aujourdhui.detail.fermer": "Schließen",
   "pwa.aujourdhui.compte_rendu_titre": "Tagesbericht",
   "pwa.aujourdhui.compte_rendu_desc": "Ein paar Worte für jede Familie, im Laufe des Tages auszufüllen.",
+  ...pwaAujourdhui,
 
   "pwa.photos.title": "Fotos des Moments",
   "pwa.photos.description":
@@ -115,6 +125,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.photos.supprimer_confirmer": "Ja, löschen",
   "pwa.photos.supprimee": "Foto gelöscht.",
   "pwa.photos.conservation": "Die Fotos bleiben 30 Tage auf diesem Handy und werden danach von selbst gelöscht.",
+  ...pwaPhotos,
 
   "pwa.materiel.title": "Mein Material",
   "pwa.materiel.ajouter": "Einen Gegenstand fotografieren",
@@ -129,6 +140,7 @@ export const pwa: Record<keyof typeof fr, string> = {
     "{{nom}} hinzugefügt. Den Eintrag vervollständigen Sie am Computer, mit der KI-Hilfe.",
   "pwa.materiel.erreur": "Hm, das Speichern hat nicht geklappt. Noch einmal versuchen?",
   "pwa.materiel.a_completer": "Am Computer vervollständigen",
+  ...pwaMateriel,
 
   ...pwaCompteRendu,
 };

@@ -1,7 +1,13 @@
 // Section 9: pwa — texts of the phone application built from the same code. The desktop shows
 // only pwa.reglages.sync.connect_error_origin; the rest follows the phone's own screens.
 import type { pwa as fr } from "../fr/s09-pwa";
+import { pwaAppli } from "./s09-pwa-appli";
+import { pwaAujourdhui } from "./s09-pwa-aujourdhui";
 import { pwaCompteRendu } from "./s09-pwa-compte-rendu";
+import { pwaJumelage } from "./s09-pwa-jumelage";
+import { pwaMateriel } from "./s09-pwa-materiel";
+import { pwaPhotos } from "./s09-pwa-photos";
+import { pwaReglages } from "./s09-pwa-reglages";
 
 export const pwa: Record<keyof typeof fr, string> = {
   "pwa.nav.aria": "main navigation",
@@ -17,6 +23,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.common.close": "close",
   "pwa.common.delete": "delete",
   "pwa.common.offline": "no connection right now: your changes will be sent at the next sync.",
+  ...pwaAppli,
 
   "pwa.pair.title": "link this phone to your computer",
   "pwa.pair.intro": "enter the 6-digit code shown on the ‘mobile app’ screen of your computer.",
@@ -32,6 +39,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.pair.not_paired_title": "this phone isn't linked yet",
   "pwa.pair.not_paired_body": "on your computer, open settings → mobile app, then scan the QR code with this phone.",
   "pwa.pair.paired_since": "linked to your computer since {{date}}",
+  ...pwaJumelage,
 
   "pwa.reglages.sync.title": "sync",
   "pwa.reglages.sync.description":
@@ -61,6 +69,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.reglages.sync.reauth_btn": "reconnect my Google Drive",
   "pwa.reglages.sync.key_missing":
     "this phone doesn't have the encryption key for your exchanges yet: link it to your computer with the QR code.",
+  ...pwaReglages,
 
   "pwa.aujourdhui.bonjour_prenom": "hello {{prenom}}!",
   "pwa.aujourdhui.bonjour": "hello!",
@@ -80,6 +89,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.aujourdhui.detail.fermer": "close",
   "pwa.aujourdhui.compte_rendu_titre": "daily report",
   "pwa.aujourdhui.compte_rendu_desc": "a short note for each family, to fill in as the day goes on.",
+  ...pwaAujourdhui,
 
   "pwa.photos.title": "photos of the moment",
   "pwa.photos.description": "a photo taken during the day, for one child: it can go into their report.",
@@ -107,6 +117,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.photos.supprimer_confirmer": "yes, delete",
   "pwa.photos.supprimee": "photo deleted.",
   "pwa.photos.conservation": "photos stay on this phone for 30 days, then delete themselves.",
+  ...pwaPhotos,
 
   "pwa.materiel.title": "my materials",
   "pwa.materiel.ajouter": "photograph an item",
@@ -120,6 +131,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.materiel.enregistre": "{{nom}} added. you can complete its card on the computer, with the smart assistant.",
   "pwa.materiel.erreur": "hmm, saving didn't work. try again?",
   "pwa.materiel.a_completer": "to complete on the computer",
+  ...pwaMateriel,
 
   ...pwaCompteRendu,
 };

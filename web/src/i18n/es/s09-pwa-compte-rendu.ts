@@ -51,6 +51,16 @@ export const pwaCompteRendu: Record<keyof typeof fr, string> = {
   "pwa.aujourdhui.crj.enregistre":
     "informe guardado. lo tendrás en tu ordenador después de la próxima sincronización.",
   "pwa.aujourdhui.crj.save_error": "vaya, no se ha podido guardar. ¿lo intentas de nuevo?",
+  "pwa.aujourdhui.crj.liste_titre": "los informes del día",
+  "pwa.aujourdhui.crj.deja_rempli": "ya hay un informe de {{prenom}} para hoy: lo estás completando.",
+  "pwa.aujourdhui.crj.brouillon": "borrador guardado en este móvil",
+  "pwa.aujourdhui.crj.heure_maintenant": "ahora",
+  "pwa.aujourdhui.crj.photos_hint": "toca una foto para quitarla del informe o volver a ponerla.",
+  "pwa.aujourdhui.crj.quitter_titre": "¿salir sin guardar?",
+  "pwa.aujourdhui.crj.quitter_description": "lo que has escrito desde la última vez que guardaste se perderá.",
+  "pwa.aujourdhui.crj.quitter_confirmer": "salir",
+  "pwa.aujourdhui.crj.pdf_sur_ordinateur": "el documento PDF se crea en el ordenador, después de la sincronización.",
+  "pwa.aujourdhui.crj.email_parent": "enviar a {{nom}}",
   "pwa.aujourdhui.crj.ecrire_parents": "escribir a los padres",
   "pwa.aujourdhui.crj.pas_email":
     "consejo: añade el email de uno de los padres en la ficha de {{prenom}} para escribirle directamente.",

@@ -1,7 +1,13 @@
 // Section 9: pwa — texts of the phone application built from the same code. The desktop shows
 // only pwa.reglages.sync.connect_error_origin; the rest follows the phone's own screens.
 import type { pwa as fr } from "../fr/s09-pwa";
+import { pwaAppli } from "./s09-pwa-appli";
+import { pwaAujourdhui } from "./s09-pwa-aujourdhui";
 import { pwaCompteRendu } from "./s09-pwa-compte-rendu";
+import { pwaJumelage } from "./s09-pwa-jumelage";
+import { pwaMateriel } from "./s09-pwa-materiel";
+import { pwaPhotos } from "./s09-pwa-photos";
+import { pwaReglages } from "./s09-pwa-reglages";
 
 export const pwa: Record<keyof typeof fr, string> = {
   "pwa.nav.aria": "navegación principal",
@@ -17,6 +23,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.common.close": "cerrar",
   "pwa.common.delete": "eliminar",
   "pwa.common.offline": "ahora mismo no hay conexión: tus cambios se enviarán en la próxima sincronización.",
+  ...pwaAppli,
 
   "pwa.pair.title": "vincular este móvil con tu ordenador",
   "pwa.pair.intro": "escribe el código de 6 cifras que aparece en la pantalla «app móvil» de tu ordenador.",
@@ -33,6 +40,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.pair.not_paired_body":
     "en tu ordenador, abre ajustes → app móvil y escanea el código QR con este móvil.",
   "pwa.pair.paired_since": "vinculado con tu ordenador desde el {{date}}",
+  ...pwaJumelage,
 
   "pwa.reglages.sync.title": "sincronización",
   "pwa.reglages.sync.description":
@@ -62,6 +70,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.reglages.sync.reauth_btn": "volver a conectar mi Google Drive",
   "pwa.reglages.sync.key_missing":
     "este móvil todavía no tiene la clave de cifrado de tus intercambios: vincúlalo con tu ordenador mediante el código QR.",
+  ...pwaReglages,
 
   "pwa.aujourdhui.bonjour_prenom": "¡hola, {{prenom}}!",
   "pwa.aujourdhui.bonjour": "¡hola!",
@@ -81,6 +90,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.aujourdhui.detail.fermer": "cerrar",
   "pwa.aujourdhui.compte_rendu_titre": "informe del día",
   "pwa.aujourdhui.compte_rendu_desc": "unas líneas para cada familia, que puedes ir rellenando a lo largo del día.",
+  ...pwaAujourdhui,
 
   "pwa.photos.title": "fotos del momento",
   "pwa.photos.description":
@@ -110,6 +120,7 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.photos.supprimer_confirmer": "sí, eliminar",
   "pwa.photos.supprimee": "foto eliminada.",
   "pwa.photos.conservation": "las fotos se quedan 30 días en este móvil y después se borran solas.",
+  ...pwaPhotos,
 
   "pwa.materiel.title": "mi material",
   "pwa.materiel.ajouter": "fotografiar un objeto",
@@ -124,6 +135,7 @@ export const pwa: Record<keyof typeof fr, string> = {
     "{{nom}} añadido. completarás su ficha en el ordenador, con la ayuda inteligente.",
   "pwa.materiel.erreur": "vaya, no se ha podido guardar. ¿lo intentas de nuevo?",
   "pwa.materiel.a_completer": "por completar en el ordenador",
+  ...pwaMateriel,
 
   ...pwaCompteRendu,
 };

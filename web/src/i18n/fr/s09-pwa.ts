@@ -1,6 +1,12 @@
 // Section 9: pwa — texts of the phone application built from the same code. The desktop shows
 // only pwa.reglages.sync.connect_error_origin; the rest follows the phone's own screens.
+import { pwaAppli } from "./s09-pwa-appli";
+import { pwaAujourdhui } from "./s09-pwa-aujourdhui";
 import { pwaCompteRendu } from "./s09-pwa-compte-rendu";
+import { pwaJumelage } from "./s09-pwa-jumelage";
+import { pwaMateriel } from "./s09-pwa-materiel";
+import { pwaPhotos } from "./s09-pwa-photos";
+import { pwaReglages } from "./s09-pwa-reglages";
 
 export const pwa = {
   "pwa.nav.aria": "navigation principale",
@@ -16,6 +22,7 @@ export const pwa = {
   "pwa.common.close": "fermer",
   "pwa.common.delete": "supprimer",
   "pwa.common.offline": "pas de réseau pour l'instant : vos changements partiront à la prochaine synchronisation.",
+  ...pwaAppli,
 
   "pwa.pair.title": "relier ce téléphone à votre ordinateur",
   "pwa.pair.intro": "saisissez le code à 6 chiffres affiché sur l'écran « appli mobile » de votre ordinateur.",
@@ -34,6 +41,7 @@ export const pwa = {
   "pwa.pair.not_paired_body":
     "sur votre ordinateur, ouvrez réglages → appli mobile, puis scannez le qr code avec ce téléphone.",
   "pwa.pair.paired_since": "relié à votre ordinateur depuis le {{date}}",
+  ...pwaJumelage,
 
   "pwa.reglages.sync.title": "synchronisation",
   "pwa.reglages.sync.description":
@@ -64,6 +72,7 @@ export const pwa = {
   "pwa.reglages.sync.reauth_btn": "reconnecter mon Google Drive",
   "pwa.reglages.sync.key_missing":
     "ce téléphone n'a pas encore la clé de chiffrement de vos échanges : reliez-le à votre ordinateur avec le qr code.",
+  ...pwaReglages,
 
   "pwa.aujourdhui.bonjour_prenom": "bonjour {{prenom}} !",
   "pwa.aujourdhui.bonjour": "bonjour !",
@@ -83,6 +92,7 @@ export const pwa = {
   "pwa.aujourdhui.detail.fermer": "fermer",
   "pwa.aujourdhui.compte_rendu_titre": "compte-rendu du jour",
   "pwa.aujourdhui.compte_rendu_desc": "un petit mot pour chaque famille, à remplir au fil de la journée.",
+  ...pwaAujourdhui,
 
   "pwa.photos.title": "photos du moment",
   "pwa.photos.description":
@@ -112,6 +122,7 @@ export const pwa = {
   "pwa.photos.supprimer_confirmer": "oui, supprimer",
   "pwa.photos.supprimee": "photo supprimée.",
   "pwa.photos.conservation": "les photos restent 30 jours sur ce téléphone, puis s'effacent toutes seules.",
+  ...pwaPhotos,
 
   "pwa.materiel.title": "mon matériel",
   "pwa.materiel.ajouter": "photographier un objet",
@@ -126,6 +137,7 @@ export const pwa = {
     "{{nom}} ajouté. vous compléterez sa fiche sur l'ordinateur, avec l'aide intelligente.",
   "pwa.materiel.erreur": "hmm, l'enregistrement n'a pas fonctionné. réessayez ?",
   "pwa.materiel.a_completer": "à compléter sur l'ordinateur",
+  ...pwaMateriel,
 
   ...pwaCompteRendu,
 };
