@@ -82,7 +82,7 @@ describe("runBoot", () => {
     registerBootStep("update-check", () => {
       throw new Error("offline");
     }, { await: false });
-    await expect(runBoot()).resolves.toBeDefined();
+    await expect(runBoot()).resolves.toEqual({ wizard: { completed: true, currentStep: 1 } });
     await vi.waitFor(() => expect(warn).toHaveBeenCalledWith("[boot] update-check failed (ignored):", expect.any(Error)));
   });
 

@@ -1,6 +1,4 @@
-import { fenetreOuverte, NOUVEAUTES_DUREE_JOURS } from "../data/nouveautes";
-
-export const NOVELTY_WINDOW_DAYS = NOUVEAUTES_DUREE_JOURS;
+import { fenetreOuverte } from "../data/nouveautes";
 
 const DATE_KEY = /^\d{4}-\d{2}-\d{2}$/;
 

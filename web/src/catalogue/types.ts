@@ -13,9 +13,6 @@ export type ThemePedagogique =
 
 export type Lieu = "interieur" | "exterieur" | "les_deux";
 
-/** Places in their display order. */
-export const LIEUX: readonly Lieu[] = ["interieur", "exterieur", "les_deux"];
-
 export type AutonomieAm = "faible" | "moyenne" | "forte";
 export type EnergieEnfant = "calme" | "moderee" | "dynamique";
 

@@ -1,5 +1,6 @@
 import type { NomJour } from "../data/dates";
-import { filtrerDemiJournees, lireJson, type DemiJourneesParJour } from "../profile/semaine";
+import { lireJson } from "../data/jsonList";
+import { filtrerDemiJournees, type DemiJourneesParJour } from "../profile/semaine";
 
 // A child's record as the screens see it, and the lenient reading of its row.
 

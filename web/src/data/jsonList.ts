@@ -1,12 +1,17 @@
-// List columns stored as JSON text are read leniently: anything that is not a JSON array
-// reads as an empty list, so one damaged row never breaks a screen.
+// Columns stored as JSON text are read leniently: an unreadable text reads as undefined, and a
+// list that is not a JSON array as an empty list, so one damaged row never breaks a screen.
+
+/** The value of a JSON text, or undefined when the text is absent or unreadable. */
+export function lireJson(text: string | null | undefined): unknown {
+  if (!text) return undefined;
+  try {
+    return JSON.parse(text) as unknown;
+  } catch {
+    return undefined;
+  }
+}
 
 export function lireListeJson(text: unknown): unknown[] {
-  if (typeof text !== "string" || text === "") return [];
-  try {
-    const value: unknown = JSON.parse(text);
-    return Array.isArray(value) ? value : [];
-  } catch {
-    return [];
-  }
+  const value = typeof text === "string" ? lireJson(text) : undefined;
+  return Array.isArray(value) ? value : [];
 }

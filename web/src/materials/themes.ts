@@ -1,4 +1,5 @@
 import { getDb } from "../data/db";
+import { lireListeJson } from "../data/jsonList";
 import type { ThemeMateriel, ThemeMaterielInput } from "./types";
 
 // Material themes: the application's one theme vocabulary. Each device keeps its own, so
@@ -99,14 +100,5 @@ export async function countMaterielForTheme(id: string): Promise<number> {
   const rows = await db.select<{ themes_json: string }>(
     "SELECT themes_json FROM materiel WHERE themes_json IS NOT NULL",
   );
-  let n = 0;
-  for (const row of rows) {
-    try {
-      const themes: unknown = JSON.parse(row.themes_json);
-      if (Array.isArray(themes) && themes.includes(id)) n += 1;
-    } catch {
-      // A damaged list counts for nothing.
-    }
-  }
-  return n;
+  return rows.filter((row) => lireListeJson(row.themes_json).includes(id)).length;
 }

@@ -1,6 +1,7 @@
 import { useEffect, useId, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { translateKey } from "../i18n";
+import { ActionBar } from "../ui/ActionBar";
 import { Button } from "../ui/Button";
 import { Card, CardContent, CardHeader, CardTitle } from "../ui/Card";
 import { Input } from "../ui/Input";
@@ -146,10 +147,6 @@ function Formulaire(p: EditionProps) {
   );
 }
 
-const BARRE =
-  "sticky bottom-0 z-10 -mx-2 flex flex-wrap items-center justify-end gap-3 rounded-block border border-border " +
-  "bg-card/95 px-4 py-3 shadow-lift backdrop-blur";
-
 export function ReglesSection() {
   const { t } = useTranslation();
   const [saved, setSaved] = useState<ReglesPlanning | null>(null);
@@ -206,7 +203,7 @@ export function ReglesSection() {
     <div className="flex flex-col gap-6">
       <h2 className="text-2xl font-bold text-foreground">{t("reglages.nav.regles")}</h2>
       <Formulaire regles={edited} changer={changer} />
-      <div className={BARRE}>
+      <ActionBar>
         <p role="status" aria-live="polite" className="mr-auto text-sm font-semibold text-accent" data-testid="regles-unsaved">
           {unsaved ? t("reglages.regles.unsaved_changes") : ""}
         </p>
@@ -216,7 +213,7 @@ export function ReglesSection() {
         <Button disabled={!unsaved} loading={saving} onClick={() => void enregistrer(edited)} data-testid="regles-save">
           {t("reglages.common.save")}
         </Button>
-      </div>
+      </ActionBar>
     </div>
   );
 }

@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Link } from "react-router";
+import { ActionBar } from "../ui/ActionBar";
 import { Button } from "../ui/Button";
 import { Card, CardContent, CardHeader, CardTitle } from "../ui/Card";
 import { toast } from "../ui/toast";
@@ -94,7 +95,7 @@ export function ProfilSection() {
       <ProfilJoursCard profil={working} onChange={change} />
       <ProfilPreferencesCard profil={working} onChange={change} />
       <HorairesCard profil={working} />
-      <div className="sticky bottom-0 z-10 -mx-2 flex flex-wrap items-center justify-end gap-3 rounded-block border border-border bg-card/95 px-4 py-3 shadow-lift backdrop-blur">
+      <ActionBar>
         <p role="status" aria-live="polite" className="mr-auto text-sm font-semibold text-accent" data-testid="profil-unsaved">
           {unsaved ? t("reglages.profil.unsaved") : ""}
         </p>
@@ -104,7 +105,7 @@ export function ProfilSection() {
         <Button disabled={!unsaved} loading={saving} onClick={() => void save(working)} data-testid="profil-save">
           {t("reglages.profil.btn.save")}
         </Button>
-      </div>
+      </ActionBar>
     </div>
   );
 }

@@ -1,5 +1,6 @@
 import type { NomJour } from "../data/dates";
-import { filtrerDemiJournees, JOURS_SEMAINE_LUNDI, lireJson, type DemiJourneesParJour } from "./semaine";
+import { lireJson } from "../data/jsonList";
+import { filtrerDemiJournees, JOURS_SEMAINE_LUNDI, type DemiJourneesParJour } from "./semaine";
 
 // The childminder's working days by half-day. Only worked days are stored; an older form,
 // a plain list of whole days, is still read.

@@ -5,7 +5,6 @@ import { TYPES_PLAGE } from "../ui/plageTypes";
 // time functions, the overlap rule and the default day profile's slots.
 
 export type { TypePlage } from "../ui/plageTypes";
-export { JOURS_SEMAINE_LUNDI } from "./semaine";
 
 export const PLAGE_TYPES: readonly TypePlage[] = TYPES_PLAGE;
 

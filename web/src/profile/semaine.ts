@@ -41,16 +41,6 @@ export function filtrerDemiJournees(value: unknown): DemiJourneesParJour {
   return jours;
 }
 
-/** The value of a JSON text, or undefined when the text is absent or unreadable. */
-export function lireJson(text: string | null | undefined): unknown {
-  if (!text) return undefined;
-  try {
-    return JSON.parse(text) as unknown;
-  } catch {
-    return undefined;
-  }
-}
-
 /** A text trimmed, or null when absent or blank. */
 export function texteOuNull(value: string | null | undefined): string | null {
   const text = value?.trim();

@@ -1,7 +1,7 @@
 import { getDb } from "../data/db";
 import type { TestHost } from "../test/hostAdapter";
 import { _resetDeviceUuidCache, DEVICE_UUID_SETTINGS_KEY } from "./deviceUuid";
-import { _resetPairingActiveCache, PAIRED_AT_STORAGE_KEY } from "./trackWrite";
+import { _resetPairingActiveCache } from "./trackWrite";
 
 // Test helpers for the modules that journal their writes: a connected account, a known
 // device identity, and the outbox as the database holds it.
@@ -43,10 +43,6 @@ export async function connectCloud(host: TestHost, deviceUuid = DEVICE_U): Promi
   ).run(deviceUuid);
   db.prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)").run(DEVICE_UUID_SETTINGS_KEY, deviceUuid);
   resetSyncCaches();
-}
-
-export function clearPairedMark(): void {
-  window.localStorage.removeItem(PAIRED_AT_STORAGE_KEY);
 }
 
 export function outboxRows(host: TestHost): OutboxRow[] {

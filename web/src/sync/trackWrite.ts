@@ -9,7 +9,7 @@ import { toSyncId, upsertRowState, type SyncTable } from "./rowState";
 
 export type SyncOp = "insert" | "update" | "delete";
 export type { SyncTable } from "./rowState";
-export { embedPhotoForSync, MAX_SYNC_PHOTO_CHARS, PHOTO_SYNC_TABLES } from "./photoPayload";
+export { MAX_SYNC_PHOTO_CHARS } from "./photoPayload";
 
 export interface TrackWriteInput {
   tableName: SyncTable;

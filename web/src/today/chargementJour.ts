@@ -57,12 +57,11 @@ export async function chargerDonneesDuJour(): Promise<DonneesDuJour> {
 export async function construireContexte(
   profilId: number,
   cle: string,
-  donnees: Pick<DonneesDuJour, "catalogue" | "materiel">,
+  donnees: Pick<DonneesDuJour, "catalogue" | "materiel" | "mapping">,
   resolveurs: ResolveursDeCle,
 ): Promise<ContextePlanning> {
-  const [profilPlages, mappingMateriel, preferences, idsRecemmentUsees] = await Promise.all([
+  const [profilPlages, preferences, idsRecemmentUsees] = await Promise.all([
     listPlages(profilId),
-    loadActiviteMaterielMapping(),
     loadPreferencesPlanning(),
     recentActiviteIds(cle),
   ]);
@@ -70,7 +69,8 @@ export async function construireContexte(
     catalogue: donnees.catalogue,
     profilPlages,
     materielDispo: donnees.materiel.filter((m) => m.est_disponible),
-    mappingMateriel,
+    // The mapping read when the day opened: the cards and the planner see the same one.
+    mappingMateriel: donnees.mapping,
     idsRecemmentUsees,
     preferences: { ...preferences, inclureSamedi: true, inclureDimanche: true },
     feteActive: resolveurs.resolveurFete,
