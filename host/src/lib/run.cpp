@@ -31,7 +31,7 @@ namespace {
 
 // The generated context: configuration, embedded assets and the page's permissions.
 struct Context {
-    WindowSpec window;
+    WindowConfig window;
     std::unique_ptr<AssetServer> assets;
 };
 

@@ -231,13 +231,13 @@ bool GtkShell::create_window_impl() {
                      nullptr);
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window_), spec_.title.c_str());
-    gtk_window_set_role(GTK_WINDOW(window_), spec_.label.c_str());
+    gtk_window_set_title(GTK_WINDOW(window_), window_config_.title.c_str());
+    gtk_window_set_role(GTK_WINDOW(window_), window_config_.label.c_str());
     gtk_window_set_icon_name(GTK_WINDOW(window_), kAppIdentifier);
-    gtk_window_set_default_size(GTK_WINDOW(window_), spec_.width, spec_.height);
+    gtk_window_set_default_size(GTK_WINDOW(window_), window_config_.width, window_config_.height);
     GdkGeometry hints{};
-    hints.min_width = spec_.min_width;
-    hints.min_height = spec_.min_height;
+    hints.min_width = window_config_.min_width;
+    hints.min_height = window_config_.min_height;
     gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
@@ -253,15 +253,15 @@ bool GtkShell::create_window_impl() {
                      window_);
     g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
 
-    webkit_web_view_load_uri(view_, spec_.url.c_str());
+    webkit_web_view_load_uri(view_, window_config_.url.c_str());
     gtk_widget_show_all(window_);
     return true;
 }
 
 }  // namespace
 
-std::unique_ptr<Shell> make_platform_shell(WindowSpec spec, ShellHooks hooks, AppPaths paths, bool automation) {
-    return std::make_unique<GtkShell>(std::move(spec), std::move(hooks), std::move(paths), automation);
+std::unique_ptr<Shell> make_platform_shell(WindowConfig window_config, ShellHooks hooks, AppPaths paths, bool automation) {
+    return std::make_unique<GtkShell>(std::move(window_config), std::move(hooks), std::move(paths), automation);
 }
 
 }  // namespace grelune

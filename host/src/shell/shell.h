@@ -12,7 +12,7 @@
 
 namespace grelune {
 
-struct WindowSpec {
+struct WindowConfig {
     std::string label = "main";
     std::string title = "Grelune";
     int width = 1440;
@@ -38,8 +38,8 @@ struct ShellHooks {
 // (GTK 3 + WebKitGTK here; a Cocoa one could sit beside it).
 class Shell {
 public:
-    Shell(WindowSpec spec, ShellHooks hooks, AppPaths paths, bool automation)
-        : spec_(std::move(spec)), hooks_(std::move(hooks)), paths_(std::move(paths)), automation_(automation) {}
+    Shell(WindowConfig window_config, ShellHooks hooks, AppPaths paths, bool automation)
+        : window_config_(std::move(window_config)), hooks_(std::move(hooks)), paths_(std::move(paths)), automation_(automation) {}
     virtual ~Shell() = default;
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -58,13 +58,13 @@ protected:
     virtual int run_loop_impl() = 0;
     virtual void post_impl(std::function<void()> fn) = 0;
 
-    WindowSpec spec_;
+    WindowConfig window_config_;
     ShellHooks hooks_;
     AppPaths paths_;
     bool automation_;
 };
 
-std::unique_ptr<Shell> make_platform_shell(WindowSpec spec, ShellHooks hooks, AppPaths paths, bool automation);
+std::unique_ptr<Shell> make_platform_shell(WindowConfig window_config, ShellHooks hooks, AppPaths paths, bool automation);
 
 // True when `uri` is a page of the application itself (app://localhost/…).
 bool is_app_uri(std::string_view uri);
