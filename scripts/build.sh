@@ -18,5 +18,5 @@ fi
 
 # The page and the host's content security policy take the same addresses.
 (cd web && GRELUNE_DEPLOYMENT="$deployment" npm run --silent build)
-cmake -S host -B "$dir" -G Ninja "${opts[@]}" -DGRELUNE_DEPLOYMENT="$deployment" >/dev/null
+cmake -S host -B "$dir" -G Ninja "${opts[@]}" -DGRELUNE_DEPLOYMENT="$deployment" -DGRELUNE_WEB_DIST="$PWD/web/dist" >/dev/null
 cmake --build "$dir"
