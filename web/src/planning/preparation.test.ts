@@ -11,7 +11,7 @@ describe("prepared texts", () => {
     expect(preparerActivite(activite)).toMatchObject({ aucunMateriel: true });
   });
 
-  it("read the stored French texts beside an overlay", () => {
+  it("read the stored French texts beside an overlay, and the displayed material words too", () => {
     const activite = {
       titre: "Sowing",
       materiel_texte: "Seeds",
@@ -19,7 +19,7 @@ describe("prepared texts", () => {
       textes_fr: { titre: "Semis", materiel_texte: "Graines", deroule: "1. Semer le blé." },
     };
     expect(preparerActivite(activite)).toMatchObject({
-      requis: ["graine"],
+      requis: ["graine", "seed"],
       texteAllergenes: "semis graines 1. semer le ble.",
     });
   });

@@ -22,6 +22,7 @@ export interface ActivitePreparee {
 
 interface EntreeActivite extends ActivitePreparee {
   source: TextesFiltres;
+  materielAffiche: string;
 }
 
 const activites = new WeakMap<object, EntreeActivite>();
@@ -31,6 +32,15 @@ export function textesFrancais(activite: ActiviteFiltrable): TextesFiltres {
   return activite.textes_fr ?? activite;
 }
 
+/**
+ * The needed words: those of the stored French text, and, when the interface shows another
+ * language, those of the displayed text too, so that materials named in either language match.
+ */
+function motsRequis(francais: string, affiche: string): readonly string[] {
+  const mots = tokensRequisSinguliers(francais);
+  return affiche === francais ? mots : [...new Set([...mots, ...tokensRequisSinguliers(affiche)])];
+}
+
 export function preparerActivite(activite: ActiviteFiltrable): ActivitePreparee {
   const source = textesFrancais(activite);
   const entree = activites.get(activite);
@@ -38,15 +48,17 @@ export function preparerActivite(activite: ActiviteFiltrable): ActivitePreparee 
     entree &&
     entree.source.titre === source.titre &&
     entree.source.materiel_texte === source.materiel_texte &&
-    entree.source.deroule === source.deroule
+    entree.source.deroule === source.deroule &&
+    entree.materielAffiche === activite.materiel_texte
   ) {
     return entree;
   }
   const fraiche: EntreeActivite = {
     source: { titre: source.titre, materiel_texte: source.materiel_texte, deroule: source.deroule },
+    materielAffiche: activite.materiel_texte,
     texteAllergenes: foldText([source.titre, source.materiel_texte, source.deroule].filter((t) => t).join(" ")),
     aucunMateriel: isAucunMateriel(source.materiel_texte),
-    requis: tokensRequisSinguliers(source.materiel_texte),
+    requis: motsRequis(source.materiel_texte, activite.materiel_texte),
   };
   activites.set(activite, fraiche);
   return fraiche;
