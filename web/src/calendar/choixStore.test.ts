@@ -1,8 +1,7 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb } from "../data/db";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { getSettings, setSettings } from "../data/settings";
 import { trackWrite } from "../sync/trackWrite";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import {
   loadChoixFetes,
   loadFetesDemandees,
@@ -14,17 +13,11 @@ import {
 
 vi.mock("../sync/trackWrite", () => ({ trackWrite: vi.fn(async () => undefined) }));
 
-let host: TestHost;
+const host = withTestHost();
 
 beforeEach(() => {
-  host = installTestHost();
   vi.mocked(trackWrite).mockReset();
   vi.mocked(trackWrite).mockResolvedValue(undefined);
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
 });
 
 describe("reading", () => {

@@ -1,12 +1,9 @@
 import { act, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb } from "../data/db";
 import { setSettings } from "../data/settings";
 import { i18n } from "../i18n";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import { useCalendrier } from "./useCalendrier";
-
-let host: TestHost;
 
 async function laisserRepondre() {
   await act(async () => {
@@ -21,17 +18,19 @@ async function monter(date: Date) {
   return rendu;
 }
 
-beforeEach(async () => {
+beforeEach(() => {
   // The test host answers through timers: let the fake clock follow real time too.
   vi.useFakeTimers({ shouldAdvanceTime: true });
-  host = installTestHost();
-  await act(() => i18n.changeLanguage("fr"));
 });
 
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
+afterEach(() => {
   vi.useRealTimers();
+});
+
+const host = withTestHost();
+
+beforeEach(async () => {
+  await act(() => i18n.changeLanguage("fr"));
 });
 
 describe("useCalendrier", () => {

@@ -1,7 +1,7 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { getDb } from "../data/db";
 import { i18n } from "../i18n";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import { listActivites, loadActiviteMaterielMapping } from "./activites";
 import { activiteFixture, insererActivites } from "./testing";
 
@@ -32,16 +32,10 @@ const { modules } = vi.hoisted(() => {
 });
 vi.mock("./overlayModules", () => ({ OVERLAY_MODULES: modules }));
 
-let host: TestHost;
-
-beforeEach(() => {
-  host = installTestHost();
-});
+const host = withTestHost();
 
 afterEach(async () => {
   await i18n.changeLanguage("fr");
-  await closeDb();
-  host.uninstall();
 });
 
 async function sqlite() {

@@ -1,18 +1,12 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { getDb } from "../data/db";
+import { withTestHost } from "../test/withTestHost";
 import { addEvaluation, getEvaluation } from "./evaluations";
 
-let host: TestHost;
+const host = withTestHost();
 
-beforeEach(() => {
-  host = installTestHost();
-});
-
-afterEach(async () => {
+afterEach(() => {
   vi.useRealTimers();
-  await closeDb();
-  host.uninstall();
 });
 
 describe("evaluations on the real database", () => {

@@ -1,20 +1,9 @@
-import { afterEach, beforeEach, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { expect, it, vi } from "vitest";
+import { withTestHost } from "../test/withTestHost";
 import { isInNoveltyWindow } from "./nouveaute";
 import { CATALOGUE_VERSION_KEY, seedCatalogueActivites } from "./seed";
 
-let host: TestHost;
-
-beforeEach(async () => {
-  host = installTestHost();
-  await getDb(); // the schema, before the tests write their own rows
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
-});
+const host = withTestHost({ openDb: true });
 
 const count = (sql: string) => (host.sqlite().prepare(sql).get() as { n: number }).n;
 const version = () => host.sqlite().prepare("SELECT value FROM settings WHERE key = ?").pluck().get(CATALOGUE_VERSION_KEY);

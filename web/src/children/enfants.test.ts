@@ -1,9 +1,9 @@
 import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { getDb } from "../data/db";
 import { connectCloud, DEVICE_U, outboxRows, resetSyncCaches, rowStates } from "../sync/testSupport";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import {
   archiveEnfant,
   createEnfant,
@@ -19,17 +19,11 @@ import {
 const U = DEVICE_U;
 const PHOTO = "photos/0f8e2c1a-3b4d-4e5f-8a9b-0c1d2e3f4a5b.jpg";
 
-let host: TestHost;
+const host = withTestHost();
 
 beforeEach(async () => {
-  host = installTestHost();
   resetSyncCaches();
   await getDb();
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
 });
 
 const INPUT: EnfantInput = {

@@ -1,17 +1,8 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { describe, expect, it, vi } from "vitest";
+import { withTestHost } from "../test/withTestHost";
 import { checkpointDb, closeDb, getDb, selfTestDb } from "./db";
 
-let host: TestHost;
-
-beforeEach(() => {
-  host = installTestHost();
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
-});
+const host = withTestHost();
 
 describe("getDb", () => {
   it("shares one load between callers that arrive before it answers", async () => {

@@ -1,7 +1,6 @@
 import { renderHook, waitFor } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
-import { closeDb } from "./db";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { withTestHost } from "../test/withTestHost";
 import { toDateKey } from "./dates";
 import {
   estActiviteDuCarnet,
@@ -34,17 +33,11 @@ it("flags exactly the booklet activities", () => {
 });
 
 describe("novelty start date", () => {
-  let host: TestHost;
-
   beforeEach(() => {
     resetNouveautesDepuis();
-    host = installTestHost();
   });
 
-  afterEach(async () => {
-    await closeDb();
-    host.uninstall();
-  });
+  const host = withTestHost();
 
   it("writes today's key once and shares it between simultaneous callers", async () => {
     const [a, b] = await Promise.all([getNouveautesDepuis(), getNouveautesDepuis()]);

@@ -1,18 +1,8 @@
-import { afterEach, beforeEach, expect, it } from "vitest";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
-import { closeDb } from "./db";
+import { expect, it } from "vitest";
+import { withTestHost } from "../test/withTestHost";
 import { deleteSettings, getSettings, setSettings } from "./settings";
 
-let host: TestHost;
-
-beforeEach(() => {
-  host = installTestHost();
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
-});
+const host = withTestHost();
 
 it("gives nothing for a missing key and for a stored NULL", async () => {
   expect(await getSettings("t.absent")).toBeNull();

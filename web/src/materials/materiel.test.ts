@@ -1,16 +1,15 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { getDb } from "../data/db";
+import { withTestHost } from "../test/withTestHost";
 import { createMateriel, deleteMateriel, listMateriel, updateMateriel } from "./materiel";
 import type { MaterielInput } from "./types";
 
 const { trackWrite } = vi.hoisted(() => ({ trackWrite: vi.fn(async (_: unknown) => {}) }));
 vi.mock("../sync/trackWrite", () => ({ trackWrite }));
 
-let host: TestHost;
+const host = withTestHost();
 
 beforeEach(() => {
-  host = installTestHost();
   trackWrite.mockClear();
 });
 
@@ -19,11 +18,6 @@ async function sqlite() {
   await getDb();
   return host.sqlite();
 }
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
-});
 
 const ballon: MaterielInput = {
   nom: "  Ballon sensoriel ",

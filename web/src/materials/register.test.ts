@@ -1,22 +1,16 @@
-import { afterEach, beforeEach, expect, it } from "vitest";
+import { beforeEach, expect, it } from "vitest";
 import { runBoot } from "../app/boot";
-import { closeDb, getDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { getDb } from "../data/db";
+import { withTestHost } from "../test/withTestHost";
 import "./register";
 import { useCategoriesMaterielStore, useThemesMaterielStore } from "./stores";
-
-let host: TestHost;
 
 beforeEach(() => {
   useThemesMaterielStore.setState({ themes: [], loaded: false });
   useCategoriesMaterielStore.setState({ tree: [], flat: [], loaded: false });
-  host = installTestHost();
 });
 
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
-});
+const host = withTestHost();
 
 it("loads the themes, then the categories, during the boot", async () => {
   await runBoot();

@@ -1,20 +1,14 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { closeDb, getDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { beforeEach, describe, expect, it } from "vitest";
+import { getDb } from "../data/db";
+import { withTestHost } from "../test/withTestHost";
 import { loadCategoriesTree } from "./categories";
 import { useCategoriesMaterielStore, useThemesMaterielStore } from "./stores";
 
-let host: TestHost;
+const host = withTestHost();
 
 beforeEach(() => {
-  host = installTestHost();
   useThemesMaterielStore.setState({ themes: [], loaded: false });
   useCategoriesMaterielStore.setState({ tree: [], flat: [], loaded: false });
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
 });
 
 async function sqlite() {

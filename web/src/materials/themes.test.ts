@@ -1,6 +1,6 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { closeDb, getDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { describe, expect, it } from "vitest";
+import { getDb } from "../data/db";
+import { withTestHost } from "../test/withTestHost";
 import {
   countMaterielForTheme,
   createThemeMateriel,
@@ -10,16 +10,7 @@ import {
   updateThemeMateriel,
 } from "./themes";
 
-let host: TestHost;
-
-beforeEach(() => {
-  host = installTestHost();
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
-});
+const host = withTestHost();
 
 const nouveau = (label: string, emoji = "💧") => createThemeMateriel({ label, color: "#336699", emoji });
 

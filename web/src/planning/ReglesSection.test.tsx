@@ -1,23 +1,13 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { sectionFor } from "../app/registry";
-import { closeDb, getDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { closeDb } from "../data/db";
+import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { REGLES_PAR_DEFAUT } from "./regles";
 import { borner, ReglesSection } from "./ReglesSection";
 
-let host: TestHost;
-
-beforeEach(async () => {
-  host = installTestHost();
-  await getDb();
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
-});
+const host = withTestHost({ openDb: true });
 
 function afficher() {
   render(

@@ -1,9 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { listActivites } from "../catalogue/activites";
 import { activiteFixture, insererActivites } from "../catalogue/testing";
-import { closeDb, getDb } from "../data/db";
 import { i18n } from "../i18n";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import { filtreAllergenes, filtreMateriel } from "./filtres";
 
 // The catalogue is read in the interface language, but the filters must give the same
@@ -51,18 +50,14 @@ const pate = activiteFixture({
   deroule: "1. Pétrir.\n2. Façonner.",
 });
 
-let host: TestHost;
+const host = withTestHost({ openDb: true });
 
-beforeEach(async () => {
-  host = installTestHost();
-  await getDb();
+beforeEach(() => {
   insererActivites(host.sqlite(), [crepes, pate]);
 });
 
 afterEach(async () => {
   await i18n.changeLanguage("fr");
-  await closeDb();
-  host.uninstall();
 });
 
 describe.each([["fr"], ["en"], ["es"], ["de"]])("with the interface in %s", (langue) => {

@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
+import { getDb } from "../data/db";
 import { connectCloud, outboxRows, resetSyncCaches } from "../sync/testSupport";
 import { trackWrite } from "../sync/trackWrite";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import type { PlagePlanifiee, ResultatPlanning } from "./modele";
 import { getPlanningDay, listPlanningRange, recentActiviteIds, savePlanningDay, savePlanningRun } from "./planningStore";
 
@@ -12,20 +12,17 @@ vi.mock("../sync/trackWrite", async (importOriginal) => {
   return { ...vrai, trackWrite: vi.fn(vrai.trackWrite) };
 });
 
-let host: TestHost;
+const host = withTestHost();
 
 beforeEach(() => {
-  host = installTestHost();
   resetSyncCaches();
   vi.mocked(trackWrite).mockReset(); // back to the real recorder
   vi.useFakeTimers({ toFake: ["Date"] });
 });
 
-afterEach(async () => {
+afterEach(() => {
   vi.useRealTimers();
   window.localStorage.clear();
-  await closeDb();
-  host.uninstall();
 });
 
 const a = (instant: string) => vi.setSystemTime(new Date(instant));

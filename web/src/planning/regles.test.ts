@@ -1,7 +1,6 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { closeDb, getDb } from "../data/db";
+import { afterEach, describe, expect, it } from "vitest";
 import { connectCloud, outboxRows } from "../sync/testSupport";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import { PREFERENCES_PAR_DEFAUT } from "./modele";
 import {
   loadJoursPlanifies,
@@ -12,17 +11,10 @@ import {
   type ReglesPlanning,
 } from "./regles";
 
-let host: TestHost;
+const host = withTestHost({ openDb: true });
 
-beforeEach(async () => {
-  host = installTestHost();
-  await getDb();
-});
-
-afterEach(async () => {
+afterEach(() => {
   window.localStorage.clear();
-  await closeDb();
-  host.uninstall();
 });
 
 const ligne = () => host.sqlite().prepare("SELECT * FROM regles_planning WHERE id = 1").get() as Record<string, unknown> | undefined;

@@ -1,24 +1,18 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { createMemoryRouter, Link, RouterProvider } from "react-router";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { getDb } from "../data/db";
 import { changeLanguage } from "../i18n";
 import { resetSyncCaches } from "../sync/testSupport";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { ProfilSection } from "./ProfilSection";
 
-let host: TestHost;
+const host = withTestHost();
 
 beforeEach(async () => {
-  host = installTestHost();
   resetSyncCaches();
   await getDb();
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
 });
 
 function renderSection() {

@@ -1,20 +1,14 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { getDb } from "../data/db";
 import { connectCloud, outboxRows, resetSyncCaches, rowStates } from "../sync/testSupport";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import { loadJoursTravail, loadProfilComplet, PROFIL_DEFAUT, saveJoursTravail, saveProfilComplet, type ProfilComplet } from "./profilAm";
 
-let host: TestHost;
+const host = withTestHost();
 
 beforeEach(async () => {
-  host = installTestHost();
   resetSyncCaches();
   await getDb();
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
 });
 
 const J = { matin: true, aprem: true };

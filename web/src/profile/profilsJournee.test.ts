@@ -1,6 +1,5 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { closeDb, getDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { describe, expect, it } from "vitest";
+import { withTestHost } from "../test/withTestHost";
 import type { PlageHoraire } from "./plages";
 import {
   copyPlages,
@@ -17,17 +16,7 @@ import {
   updatePlage,
 } from "./profilsJournee";
 
-let host: TestHost;
-
-beforeEach(async () => {
-  host = installTestHost();
-  await getDb();
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
-});
+const host = withTestHost({ openDb: true });
 
 const count = (sql: string) => (host.sqlite().prepare(sql).get() as { n: number }).n;
 const sansIds = (plages: PlageHoraire[]) => plages.map(({ id: _id, profil_id: _p, ...rest }) => rest);

@@ -1,20 +1,14 @@
-import { afterEach, beforeEach, expect, it, vi } from "vitest";
+import { beforeEach, expect, it, vi } from "vitest";
 import { closeDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import { _resetDeviceUuidCache, DEVICE_UUID_SETTINGS_KEY, generateUuid, getDeviceUuid } from "./deviceUuid";
 
 const UUID_V4 = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/;
 
-let host: TestHost;
+const host = withTestHost();
 
 beforeEach(() => {
-  host = installTestHost();
   _resetDeviceUuidCache();
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
 });
 
 const storedRows = () =>

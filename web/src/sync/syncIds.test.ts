@@ -1,6 +1,5 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { closeDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { beforeEach, describe, expect, it } from "vitest";
+import { withTestHost } from "../test/withTestHost";
 import { getRowClock, hasNaturalSyncKey, toLocalId, toSyncId, upsertRowState } from "./rowState";
 import { estReglagePartage } from "./reglagesPartages";
 import {
@@ -48,16 +47,10 @@ it("shares the festive-day choices alone", () => {
 });
 
 describe("the row identity map", () => {
-  let host: TestHost;
+  const host = withTestHost();
 
   beforeEach(async () => {
-    host = installTestHost();
     await connectCloud(host);
-  });
-
-  afterEach(async () => {
-    await closeDb();
-    host.uninstall();
   });
 
   const state = (syncId: string, localId: string, clock = "2025-01-01T00:00:00.000Z") =>

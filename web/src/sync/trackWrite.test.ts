@@ -1,8 +1,8 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { getDb } from "../data/db";
+import { withTestHost } from "../test/withTestHost";
 import { upsertRowState } from "./rowState";
 import { connectCloud, DEVICE_U, outboxRows, resetSyncCaches, rowStates } from "./testSupport";
 import { _resetPairingActiveCache, isSyncActive, MAX_SYNC_PHOTO_CHARS, PAIRED_AT_STORAGE_KEY, trackWrite } from "./trackWrite";
@@ -12,17 +12,14 @@ const V = "22222222-2222-4222-8222-222222222222";
 const CLOCK = "2025-03-04T10:00:00.000Z";
 const PHOTO = "photos/0f8e2c1a-3b4d-4e5f-8a9b-0c1d2e3f4a5b.jpg";
 
-let host: TestHost;
+const host = withTestHost();
 
 beforeEach(() => {
-  host = installTestHost();
   resetSyncCaches();
 });
 
-afterEach(async () => {
+afterEach(() => {
   window.localStorage.clear();
-  await closeDb();
-  host.uninstall();
 });
 
 function putPhoto(bytes: Buffer): void {

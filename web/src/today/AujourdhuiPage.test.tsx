@@ -5,13 +5,13 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } 
 import { CATALOGUE_VERSION, CATALOGUE_VERSION_KEY } from "../catalogue/seed";
 import { activiteFixture, insererActivites } from "../catalogue/testing";
 import { JOURS_SEMAINE, toDateKey, type NomJour } from "../data/dates";
-import { closeDb, getDb } from "../data/db";
+import { getDb } from "../data/db";
 import { translateKey } from "../i18n";
 import { planningAlertMessage } from "../planning/alertes";
 import type { PlagePlanifiee } from "../planning/modele";
 import { savePlanningRun } from "../planning/planningStore";
 import { resetSyncCaches } from "../sync/testSupport";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { AujourdhuiPage } from "./AujourdhuiPage";
 import { demarrerServiceFactice, reponseAdresse, reponsePrevisions, type ServiceFactice } from "./servicesFactices";
@@ -21,7 +21,6 @@ const PEINTURE = "Peinture aux doigts";
 const BALADE = "Balade nature";
 const PATE = "Pâte à modeler";
 
-let host: TestHost;
 let adresses: ServiceFactice;
 let previsions: ServiceFactice;
 const globale = globalThis as { __GRELUNE_DEPLOYMENT__?: Record<string, string> };
@@ -38,8 +37,9 @@ afterAll(async () => {
   await previsions.fermer();
 });
 
+const host = withTestHost();
+
 beforeEach(async () => {
-  host = installTestHost();
   resetSyncCaches();
   window.localStorage.clear();
   adresses.repondre(reponseAdresse(4.85, 45.75, "12 Rue des Lilas 69003 Lyon"));
@@ -47,12 +47,10 @@ beforeEach(async () => {
   await getDb();
 });
 
-afterEach(async () => {
+afterEach(() => {
   // Notifications live in a store of their own, which outlives a test's window.
   sonner.dismiss();
   vi.useRealTimers();
-  await closeDb();
-  host.uninstall();
 });
 
 interface Semis {

@@ -1,27 +1,21 @@
 import { fireEvent, render, screen } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { getDb } from "../data/db";
 import type { Materiel } from "../materials/types";
 import type { PlagePlanifiee } from "../planning/modele";
 import { savePlanningDay } from "../planning/planningStore";
 import { resetSyncCaches } from "../sync/testSupport";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { PreparerDemain, type PreparerDemainProps } from "./PreparerDemain";
 import type { EnfantDuJour } from "./types";
 
-let host: TestHost;
+withTestHost();
 
 beforeEach(async () => {
-  host = installTestHost();
   resetSyncCaches();
   window.localStorage.clear();
   await getDb();
-});
-
-afterEach(async () => {
-  await closeDb();
-  host.uninstall();
 });
 
 const materiel = (id: number, nom: string) => ({ id, nom, photo_path: null, themes: [], est_disponible: true }) as unknown as Materiel;
