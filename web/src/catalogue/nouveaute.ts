@@ -1,4 +1,6 @@
-import { fenetreOuverte } from "../data/nouveautes";
+import { fenetreOuverte, NOUVEAUTES_DUREE_JOURS } from "../data/nouveautes";
+
+export const NOVELTY_WINDOW_DAYS = NOUVEAUTES_DUREE_JOURS;
 
 const DATE_KEY = /^\d{4}-\d{2}-\d{2}$/;
 
