@@ -17,8 +17,14 @@ e2eTest('a fresh start boots to the layout, and navigation and settings sections
     await app.waitFor(async () => (await app.url()).endsWith('/planning'), { what: 'the planning route' });
     await app.click('a[href="/reglages"]');
     await app.waitFor(async () => (await app.url()).includes('/reglages'), { what: 'the settings' });
-    const sections = await app.findAll('main nav a[href^="/reglages/"]');
-    assert.ok(sections.length >= 5, `settings sections: ${sections.length}`);
+    const sections = await app.waitFor(
+      async () => {
+        const found = await app.findAll('main nav a[href^="/reglages/"]');
+        return found.length >= 5 && found;
+      },
+      { what: 'the settings sections' },
+    );
+    assert.ok(sections.length >= 5);
     await app.screenshot('settings-fr');
     await app.navigate('app://localhost/nulle-part');
     await app.waitFor(async () => (await app.exec('return document.body.innerText')).includes("cette page n'existe pas"), {
