@@ -1,12 +1,14 @@
 import { idsActifsParDefaut, ensembleActif } from "../src/calendar/actifs";
 import { resolveursDeCle } from "../src/calendar/jour";
+import { SAISONS as SAISONS_DU_CALENDRIER } from "../src/calendar/tables";
 import type { SaisonId, TempsFort } from "../src/calendar/types";
 import type { Activite, ThemePedagogique } from "../src/catalogue/types";
-import { addDays, toDateKey, type NomJour } from "../src/data/dates";
+import { addDays, toDateKey } from "../src/data/dates";
 import type { Materiel } from "../src/materials/types";
 import type { ContextePlanning, DemandePlanning, PlageProfil } from "../src/planning/modele";
-import { activite, enfant, materiel, plage, rngGraine } from "../src/planning/moteur.fixtures";
+import { activite, enfant, materiel, plage, rngGraine, SEMAINE } from "../src/planning/moteur.fixtures";
 import type { EnfantPresent } from "../src/planning/types";
+import { JOURS_SEMAINE_LUNDI } from "../src/profile/semaine";
 
 // The worlds the engine is measured in: the built-in catalogue when its lists are present,
 // a realistic childminder (3 activity slots, 6 children, 100 materials) and a worst case
@@ -25,9 +27,8 @@ const THEMES: ThemePedagogique[] = [
   "logique",
   "nature",
 ];
-const SAISONS: SaisonId[] = ["printemps", "ete", "automne", "hiver"];
-const SEMAINE: NomJour[] = ["lundi", "mardi", "mercredi", "jeudi", "vendredi"];
-const TOUTE_LA_SEMAINE: NomJour[] = [...SEMAINE, "samedi", "dimanche"];
+const SAISONS: SaisonId[] = SAISONS_DU_CALENDRIER.map((s) => s.id);
+const TOUTE_LA_SEMAINE = JOURS_SEMAINE_LUNDI;
 
 /** A stand-in of 181 varied activities for when the built-in lists are not there. */
 function catalogueGenere(): Activite[] {

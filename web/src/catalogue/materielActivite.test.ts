@@ -1,21 +1,8 @@
 import { describe, expect, it } from "vitest";
-import type { Materiel } from "../materials/types";
+import { materielFixture } from "../materials/testing";
 import { listMaterielDuJour, matchMaterielRequis, materielPourActivite } from "./materielActivite";
 
-const materiel = (id: number, nom: string): Materiel => ({
-  id,
-  nom,
-  photo_path: null,
-  themes: [],
-  categories: [],
-  saisons: [],
-  age_min_mois: null,
-  lieu: null,
-  notes: null,
-  est_disponible: true,
-  date_creation: "2026-01-01T00:00:00.000Z",
-  date_modification: null,
-});
+const materiel = (id: number, nom: string) => materielFixture(id, nom);
 
 const coussin = materiel(1, "Coussin rouge");
 const tapis = materiel(2, "Tapis de sol");

@@ -1,19 +1,19 @@
+import { activiteFixture } from "../catalogue/testing";
 import type { Activite } from "../catalogue/types";
 import type { NomJour } from "../data/dates";
-import type { Materiel } from "../materials/types";
 import type { TypePlage } from "../ui/plageTypes";
 import { PREFERENCES_PAR_DEFAUT, type OptionsChoix, type PlageProfil, type ScoringChoix } from "./modele";
 import type { EnfantPresent } from "./types";
+
+export { materielFixture as materiel } from "../materials/testing";
 
 // Small builders for the engine's tests and benchmark: every record starts neutral (no
 // bound, nothing needed, no bonus) and a test states only what it is about.
 
 export function activite(id: string, champs: Partial<Activite> = {}): Activite {
-  return {
+  return activiteFixture({
     id,
     titre: `activité ${id}`,
-    theme_principal: "creatif",
-    themes_secondaires: [],
     age_min_mois: 0,
     age_max_mois: 72,
     duree_min_min: 10,
@@ -21,20 +21,10 @@ export function activite(id: string, champs: Partial<Activite> = {}): Activite {
     nb_enfants_min: null,
     nb_enfants_max: null,
     materiel_texte: "aucun",
-    lieu: "interieur",
-    autonomie_am: "moyenne",
     energie_enfant: "moderee",
-    deroule: "",
-    benefices: "",
-    variations: "",
-    conseils_securite: "",
     saisonnalite: "toute annee",
-    saison_debut: null,
-    saison_fin: null,
-    fete_id: null,
-    est_personnel: false,
     ...champs,
-  };
+  });
 }
 
 export const SEMAINE: NomJour[] = ["lundi", "mardi", "mercredi", "jeudi", "vendredi"];
@@ -55,23 +45,6 @@ export function plage(id: number, heureDebut: string, heureFin: string, type: Ty
   return { id, nom: `plage ${id}`, type, heure_debut: heureDebut, heure_fin: heureFin };
 }
 
-export function materiel(id: number, nom: string, champs: Partial<Materiel> = {}): Materiel {
-  return {
-    id,
-    nom,
-    photo_path: null,
-    themes: [],
-    categories: [],
-    saisons: [],
-    age_min_mois: null,
-    lieu: null,
-    notes: null,
-    est_disponible: true,
-    date_creation: "2026-01-01T00:00:00.000Z",
-    date_modification: null,
-    ...champs,
-  };
-}
 
 export function scoring(champs: Partial<ScoringChoix> = {}): ScoringChoix {
   return {

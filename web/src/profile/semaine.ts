@@ -1,17 +1,9 @@
-import type { NomJour } from "../data/dates";
+import { JOURS_SEMAINE, type NomJour } from "../data/dates";
 
 // The week as every list of days shows it (Monday first), and the half-day pair shared by
 // the childminder's working days and the children's presence.
 
-export const JOURS_SEMAINE_LUNDI: readonly NomJour[] = [
-  "lundi",
-  "mardi",
-  "mercredi",
-  "jeudi",
-  "vendredi",
-  "samedi",
-  "dimanche",
-];
+export const JOURS_SEMAINE_LUNDI: readonly NomJour[] = [...JOURS_SEMAINE.slice(1), JOURS_SEMAINE[0]!];
 
 /** Morning and afternoon of one day; the afternoon starts at 12:00. */
 export interface DemiJournees {
