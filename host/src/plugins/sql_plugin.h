@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -19,10 +20,14 @@ namespace grelune {
 class SqlPlugin final : public Plugin {
 public:
     static constexpr std::string_view kConnectionString = "sqlite:grelune.db";
+    // Begins the load's error when the file fails SQLite's check: the page recognises it.
+    static constexpr std::string_view kDamaged = "database file damaged: ";
     static constexpr std::size_t kConnections = 4;
+    // Far beyond any statement of the page's features; a runaway one is stopped.
+    static constexpr std::chrono::milliseconds kStatementLimit{60'000};
 
     SqlPlugin(std::filesystem::path database, std::span<const Migration> migrations,
-              std::size_t connections = kConnections);
+              std::size_t connections = kConnections, std::chrono::milliseconds statement_limit = kStatementLimit);
     ~SqlPlugin() override;
 
     std::string_view name() const override { return "sql"; }
@@ -38,6 +43,7 @@ private:
     const std::filesystem::path database_;
     const std::span<const Migration> migrations_;
     const std::size_t connections_;
+    const std::chrono::milliseconds statement_limit_;
     std::mutex mutex_;
     std::shared_ptr<ConnectionPool> pool_;
     // Loads and closes run here one at a time, off the caller's thread. Declared last, so it is
