@@ -69,6 +69,7 @@ SqlPlugin::~SqlPlugin() = default;
 
 void SqlPlugin::invoke(std::string_view operation, const Json& args, Responder done) {
     if (operation == "execute" || operation == "select") return run_statement(operation == "select", args, std::move(done));
+    if (operation == "batch") return run_batch(args, std::move(done));
     if (operation == "load" || operation == "close") {
         control_.spawn([this, load_it = operation == "load", args, done = std::move(done)] {
             done(run_operation([&] { return load_it ? load(args) : close(args); }));
@@ -138,6 +139,23 @@ std::shared_ptr<ConnectionPool> SqlPlugin::loaded_pool(std::string_view db) {
     return pool_;
 }
 
+ConnectionPool::Job SqlPlugin::page_job(std::function<Json(sqlite3*)> body, Responder done) const {
+    return [body = std::move(body), done = std::move(done), limit = statement_limit_](sqlite3* connection) {
+        Outcome outcome = run_operation([&] {
+            StatementTimeLimit clock(connection, limit);
+            try {
+                return Outcome::success(body(connection));
+            } catch (const OperationError&) {
+                if (clock.expired()) throw OperationError(too_long(limit));
+                throw;
+            }
+        });
+        // The next call, whichever it is, finds the connection as every call does.
+        reset_page_connection(connection);
+        done(std::move(outcome));
+    };
+}
+
 void SqlPlugin::run_statement(bool select, const Json& args, Responder done) {
     std::shared_ptr<ConnectionPool> pool;
     std::string db, query;
@@ -151,23 +169,29 @@ void SqlPlugin::run_statement(bool select, const Json& args, Responder done) {
     });
     if (!checked.ok) return done(checked);
 
-    auto job = [select, query = std::move(query), values = std::move(values), done,
-                limit = statement_limit_](sqlite3* connection) {
-        Outcome outcome = run_operation([&] {
-            StatementTimeLimit clock(connection, limit);
-            try {
-                return Outcome::success(select ? select_rows(connection, query, values)
-                                               : execute_statement(connection, query, values));
-            } catch (const OperationError&) {
-                if (clock.expired()) throw OperationError(too_long(limit));
-                throw;
-            }
-        });
-        // The next call, whichever it is, finds the connection as every call does.
-        reset_page_connection(connection);
-        done(std::move(outcome));
+    auto body = [select, query = std::move(query), values = std::move(values)](sqlite3* connection) {
+        return select ? select_rows(connection, query, values) : execute_statement(connection, query, values);
     };
+    auto job = page_job(std::move(body), done);
     // A close may have won the race since the pool was looked up.
+    if (!pool->submit(std::move(job))) done(Outcome::failure(not_loaded(db)));
+}
+
+void SqlPlugin::run_batch(const Json& args, Responder done) {
+    std::shared_ptr<ConnectionPool> pool;
+    std::string db;
+    Json statements;
+    const Outcome checked = run_operation([&] {
+        db = text_arg(args, "db");
+        if (args.contains("statements")) statements = args.at("statements");
+        pool = loaded_pool(db);
+        return Outcome::success();
+    });
+    if (!checked.ok) return done(checked);
+
+    auto job = page_job([statements = std::move(statements)](sqlite3* connection) {
+        return execute_batch(connection, statements);
+    }, done);
     if (!pool->submit(std::move(job))) done(Outcome::failure(not_loaded(db)));
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -15,8 +16,9 @@
 
 namespace grelune {
 
-// The page's database service: "load", "execute", "select" and "close" of the one database the
-// page may name, "sqlite:grelune.db". Every load brings the schema up to date first.
+// The page's database service: "load", "execute", "select", "batch" (a list of statements in
+// one transaction) and "close" of the one database the page may name, "sqlite:grelune.db".
+// Every load brings the schema up to date first.
 class SqlPlugin final : public Plugin {
 public:
     static constexpr std::string_view kConnectionString = "sqlite:grelune.db";
@@ -37,6 +39,9 @@ private:
     Outcome load(const Json& args);
     Outcome close(const Json& args);
     void run_statement(bool select, const Json& args, Responder done);
+    void run_batch(const Json& args, Responder done);
+    // A call of the page on one pooled connection: bounded in time, the connection reset after it.
+    ConnectionPool::Job page_job(std::function<Json(sqlite3*)> body, Responder done) const;
     std::shared_ptr<ConnectionPool> open_pool(SqliteDb first) const;
     std::shared_ptr<ConnectionPool> loaded_pool(std::string_view db);
 
