@@ -10,7 +10,21 @@ int refuse_other_files(void*, int action, const char*, const char*, const char*,
     return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
 }
 
+// Inside a statement list the host owns the transaction: a BEGIN, COMMIT, ROLLBACK or
+// savepoint of the page would split the list or end it half-way.
+int refuse_other_files_and_transactions(void* user, int action, const char* a, const char* b, const char* c,
+                                        const char* d) {
+    if (action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT) return SQLITE_DENY;
+    return refuse_other_files(user, action, a, b, c, d);
+}
+
 }  // namespace
+
+TransactionControlRefused::TransactionControlRefused(sqlite3* db) : db_(db) {
+    sqlite3_set_authorizer(db_, refuse_other_files_and_transactions, nullptr);
+}
+
+TransactionControlRefused::~TransactionControlRefused() { sqlite3_set_authorizer(db_, refuse_other_files, nullptr); }
 
 OpenedConnection open_page_connection(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;

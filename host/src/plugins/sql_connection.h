@@ -17,4 +17,17 @@ struct OpenedConnection {
 // timeout, and no way out to another file (no extensions, no ATTACH, DETACH or VACUUM INTO).
 OpenedConnection open_page_connection(const std::filesystem::path& file);
 
+// While alive, statements prepared on the page's connection `db` may not begin, end or name a
+// transaction (the page's statement lists run inside one the host opened).
+class TransactionControlRefused {
+public:
+    explicit TransactionControlRefused(sqlite3* db);
+    ~TransactionControlRefused();
+    TransactionControlRefused(const TransactionControlRefused&) = delete;
+    TransactionControlRefused& operator=(const TransactionControlRefused&) = delete;
+
+private:
+    sqlite3* db_;
+};
+
 }  // namespace grelune

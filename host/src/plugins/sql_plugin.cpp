@@ -25,6 +25,7 @@ SqlPlugin::~SqlPlugin() = default;
 
 void SqlPlugin::invoke(std::string_view operation, const Json& args, Responder done) {
     if (operation == "execute" || operation == "select") return run_statement(operation == "select", args, std::move(done));
+    if (operation == "batch") return run_batch(args, std::move(done));
     if (operation == "load" || operation == "close") {
         control_.spawn([this, load_it = operation == "load", args, done = std::move(done)] {
             done(run_operation([&] { return load_it ? load(args) : close(args); }));
@@ -111,6 +112,24 @@ void SqlPlugin::run_statement(bool select, const Json& args, Responder done) {
         }));
     };
     // A close may have won the race since the pool was looked up.
+    if (!pool->submit(std::move(job))) done(Outcome::failure(not_loaded(db)));
+}
+
+void SqlPlugin::run_batch(const Json& args, Responder done) {
+    std::shared_ptr<ConnectionPool> pool;
+    std::string db;
+    Json statements;
+    const Outcome checked = run_operation([&] {
+        db = text_arg(args, "db");
+        if (args.contains("statements")) statements = args.at("statements");
+        pool = loaded_pool(db);
+        return Outcome::success();
+    });
+    if (!checked.ok) return done(checked);
+
+    auto job = [statements = std::move(statements), done](sqlite3* connection) {
+        done(run_operation([&] { return Outcome::success(execute_batch(connection, statements)); }));
+    };
     if (!pool->submit(std::move(job))) done(Outcome::failure(not_loaded(db)));
 }
 

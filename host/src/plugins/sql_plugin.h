@@ -14,8 +14,9 @@
 
 namespace grelune {
 
-// The page's database service: "load", "execute", "select" and "close" of the one database the
-// page may name, "sqlite:grelune.db". Every load brings the schema up to date first.
+// The page's database service: "load", "execute", "select", "batch" (a list of statements in
+// one transaction) and "close" of the one database the page may name, "sqlite:grelune.db".
+// Every load brings the schema up to date first.
 class SqlPlugin final : public Plugin {
 public:
     static constexpr std::string_view kConnectionString = "sqlite:grelune.db";
@@ -32,6 +33,7 @@ private:
     Outcome load(const Json& args);
     Outcome close(const Json& args);
     void run_statement(bool select, const Json& args, Responder done);
+    void run_batch(const Json& args, Responder done);
     std::shared_ptr<ConnectionPool> open_pool(SqliteDb first) const;
     std::shared_ptr<ConnectionPool> loaded_pool(std::string_view db);
 
