@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "email/email_commands.h"
+#include "keychain/keychain.h"
 #include "lib/app_paths.h"
 #include "lib/asset_server.h"
 #include "lib/command_registry.h"
@@ -75,6 +77,15 @@ Context build_context_on_thread() {
     return std::move(job.context);
 }
 
+// The test build may trust the certificate of a local test server; verification stays on.
+SmtpOptions smtp_options() {
+    SmtpOptions o;
+#ifdef GRELUNE_AUTOMATION
+    if (const char* ca = std::getenv("GRELUNE_TEST_SMTP_CA")) o.ca_file = ca;
+#endif
+    return o;
+}
+
 bool automation_requested() {
 #ifdef GRELUNE_AUTOMATION
     std::ifstream in("/proc/self/cmdline", std::ios::binary);
@@ -105,6 +116,9 @@ void run() {
     TaskPool tasks(6);
     CommandRegistry commands(tasks);
     GrantStore grants(paths.grants_file());
+    // A report is attached only from where reports are written, as the opener would open it.
+    register_email_commands(commands, std::make_shared<EmailContext>(EmailContext{
+                                          make_secret_service_keychain(), opener_scope(paths, grants), smtp_options()}));
     GtkDialogBackend dialogs;
     std::shared_ptr<Launcher> launcher = make_gio_launcher();
     const Scope assets_scope = asset_scope(paths, grants);
