@@ -36,15 +36,19 @@ function startHelper(script, args) {
 /**
  * Three SMTP servers on 127.0.0.1 with a certificate made for this run: `starttls` (STARTTLS
  * required), `tls` (implicit TLS) and `plain` (no STARTTLS). `env` makes the test build of the
- * application trust their certificate. They accept `user` with `password` (a 16-letter
+ * application trust their certificate (GRELUNE_TEST_CA_FILE); with `certs`, the folder of
+ * scripts/make-test-certs.sh, they present that run's certificate instead of their own. They accept `user` with `password` (a 16-letter
  * application password written in four groups).
  */
-export async function startSmtpServers({ refuseNoop = false } = {}) {
+export async function startSmtpServers({ refuseNoop = false, certs } = {}) {
   const dir = mkdtempSync(join(tmpdir(), 'grelune-e2e-smtp-'));
-  const { child, info } = await startHelper('smtp_server.py', ['--dir', dir, ...(refuseNoop ? ['--refuse-noop'] : [])]);
+  const args = ['--dir', dir, ...(refuseNoop ? ['--refuse-noop'] : [])];
+  // Certificates of scripts/make-test-certs.sh, when other fake servers of the test share them.
+  if (certs) args.push('--cert', join(certs, 'server.pem'), '--key', join(certs, 'server-key.pem'), '--ca', join(certs, 'ca.pem'));
+  const { child, info } = await startHelper('smtp_server.py', args);
   return {
     ...info,
-    env: { GRELUNE_TEST_SMTP_CA: info.ca },
+    env: { GRELUNE_TEST_CA_FILE: info.ca },
     /** The messages received so far, oldest first: {server, mail_from, rcpt_tos, login, eml}. */
     received() {
       if (!existsSync(info.mail)) return [];

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/ai_commands.h"
 #include "email/email_commands.h"
 #include "keychain/keychain.h"
 #include "lib/app_paths.h"
@@ -18,6 +19,7 @@
 #include "lib/migrations.h"
 #include "lib/router.h"
 #include "lib/task_pool.h"
+#include "lib/test_trust.h"
 #include "plugins/dialog_plugin.h"
 #include "plugins/fs_plugin.h"
 #include "plugins/grants.h"
@@ -77,15 +79,6 @@ Context build_context_on_thread() {
     return std::move(job.context);
 }
 
-// The test build may trust the certificate of a local test server; verification stays on.
-SmtpOptions smtp_options() {
-    SmtpOptions o;
-#ifdef GRELUNE_AUTOMATION
-    if (const char* ca = std::getenv("GRELUNE_TEST_SMTP_CA")) o.ca_file = ca;
-#endif
-    return o;
-}
-
 bool automation_requested() {
 #ifdef GRELUNE_AUTOMATION
     std::ifstream in("/proc/self/cmdline", std::ios::binary);
@@ -109,16 +102,23 @@ std::vector<std::unique_ptr<Plugin>> make_plugins(const AppPaths& paths, TaskPoo
     return list;
 }
 
+std::shared_ptr<ai::ProxyClient> make_ai_client() {
+    std::string origin = deployment::kAiProxyUrl;
+    while (!origin.empty() && origin.back() == '/') origin.pop_back();
+    return std::make_shared<ai::ProxyClient>(ai::ProxyClient::Config{origin + "/api/ai", {test_ca_file(), 90}});
+}
+
 }  // namespace
 
 void run() {
     AppPaths paths = AppPaths::from_environment();
     TaskPool tasks(6);
     CommandRegistry commands(tasks);
+    ai::install_ai_commands(commands, make_ai_client());
     GrantStore grants(paths.grants_file());
     // A report is attached only from where reports are written, as the opener would open it.
     register_email_commands(commands, std::make_shared<EmailContext>(EmailContext{
-                                          make_secret_service_keychain(), opener_scope(paths, grants), smtp_options()}));
+                                          make_secret_service_keychain(), opener_scope(paths, grants), SmtpOptions{test_ca_file()}}));
     GtkDialogBackend dialogs;
     std::shared_ptr<Launcher> launcher = make_gio_launcher();
     const Scope assets_scope = asset_scope(paths, grants);

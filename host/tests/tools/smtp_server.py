@@ -6,7 +6,8 @@
   plain     offers no STARTTLS at all (and would accept AUTH in clear: a client that sends its
             password there is caught by the log below)
 
-Usage: smtp_server.py --dir DIR [--user USER] [--password PASSWORD]
+Usage: smtp_server.py --dir DIR [--user USER] [--password PASSWORD] [--refuse-noop]
+                      [--cert SERVER.pem --key SERVER-KEY.pem --ca CA.pem]
 
 When the servers listen, one JSON line is printed on standard output and written to
 DIR/servers.json:
@@ -14,6 +15,8 @@ DIR/servers.json:
    "auth_log": "DIR/auth.log", "user": USER, "password": PASSWORD}
 
 The certificate (DIR/ca.pem) names localhost and 127.0.0.1; clients trust it as their CA file.
+With --cert, --key and --ca (as scripts/make-test-certs.sh makes them) the servers present that
+certificate instead, and "ca" names the given authority.
 Every accepted message is kept as DIR/mail/NNNN-SERVER.eml (the bytes received after DATA)
 with DIR/mail/NNNN-SERVER.json: {"server", "mail_from", "rcpt_tos", "login", "eml"}.
 Every AUTH attempt adds a JSON line to DIR/auth.log: {"server", "mechanism", "login", "ok"}.
@@ -142,10 +145,17 @@ def main():
     parser.add_argument("--user", default="assmat@example.test")
     parser.add_argument("--password", default="abcd efgh ijkl mnop")
     parser.add_argument("--refuse-noop", action="store_true")
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--ca")
     args = parser.parse_args()
 
     os.makedirs(args.dir, exist_ok=True)
-    cert, key = make_certificate(args.dir)
+    if args.cert and args.key and args.ca:
+        cert, key, ca = args.cert, args.key, args.ca
+    else:
+        cert, key = make_certificate(args.dir)
+        ca = cert
     tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     tls.load_cert_chain(cert, key)
     recorder = Recorder(args.dir, args.user, args.password)
@@ -157,7 +167,7 @@ def main():
         "plain": start("plain", recorder, args.refuse_noop, auth_required=False, auth_require_tls=False),
     }
     info = {name: c.port for name, c in servers.items()}
-    info.update({"ca": cert, "mail": recorder.mail, "auth_log": recorder.auth_log,
+    info.update({"ca": ca, "mail": recorder.mail, "auth_log": recorder.auth_log,
                  "user": args.user, "password": args.password})
     with open(os.path.join(args.dir, "servers.json"), "w") as f:
         json.dump(info, f)
