@@ -21,8 +21,6 @@ import { useAujourdhui, type EtatPret } from "./useAujourdhui";
 import { SectionCompteRendu } from "../reports/SectionCompteRendu";
 import { toDateKey } from "../data/dates";
 
-// The day's ratings feed the report's activities once the ratings row is on the cards.
-const SANS_NOTATIONS = new Map();
 
 /** The screen of "/": the childminder's day. */
 export function AujourdhuiPage() {
@@ -94,7 +92,6 @@ export function AujourdhuiPage() {
         amPrenom={donnees.prenom}
         dateIso={toDateKey(aujourdhui)}
         plages={etat.plages}
-        notations={SANS_NOTATIONS}
         couleurSaison={calendrier.palette?.couleurs[0] ?? null}
       />
       {panneauDemain}
