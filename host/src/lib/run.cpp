@@ -12,6 +12,8 @@
 #include <string>
 
 #include "ai/ai_commands.h"
+#include "email/email_commands.h"
+#include "keychain/keychain.h"
 #include "lib/app_paths.h"
 #include "lib/asset_server.h"
 #include "lib/command_registry.h"
@@ -128,6 +130,9 @@ void run() {
     CommandRegistry commands(tasks);
     ai::install_ai_commands(commands, make_ai_client());
     GrantStore grants(paths.grants_file());
+    // A report is attached only from where reports are written, as the opener would open it.
+    register_email_commands(commands, std::make_shared<EmailContext>(EmailContext{
+                                          make_secret_service_keychain(), opener_scope(paths, grants), SmtpOptions{test_ca_file()}}));
     GtkDialogBackend dialogs;
     std::shared_ptr<Launcher> launcher = make_gio_launcher();
     const Scope assets_scope = asset_scope(paths, grants);
