@@ -10,7 +10,8 @@ import {
   Users,
   type LucideIcon,
 } from "lucide-react";
-import { toIntlLocale, useTranslation } from "../i18n";
+import { useTranslation } from "../i18n";
+import { dateJourMoisLongue } from "../i18n/dates";
 import { METEO_INDISPONIBLE, type MeteoActuelle } from "./meteo";
 
 const ICONES_METEO: Record<string, LucideIcon> = {
@@ -58,11 +59,7 @@ export interface AujourdhuiHeaderProps {
 // calendar's day widgets join the screen.
 export function AujourdhuiHeader({ prenom, date, nbEnfants, meteo, meteoTooltip }: AujourdhuiHeaderProps) {
   const { t, i18n } = useTranslation();
-  const dateTexte = date.toLocaleDateString(toIntlLocale(i18n.language), {
-    weekday: "long",
-    day: "numeric",
-    month: "long",
-  });
+  const dateTexte = dateJourMoisLongue(date, i18n.language);
   return (
     <header className="flex flex-wrap items-end justify-between gap-4">
       <div className="flex flex-col gap-1">
