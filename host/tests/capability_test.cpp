@@ -12,7 +12,8 @@ TEST(Capability, AllowsThePageItsOperationsAndNothingElse) {
         bool allowed;
     };
     const Case cases[] = {
-        {"sql", "select", true},       {"sql", "execute", true},         {"sql", "drop", false},
+        {"sql", "select", true},       {"sql", "execute", true},         {"sql", "batch", true},
+                 {"sql", "drop", false},
         {"fs", "read_file", true},     {"fs", "copy_file", true},        {"fs", "write_file", true},
         {"fs", "read_text_file_lines_next", true},
         {"fs", "rename", false},       {"fs", "watch", false},           {"fs", "write_text_file", false},

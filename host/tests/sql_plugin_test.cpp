@@ -268,6 +268,46 @@ TEST(SqlPluginLoad, RetryAfterAFailedMigrationMigrates) {
               Json::parse(R"([{"x": 7}])"));
 }
 
+TEST_F(SqlPluginTest, BatchRunsEveryStatementOrNone) {
+    ASSERT_TRUE(load().ok);
+    auto batch = [&](Json statements) { return call("batch", {{"db", kDb}, {"statements", std::move(statements)}}); };
+    auto settings = [&] { return rows("SELECT key, value FROM settings WHERE key LIKE 'b.%' ORDER BY key"); };
+    const std::string put = "INSERT INTO settings (key, value) VALUES ($1, $2)";
+
+    auto done = batch({{{"query", put}, {"values", {"b.1", "un"}}}, {{"query", put}, {"values", {"b.2", "deux"}}}});
+    ASSERT_TRUE(done.ok) << done.error;
+    EXPECT_EQ(done.value.size(), 2u);
+    EXPECT_EQ(done.value[1][0], 1);
+    EXPECT_EQ(settings(), Json::parse(R"([{"key": "b.1", "value": "un"}, {"key": "b.2", "value": "deux"}])"));
+
+    // Each refused list leaves the table as it was, and the connection ready for the next call.
+    const Json refused[] = {
+        Json::array({{{"query", put}, {"values", {"b.3", "trois"}}}, {{"query", put}, {"values", {"b.1", "encore"}}}}),
+        Json::array({{{"query", put}, {"values", {"b.3", "trois"}}}, {{"query", "COMMIT"}}}),
+        Json::array({{{"query", put}, {"values", {"b.3", "trois"}}}, {{"query", "SAVEPOINT s"}}}),
+        Json::array({{{"query", "DELETE FROM settings WHERE key LIKE 'b.%'"}}, {{"query", "ROLLBACK"}}}),
+        Json::array({{{"query", put}, {"values", {"b.3", "trois"}}}, {{"query", "SELECT 1; SELECT 2"}}}),
+        Json::array({{{"query", put}, {"values", {"b.3", "trois"}}}, {{"query", put}, {"values", {"b.4"}}}}),
+        Json::array({{{"query", put}, {"values", {"b.3", "trois"}}}, {{"values", {"b.4"}}}}),
+        Json::array(),
+        Json("INSERT INTO settings (key, value) VALUES ('b.3', 'x')"),
+    };
+    for (const auto& list : refused) {
+        auto o = batch(list);
+        EXPECT_FALSE(o.ok) << list.dump();
+        EXPECT_FALSE(o.error.empty());
+        EXPECT_EQ(settings().size(), 2u) << list.dump();
+    }
+    EXPECT_EQ(batch(refused[0]).error, "statement 2: UNIQUE constraint failed: settings.key");
+    // Every pooled connection still runs lists and single statements normally.
+    for (int i = 0; i < 8; ++i) {
+        const std::string key = "b.x" + std::to_string(i);
+        ASSERT_TRUE(batch({{{"query", put}, {"values", {key, "v"}}}}).ok);
+        ASSERT_TRUE(execute("UPDATE settings SET value = 'w' WHERE key = $1", {key}).ok);
+    }
+    EXPECT_EQ(settings().size(), 10u);
+}
+
 TEST_F(SqlPluginTest, UnknownOperationFails) {
     EXPECT_FALSE(call("drop", {{"db", kDb}}).ok);
 }

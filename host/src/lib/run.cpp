@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ai/ai_commands.h"
 #include "lib/app_paths.h"
 #include "lib/asset_server.h"
 #include "lib/command_registry.h"
@@ -16,6 +17,7 @@
 #include "lib/migrations.h"
 #include "lib/router.h"
 #include "lib/task_pool.h"
+#include "lib/test_trust.h"
 #include "plugins/dialog_plugin.h"
 #include "plugins/fs_plugin.h"
 #include "plugins/grants.h"
@@ -98,12 +100,19 @@ std::vector<std::unique_ptr<Plugin>> make_plugins(const AppPaths& paths, TaskPoo
     return list;
 }
 
+std::shared_ptr<ai::ProxyClient> make_ai_client() {
+    std::string origin = deployment::kAiProxyUrl;
+    while (!origin.empty() && origin.back() == '/') origin.pop_back();
+    return std::make_shared<ai::ProxyClient>(ai::ProxyClient::Config{origin + "/api/ai", {test_ca_file(), 90}});
+}
+
 }  // namespace
 
 void run() {
     AppPaths paths = AppPaths::from_environment();
     TaskPool tasks(6);
     CommandRegistry commands(tasks);
+    ai::install_ai_commands(commands, make_ai_client());
     GrantStore grants(paths.grants_file());
     GtkDialogBackend dialogs;
     std::shared_ptr<Launcher> launcher = make_gio_launcher();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -14,15 +16,20 @@
 
 namespace grelune {
 
-// The page's database service: "load", "execute", "select" and "close" of the one database the
-// page may name, "sqlite:grelune.db". Every load brings the schema up to date first.
+// The page's database service: "load", "execute", "select", "batch" (a list of statements in
+// one transaction) and "close" of the one database the page may name, "sqlite:grelune.db".
+// Every load brings the schema up to date first.
 class SqlPlugin final : public Plugin {
 public:
     static constexpr std::string_view kConnectionString = "sqlite:grelune.db";
+    // Begins the load's error when the file fails SQLite's check: the page recognises it.
+    static constexpr std::string_view kDamaged = "database file damaged: ";
     static constexpr std::size_t kConnections = 4;
+    // Far beyond any statement of the page's features; a runaway one is stopped.
+    static constexpr std::chrono::milliseconds kStatementLimit{60'000};
 
     SqlPlugin(std::filesystem::path database, std::span<const Migration> migrations,
-              std::size_t connections = kConnections);
+              std::size_t connections = kConnections, std::chrono::milliseconds statement_limit = kStatementLimit);
     ~SqlPlugin() override;
 
     std::string_view name() const override { return "sql"; }
@@ -32,12 +39,16 @@ private:
     Outcome load(const Json& args);
     Outcome close(const Json& args);
     void run_statement(bool select, const Json& args, Responder done);
+    void run_batch(const Json& args, Responder done);
+    // A call of the page on one pooled connection: bounded in time, the connection reset after it.
+    ConnectionPool::Job page_job(std::function<Json(sqlite3*)> body, Responder done) const;
     std::shared_ptr<ConnectionPool> open_pool(SqliteDb first) const;
     std::shared_ptr<ConnectionPool> loaded_pool(std::string_view db);
 
     const std::filesystem::path database_;
     const std::span<const Migration> migrations_;
     const std::size_t connections_;
+    const std::chrono::milliseconds statement_limit_;
     std::mutex mutex_;
     std::shared_ptr<ConnectionPool> pool_;
     // Loads and closes run here one at a time, off the caller's thread. Declared last, so it is

@@ -8,6 +8,7 @@
 
 #include "lib/sqlite_handles.h"
 #include "plugins/plugin_args.h"
+#include "plugins/sql_connection.h"
 
 namespace grelune {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 // Trailing statements are refused rather than dropped, so the page never believes they ran.
 SqliteStatement prepare_one(sqlite3* db, std::string_view query) {
     if (query.size() > static_cast<std::size_t>(INT_MAX)) throw OperationError("query too long");
+    // SQLite would stop reading at the NUL and run only what comes before it.
+    if (query.find('\0') != std::string_view::npos) throw OperationError("the query holds a NUL character");
     const char* end = query.data() + query.size();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
@@ -134,6 +137,38 @@ Json execute_statement(sqlite3* db, std::string_view query, const Json& values) 
     // sqlite3_changes64 keeps the count of an earlier statement when this one changed nothing.
     const auto affected = sqlite3_total_changes64(db) != before ? sqlite3_changes64(db) : 0;
     return Json::array({affected, sqlite3_last_insert_rowid(db)});
+}
+
+Json execute_batch(sqlite3* db, const Json& statements) {
+    if (!statements.is_array() || statements.empty())
+        throw OperationError("invalid argument `statements`: expected a list of statements");
+    for (const auto& s : statements)
+        if (!s.is_object() || !s.contains("query") || !s.at("query").is_string())
+            throw OperationError("invalid argument `statements`: each statement needs a text `query`");
+
+    // IMMEDIATE takes the write lock now, so no statement of the list waits for it half-way.
+    if (auto e = exec_script(db, "BEGIN IMMEDIATE")) throw OperationError(*e);
+    try {
+        Json answers = Json::array();
+        {
+            const TransactionControlRefused guard(db);
+            for (std::size_t i = 0; i < statements.size(); ++i) {
+                const Json& s = statements[i];
+                try {
+                    answers.push_back(execute_statement(db, s.at("query").get_ref<const std::string&>(),
+                                                        s.contains("values") ? s.at("values") : Json()));
+                } catch (const OperationError& e) {
+                    throw OperationError("statement " + std::to_string(i + 1) + ": " + e.what());
+                }
+            }
+        }
+        if (auto e = exec_script(db, "COMMIT")) throw OperationError(*e);
+        return answers;
+    } catch (...) {
+        // SQLite may already have rolled back on its own (a full disk, for one).
+        if (!sqlite3_get_autocommit(db)) exec_script(db, "ROLLBACK");
+        throw;
+    }
 }
 
 Json select_rows(sqlite3* db, std::string_view query, const Json& values) {

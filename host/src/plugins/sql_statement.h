@@ -15,6 +15,11 @@ namespace grelune {
 // Answers [rows affected, last insert id].
 Json execute_statement(sqlite3* db, std::string_view query, const Json& values);
 
+// Runs a list of {query, values} statements in one transaction: all of them, or none when one
+// fails (the error is that statement's, prefixed by its position). Answers one
+// [rows affected, last insert id] per statement.
+Json execute_batch(sqlite3* db, const Json& statements);
+
 // Answers the rows as objects keyed by column name (a BLOB as a list of byte values).
 Json select_rows(sqlite3* db, std::string_view query, const Json& values);
 

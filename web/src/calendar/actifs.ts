@@ -24,6 +24,6 @@ export function idsActifsParDefaut(): string[] {
 export function ensembleActif(choix: ChoixFetes, defauts: readonly string[]): EnsembleActif {
   const actifs = new Set<string>();
   for (const id of defauts) if (choix[id] !== "non") actifs.add(id);
-  for (const [id, valeur] of Object.entries(choix)) if (valeur === "oui") actifs.add(id);
+  for (const [id, valeur] of Object.entries(choix)) if (valeur === "oui" && estIdCalendrier(id)) actifs.add(id);
   return actifs;
 }

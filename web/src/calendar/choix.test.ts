@@ -16,8 +16,11 @@ describe("lireChoixFetes", () => {
     ['{"hiver":"non","holi":"oui"}', { hiver: "non", holi: "oui" }],
     // values other than "oui" and "non" go, the others stay
     ['{"hiver":"peut-etre","holi":"oui","avent":true,"lanternes":null}', { holi: "oui" }],
-    // unknown ids go, including prototype names
-    ['{"inconnu":"oui","__proto__":"oui","constructor":"non","holi":"non"}', { holi: "non" }],
+    // ids this version does not know stay (a newer device wrote them), prototype names as plain entries
+    [
+      '{"inconnu":"oui","__proto__":"oui","constructor":"non","holi":"non","":"oui"}',
+      JSON.parse('{"inconnu":"oui","__proto__":"oui","constructor":"non","holi":"non"}'),
+    ],
   ])("%s reads as %j", (texte, attendu) => {
     expect(lireChoixFetes(texte)).toEqual(attendu);
   });
@@ -27,10 +30,14 @@ describe("lireChoixFetes", () => {
     expect(Object.keys(choix)).toEqual(["holi", "hiver", "avent", "journee_du_chat"]);
   });
 
-  it('leaves no inherited property behind a "__proto__" key', () => {
-    const choix = lireChoixFetes('{"__proto__":{"hiver":"non"}}');
-    expect(Object.getPrototypeOf(choix)).toBe(Object.prototype);
+  it.each([
+    ['{"__proto__":{"hiver":"non"}}', "{}"],
+    ['{"__proto__":"non","toString":"oui"}', '{"__proto__":"non","toString":"oui"}'],
+  ])("leaves no inherited property behind prototype names in %s, and writes back %s", (texte, ecrit) => {
+    const choix = lireChoixFetes(texte);
+    expect(Object.getPrototypeOf(choix)).toBeNull();
     expect(choix.hiver).toBeUndefined();
+    expect(JSON.stringify(choix)).toBe(ecrit);
   });
 });
 
@@ -38,7 +45,7 @@ describe("lireFetesDemandees", () => {
   it.each([
     ['{"holi":2026,"hiver":1901,"avent":2999}', { holi: 2026, hiver: 1901, avent: 2999 }],
     ['{"holi":1900,"hiver":3000,"avent":2026.5,"lanternes":"2026","carnaval":-1}', {}],
-    ['{"holi":2027,"nimporte":2027}', { holi: 2027 }],
+    ['{"holi":2027,"nimporte":2027}', { holi: 2027, nimporte: 2027 }],
     ["[2026]", {}],
     ["oops", {}],
   ])("%s reads as %j", (texte, attendu) => {

@@ -14,27 +14,34 @@ export function estAnneeDemandee(valeur: unknown): valeur is number {
 }
 
 /**
- * The entries of a stored JSON object whose id is a calendar id and whose value
- * passes the test, in stored order. Anything unreadable reads as empty: the value
- * may have come from the other device. Unknown ids are dropped too, which also
- * keeps keys such as "__proto__" out of the result.
+ * The entries of a stored JSON object whose value passes the test, in stored order. Anything
+ * unreadable reads as empty: the value may have come from the other device. Ids this version
+ * does not know are kept (a newer device may have written them, and a save must hand them
+ * back); the result has no prototype, so keys such as "__proto__" are plain entries.
  */
 export function lireChoixJson<T>(
   texte: string | null | undefined,
   test: (valeur: unknown) => valeur is T,
 ): Record<string, T> {
-  if (texte === null || texte === undefined) return {};
+  const resultat = Object.create(null) as Record<string, T>;
+  if (texte === null || texte === undefined) return resultat;
   let brut: unknown;
   try {
     brut = JSON.parse(texte);
   } catch {
-    return {};
+    return resultat;
   }
-  if (typeof brut !== "object" || brut === null || Array.isArray(brut)) return {};
-  const resultat: Record<string, T> = {};
+  if (typeof brut !== "object" || brut === null || Array.isArray(brut)) return resultat;
   for (const [id, valeur] of Object.entries(brut)) {
-    if (estIdCalendrier(id) && test(valeur)) resultat[id] = valeur;
+    if (id !== "" && test(valeur)) resultat[id] = valeur;
   }
+  return resultat;
+}
+
+/** The entries whose id this version does not know, in their order. */
+export function choixInconnus<T>(choix: Readonly<Record<string, T>>): Record<string, T> {
+  const resultat = Object.create(null) as Record<string, T>;
+  for (const [id, valeur] of Object.entries(choix)) if (!estIdCalendrier(id)) resultat[id] = valeur;
   return resultat;
 }
 

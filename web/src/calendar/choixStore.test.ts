@@ -25,8 +25,8 @@ describe("reading", () => {
     expect(await loadChoixFetes()).toEqual({});
     await setSettings("saison.fetes", '{"holi":"oui","inconnu":"oui","hiver":"peut-etre","avent":"non"}');
     const choix = await loadChoixFetes();
-    expect(choix).toEqual({ holi: "oui", avent: "non" });
-    expect(Object.keys(choix)).toEqual(["holi", "avent"]);
+    expect(choix).toEqual({ holi: "oui", inconnu: "oui", avent: "non" });
+    expect(Object.keys(choix)).toEqual(["holi", "inconnu", "avent"]);
   });
 
   it("reads unreadable text as no choice", async () => {
@@ -70,6 +70,17 @@ describe("saving", () => {
     await saveChoixFetesEnBloc({ hiver: "oui", avent: "non", holi: "non" });
     expect(await getSettings("saison.fetes")).toBe('{"holi":"non","hiver":"oui","journee_du_chat":"oui","avent":"non"}');
     expect(trackWrite).toHaveBeenCalledOnce();
+  });
+
+  // A newer device's ids travel through every kind of save; only their value is checked.
+  it.each([
+    ["one choice", () => saveChoixFete("holi", "non"), '{"fete_future":"oui","holi":"non","__proto__":"non"}'],
+    ["in bulk", () => saveChoixFetesEnBloc({ avent: "oui" }), '{"fete_future":"oui","holi":"oui","__proto__":"non","avent":"oui"}'],
+    ["a whole object", () => saveChoixFetes({ avent: "oui" }), '{"fete_future":"oui","__proto__":"non","avent":"oui"}'],
+  ])("keeps unknown ids through a save of %s", async (_nom, sauver, attendu) => {
+    await setSettings("saison.fetes", '{"fete_future":"oui","holi":"oui","__proto__":"non","autre_future":"peut-etre"}');
+    await sauver();
+    expect(await getSettings("saison.fetes")).toBe(attendu);
   });
 
   it("writes a whole object as given", async () => {

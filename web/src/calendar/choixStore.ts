@@ -1,7 +1,7 @@
 // The user's festive-day choices ("saison.fetes", shared with her other device)
 // and the years in which she was asked about each entry (this device only).
 import { getSettings, setSettings } from "../data/settings";
-import { CLE_CHOIX_FETES, CLE_FETES_DEMANDEES, lireChoixFetes, lireFetesDemandees } from "./choix";
+import { choixInconnus, CLE_CHOIX_FETES, CLE_FETES_DEMANDEES, lireChoixFetes, lireFetesDemandees } from "./choix";
 import type { ChoixFete, ChoixFetes, FetesDemandees } from "./types";
 
 let fileDAttente: Promise<unknown> = Promise.resolve();
@@ -35,9 +35,15 @@ export async function loadChoixFetes(): Promise<ChoixFetes> {
   return lireChoixFetes(await getSettings(CLE_CHOIX_FETES));
 }
 
-/** Writes the whole object (JSON keeps its key order) and journals it for the other device. */
+/**
+ * Writes the whole object (JSON keeps its key order) and journals it for the other device.
+ * Stored choices of ids this version does not know stay, ahead of the given ones.
+ */
 export function saveChoixFetes(choix: ChoixFetes): Promise<void> {
-  return tourATour(() => ecrireChoixFetes(choix));
+  return tourATour(async () => {
+    const inconnus = choixInconnus(await loadChoixFetes());
+    await ecrireChoixFetes(Object.assign(inconnus, choix));
+  });
 }
 
 export function saveChoixFete(id: string, choix: ChoixFete): Promise<void> {
@@ -52,7 +58,7 @@ export function saveChoixFete(id: string, choix: ChoixFete): Promise<void> {
 export function saveChoixFetesEnBloc(choix: ChoixFetes): Promise<void> {
   return tourATour(async () => {
     const actuels = await loadChoixFetes();
-    await ecrireChoixFetes({ ...actuels, ...choix });
+    await ecrireChoixFetes(Object.assign(actuels, choix));
   });
 }
 

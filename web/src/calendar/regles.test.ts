@@ -121,6 +121,36 @@ describe("Lent Sundays", () => {
   });
 });
 
+describe("Mother's Day in France", () => {
+  // Years whose last Sunday of May is Whit Sunday: the day moves to the first Sunday of June.
+  const deplacees: Record<number, string> = {
+    2034: "2034-06-04",
+    2039: "2039-06-05",
+    2042: "2042-06-01",
+    2045: "2045-06-04",
+    2050: "2050-06-05",
+    2053: "2053-06-01",
+  };
+
+  function dernierDimancheDeMai(annee: number): string {
+    let jour = 31;
+    while (new Date(annee, 4, jour).getDay() !== 0) jour--;
+    return `${annee}-05-${jour}`;
+  }
+
+  it("is the last Sunday of May, or the first of June when that Sunday is Whit Sunday, 2026-2060", () => {
+    const merci = theme("merci_ceux_qui_nous_aiment");
+    for (let annee = 2026; annee <= 2060; annee++) {
+      const attendu = deplacees[annee] ?? dernierDimancheDeMai(annee);
+      const fenetres = fenetresDuTheme(merci, annee, "fr").map((f) => cle(f.debut));
+      const finMaiDebutJuin = fenetres.filter((k) => k.slice(5) >= "05-24" && k.slice(5) <= "06-07");
+      expect(finMaiDebutJuin, String(annee)).toEqual([attendu]);
+      const pentecote = addDays(datePaques(annee), 49);
+      expect(cle(pentecote) === attendu, String(annee)).toBe(false);
+    }
+  });
+});
+
 describe("niemeJourDuMois", () => {
   it.each([
     [2026, 6, 5, -1, "2026-06-26"], // last Friday of June

@@ -11,6 +11,7 @@ export const niemeJour = (mois: number, jourSemaine: number, rang: number): Regl
 });
 export const paques = (decalage: number): RegleDate => ({ type: "paques", decalage });
 export const caremeDimanche = (rang: number): RegleDate => ({ type: "careme_dimanche", rang });
+export const feteDesMeresFrance = (): RegleDate => ({ type: "fete_des_meres_fr" });
 export const tableDates = (dates: Record<string, string>, repli: MoisJour): RegleDate => ({
   type: "table",
   dates,
@@ -67,6 +68,15 @@ export function dimancheDeCareme(annee: number, rang: number): Date {
   return dateLocale(annee, p.getMonth() + 1, p.getDate() - 46 + 4 + (rang - 1) * 7);
 }
 
+/** Mother's Day in France: the last Sunday of May, moved to the first Sunday of June when
+ * that Sunday is Whit Sunday (Easter + 49). */
+export function feteDesMeresEnFrance(annee: number): Date {
+  const dernier = niemeJourDuMois(annee, 5, 0, -1);
+  const p = datePaques(annee);
+  const pentecote = dateLocale(annee, p.getMonth() + 1, p.getDate() + 49);
+  return pentecote.getTime() === dernier.getTime() ? niemeJourDuMois(annee, 6, 0, 1) : dernier;
+}
+
 function lireMoisJour(texte: string): MoisJour | null {
   const [m, j] = texte.split("-");
   if (m === undefined || j === undefined || m.trim() === "" || j.trim() === "") return null;
@@ -103,6 +113,8 @@ function calculerRegleDate(regle: RegleDate, annee: number): Date {
     }
     case "careme_dimanche":
       return dimancheDeCareme(annee, regle.rang);
+    case "fete_des_meres_fr":
+      return feteDesMeresEnFrance(annee);
     case "table": {
       const cle = String(annee);
       const texte = Object.hasOwn(regle.dates, cle) ? regle.dates[cle] : undefined;

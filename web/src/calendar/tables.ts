@@ -1,6 +1,6 @@
 // The four seasons and the fourteen themed periods. Table order matters:
 // it is the tie-break order of the day's theme.
-import { fixe, niemeJour, paques, caremeDimanche, tableDates } from "./regles";
+import { fixe, niemeJour, paques, caremeDimanche, feteDesMeresFrance, tableDates } from "./regles";
 import type {
   FenetreTheme,
   LangueCalendrier,
@@ -100,7 +100,7 @@ export const THEMES_SAISON: readonly ThemeSaison[] = [
     [
       le(niemeJour(5, DIMANCHE, 1), "es"),
       le(niemeJour(5, DIMANCHE, 2), "de"),
-      le(niemeJour(5, DIMANCHE, -1), "fr"),
+      le(feteDesMeresFrance(), "fr"),
       le(caremeDimanche(4), "en"),
       le(niemeJour(6, DIMANCHE, 3), "fr"),
       le(niemeJour(6, DIMANCHE, 3), "en"),

@@ -19,6 +19,7 @@ export type RegleDate =
   | { type: "nieme_jour"; mois: number; jourSemaine: number; rang: number }
   | { type: "paques"; decalage: number }
   | { type: "careme_dimanche"; rang: number }
+  | { type: "fete_des_meres_fr" }
   | { type: "table"; dates: Readonly<Record<string, string>>; repli: MoisJour };
 
 /** The first colour is the accent of the day; `texte` is the preferred tone on it. */

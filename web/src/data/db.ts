@@ -11,10 +11,17 @@ export interface ExecuteResult {
 
 export type Row = Record<string, unknown>;
 
+export interface Statement {
+  query: string;
+  values?: readonly SqlValue[];
+}
+
 export interface Database {
   readonly path: string;
   execute(query: string, values?: readonly SqlValue[]): Promise<ExecuteResult>;
   select<T = Row>(query: string, values?: readonly SqlValue[]): Promise<T[]>;
+  /** Runs the statements in one transaction: every one of them, or none when one fails. */
+  batch(statements: readonly Statement[]): Promise<ExecuteResult[]>;
   close(): Promise<void>;
 }
 
@@ -31,6 +38,13 @@ function handle(path: string): Database {
     },
     select<T>(query: string, values: readonly SqlValue[] = []) {
       return invoke<T[]>("plugin:sql|select", { db: path, query, values });
+    },
+    async batch(statements) {
+      const answers = await invoke<[number, number][]>("plugin:sql|batch", {
+        db: path,
+        statements: statements.map(({ query, values = [] }) => ({ query, values })),
+      });
+      return answers.map(([rowsAffected, lastInsertId]) => ({ rowsAffected, lastInsertId }));
     },
     async close() {
       await invoke<null>("plugin:sql|close", {});

@@ -102,6 +102,14 @@ export async function photoPathToDataUrl(ref: string | null | undefined): Promis
   }
 }
 
+/** The Base64 text of a picture file ("photos/…"); rejects when it cannot be read. */
+export async function readPhotoFileBase64(ref: string): Promise<string> {
+  const photo = classifyPhotoRef(ref);
+  if (photo.kind !== "file") throw new Error("photo illisible");
+  const { data } = await invoke<{ data: string }>("plugin:fs|read_file", { path: await absolutePath(photo.path) });
+  return data;
+}
+
 /** Removes the picture's file when there is one; never fails its caller. */
 export async function deletePhoto(ref: string | null | undefined): Promise<void> {
   const photo = classifyPhotoRef(ref);

@@ -64,6 +64,20 @@ describe("the default profile", () => {
     expect(count("SELECT count(*) AS n FROM plages")).toBe(0);
   });
 
+  it("creates one default when seeded several times at once, and seeds again after a failed run", async () => {
+    await Promise.all([seedDefaultProfilJournee(), seedDefaultProfilJournee(), seedDefaultProfilJournee()]);
+    expect(count("SELECT count(*) AS n FROM profils_journee")).toBe(1);
+    expect(count("SELECT count(*) AS n FROM plages")).toBe(8);
+
+    host.sqlite().exec("DELETE FROM profils_journee");
+    failInsertsInto("plages");
+    const echecs = await Promise.allSettled([seedDefaultProfilJournee(), seedDefaultProfilJournee()]);
+    expect(echecs.map((e) => e.status)).toEqual(["rejected", "rejected"]);
+    host.sqlite().exec("DROP TRIGGER fail_plages");
+    await seedDefaultProfilJournee();
+    expect(count("SELECT count(*) AS n FROM profils_journee")).toBe(1);
+  });
+
   it("leaves no profile behind when its slots cannot be written", async () => {
     failInsertsInto("plages");
     await expect(seedDefaultProfilJournee()).rejects.toThrow("disk full");

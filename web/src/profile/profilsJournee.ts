@@ -159,8 +159,21 @@ export async function loadHorairesProfil(): Promise<{ accueil: string; depart: s
   };
 }
 
-/** Creates "semaine standard" with its eight slots when there is no day profile at all. */
-export async function seedDefaultProfilJournee(): Promise<void> {
+let seedingEnCours: Promise<void> | null = null;
+
+/**
+ * Creates "semaine standard" with its eight slots when there is no day profile at all.
+ * Callers that overlap (the wizard and the schedule section) share one run, so the check
+ * and the creation cannot interleave into two defaults.
+ */
+export function seedDefaultProfilJournee(): Promise<void> {
+  seedingEnCours ??= seedUneFois().finally(() => {
+    seedingEnCours = null;
+  });
+  return seedingEnCours;
+}
+
+async function seedUneFois(): Promise<void> {
   if ((await listProfilsJournee()).length > 0) return;
   const { accueil, depart } = await loadHorairesProfil();
   await createProfilRempli(NOM_SEMAINE_STANDARD, true, (id) =>

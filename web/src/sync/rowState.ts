@@ -1,4 +1,4 @@
-import { getDb } from "../data/db";
+import { getDb, type Statement } from "../data/db";
 
 // The row identity map: which local row each sync id denotes on this device, and the clock
 // of the row's last change, recorded here or applied from the other device.
@@ -68,12 +68,19 @@ export async function getRowClock(tableName: string, syncId: string): Promise<st
   return rows[0]?.row_updated_at ?? null;
 }
 
-export async function upsertRowState(state: SyncRowState): Promise<void> {
-  const db = await getDb();
-  await db.execute(
-    "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted) VALUES ($1, $2, $3, $4, $5) " +
+/** The statement that records a row's clock (inserted or replaced). */
+export function rowStateUpsert(state: SyncRowState): Statement {
+  return {
+    query:
+      "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted) VALUES ($1, $2, $3, $4, $5) " +
       "ON CONFLICT(table_name, sync_id) DO UPDATE SET local_id = excluded.local_id, " +
       "row_updated_at = excluded.row_updated_at, deleted = excluded.deleted",
-    [state.tableName, state.syncId, state.localId, state.rowUpdatedAt, state.deleted ? 1 : 0],
-  );
+    values: [state.tableName, state.syncId, state.localId, state.rowUpdatedAt, state.deleted ? 1 : 0],
+  };
+}
+
+export async function upsertRowState(state: SyncRowState): Promise<void> {
+  const db = await getDb();
+  const { query, values } = rowStateUpsert(state);
+  await db.execute(query, values);
 }

@@ -99,7 +99,7 @@ describe("recording while connected", () => {
 
   it("swallows a failing database with one warning", async () => {
     const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
-    host.failNext("plugin:sql|execute", "disk I/O error");
+    host.failNext("plugin:sql|batch", "disk I/O error");
     await expect(trackWrite({ tableName: "enfants", rowId: 7, op: "update", payload: { id: 7 } })).resolves.toBeUndefined();
     expect(warn).toHaveBeenCalledOnce();
     expect(warn.mock.calls[0]![0]).toBe("[track-write] échec pour enfants/7 (best-effort, ignoré) :");
@@ -109,14 +109,22 @@ describe("recording while connected", () => {
 describe("an interrupted recording", () => {
   beforeEach(() => connectCloud(host));
 
-  it("never leaves an outbox row without its clock, and recording again repairs it", async () => {
+  const EARLIER = "2025-01-01T08:00:00.000Z";
+  const earlierState = { table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: EARLIER, deleted: 0 };
+  it.each([
+    { name: "a row never recorded", before: [] as (typeof earlierState)[] },
+    { name: "a row recorded earlier", before: [earlierState] },
+  ])("a failing outbox insert leaves nothing behind for $name, and the next write journals normally", async ({ before }) => {
     vi.spyOn(console, "warn").mockImplementation(() => {});
+    if (before.length) {
+      await upsertRowState({ tableName: "enfants", syncId: `${U}:7`, localId: "7", rowUpdatedAt: EARLIER, deleted: false });
+    }
     const db = host.sqlite();
     db.exec("CREATE TEMP TRIGGER outbox_full BEFORE INSERT ON sync_operations BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     const change = { tableName: "enfants", rowId: 7, op: "update", payload: { id: 7, nom: "Martin" }, rowUpdatedAt: CLOCK } as const;
     await trackWrite(change);
     expect(outboxRows(host)).toEqual([]);
-    expect(rowStates(host)).toEqual([{ table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: CLOCK, deleted: 0 }]);
+    expect(rowStates(host)).toEqual(before);
 
     db.exec("DROP TRIGGER outbox_full");
     await trackWrite(change);

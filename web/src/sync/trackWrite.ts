@@ -1,7 +1,7 @@
 import { getDb } from "../data/db";
 import { getDeviceUuid } from "./deviceUuid";
 import { dropRepeatedPhoto, embedPhotoForSync } from "./photoPayload";
-import { toSyncId, upsertRowState, type SyncTable } from "./rowState";
+import { rowStateUpsert, toSyncId, type SyncTable } from "./rowState";
 
 // The outbox recorder. Data modules call it right after their own statement succeeded; it
 // records the change for the other device while a cloud account is connected, and never
@@ -63,22 +63,24 @@ async function record(input: TrackWriteInput): Promise<void> {
   let payload = await embedPhotoForSync(input.tableName, input.payload);
   if (!input.forcePhoto) payload = await dropRepeatedPhoto(input.tableName, syncId, payload);
 
-  // The clock goes first: an interruption then leaves at most a clock without its outbox
-  // row, never an outbox row without its clock, and recording the same change again
-  // rewrites the same clock and adds the missing row.
-  await upsertRowState({
-    tableName: input.tableName,
-    syncId,
-    localId,
-    rowUpdatedAt: clock,
-    deleted: input.op === "delete",
-  });
+  // The clock and the outbox row are one transaction: a clock without its outbox row would
+  // make this device refuse the other's older edits of a change it never sent.
   const db = await getDb();
-  await db.execute(
-    "INSERT INTO sync_operations (table_name, row_id, op, payload_json, row_updated_at, created_at, synced_at) " +
-      "VALUES ($1, $2, $3, $4, $5, $6, NULL)",
-    [input.tableName, syncId, input.op, JSON.stringify(payload ?? {}), clock, now],
-  );
+  await db.batch([
+    rowStateUpsert({
+      tableName: input.tableName,
+      syncId,
+      localId,
+      rowUpdatedAt: clock,
+      deleted: input.op === "delete",
+    }),
+    {
+      query:
+        "INSERT INTO sync_operations (table_name, row_id, op, payload_json, row_updated_at, created_at, synced_at) " +
+        "VALUES ($1, $2, $3, $4, $5, $6, NULL)",
+      values: [input.tableName, syncId, input.op, JSON.stringify(payload ?? {}), clock, now],
+    },
+  ]);
 }
 
 /** Records a change of a shared table in the outbox; never rejects. */

@@ -45,6 +45,7 @@ export interface TestHostOptions {
 }
 
 const DB_URL = "sqlite:grelune.db";
+const TRANSACTION_CONTROL = /^\s*(BEGIN|COMMIT|END|ROLLBACK|SAVEPOINT|RELEASE)\b/i;
 
 function bindable(values: unknown): Record<string, unknown> {
   // The page numbers its parameters $1, $2…; better-sqlite3 names them "1", "2"….
@@ -124,6 +125,40 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
         if (stmt.reader) return stmt.all(params);
         stmt.run(params);
         return [];
+      },
+    ],
+    [
+      "plugin:sql|batch",
+      (args) => {
+        const conn = connection(args);
+        const list = args.statements;
+        if (!Array.isArray(list) || list.length === 0) {
+          throw new Error("invalid argument `statements`: expected a list of statements");
+        }
+        const statements = list.map((s: unknown) => {
+          const query = (s as Args | null)?.query;
+          if (typeof query !== "string") throw new Error("invalid argument `statements`: each statement needs a text `query`");
+          return { query, values: (s as Args).values };
+        });
+        conn.exec("BEGIN IMMEDIATE");
+        try {
+          const answers = statements.map(({ query, values }, i) => {
+            try {
+              // The host refuses transaction control inside a list (its authorizer); the
+              // adapter recognises the statements by their first word.
+              if (TRANSACTION_CONTROL.test(query)) throw new Error("not authorized");
+              const info = conn.prepare(query).run(bindable(values));
+              return [info.changes, Number(info.lastInsertRowid)];
+            } catch (error) {
+              throw new Error(`statement ${i + 1}: ${error instanceof Error ? error.message : String(error)}`, { cause: error });
+            }
+          });
+          conn.exec("COMMIT");
+          return answers;
+        } catch (error) {
+          if (conn.inTransaction) conn.exec("ROLLBACK");
+          throw error;
+        }
       },
     ],
     [

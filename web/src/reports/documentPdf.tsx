@@ -1,0 +1,383 @@
+import { Circle, Document, Image, Line, Page, pdf, StyleSheet, Svg, Text, View } from "@react-pdf/renderer";
+import { toIntlLocale, translateKey } from "../i18n";
+import { mixHex } from "../ui/colors";
+import { APP_NAME } from "../ui/version";
+import type { Appetit } from "./comptesRendus";
+import type { ActiviteDuRapport, DailyReportPdfData, PhotoDuRapport, RessentiActivite } from "./documentTypes";
+import { loadReportFonts } from "./polices";
+
+// The daily report handed to the parents: one child, one day, an A4 page with a warm,
+// hand-written look, coloured by the season of the day.
+
+export interface AccentsSaison {
+  vif: string;
+  profond: string;
+  doux: string;
+  voile: string;
+}
+
+export const ACCENTS_PAR_DEFAUT: AccentsSaison = { vif: "#E0705B", profond: "#C9543F", doux: "#F2C9BC", voile: "#FCEDE7" };
+
+const C = {
+  page: "#FBF6EF",
+  texte: "#4A3A2E",
+  attenue: "#9C8475",
+  sousTitre: "#FBE4DC",
+  soleil: "#FBE4A6",
+  message: "#FBF1E8",
+  bleu: "#3E78A8",
+  vert: "#6FA56F",
+  ambre: "#D79A2B",
+  rose: "#D27F97",
+  blanc: "#FFFFFF",
+};
+
+export function accentsDeLaSaison(couleur: string | null | undefined): AccentsSaison {
+  if (!couleur) return ACCENTS_PAR_DEFAUT;
+  const profond = mixHex(couleur, "noir", 0.18);
+  const doux = mixHex(couleur, "blanc", 0.62);
+  const voile = mixHex(couleur, "blanc", 0.9);
+  if (!profond || !doux || !voile) return ACCENTS_PAR_DEFAUT;
+  return { vif: couleur, profond, doux, voile };
+}
+
+/** The calendar day written out in full, the same in every time zone. */
+export function dateLongueDuJour(dateIso: string, locale: string = toIntlLocale()): string {
+  const [a, m, j] = dateIso.split("-").map(Number) as [number, number, number];
+  const jour = new Date(Date.UTC(a, m - 1, j, 12));
+  if (Number.isNaN(jour.getTime())) return dateIso;
+  const texte = jour.toLocaleDateString(locale, {
+    weekday: "long",
+    day: "numeric",
+    month: "long",
+    year: "numeric",
+    timeZone: "UTC",
+  });
+  return texte.charAt(0).toLocaleUpperCase(locale) + texte.slice(1);
+}
+
+function creerStyles(a: AccentsSaison) {
+  const titreCarte = {
+    fontSize: 9,
+    fontWeight: 600,
+    textTransform: "uppercase" as const,
+    letterSpacing: 0.8,
+    marginBottom: 4,
+  };
+  return StyleSheet.create({
+    page: {
+      backgroundColor: C.page,
+      paddingTop: 26,
+      paddingBottom: 36,
+      paddingHorizontal: 28,
+      fontFamily: "NunitoSans",
+      fontSize: 10,
+      color: C.texte,
+    },
+    entete: {
+      backgroundColor: a.vif,
+      borderRadius: 18,
+      paddingVertical: 16,
+      paddingHorizontal: 20,
+      flexDirection: "row",
+      alignItems: "center",
+    },
+    enteteTextes: { flexGrow: 1, flexShrink: 1 },
+    titre: { fontFamily: "Caveat", fontWeight: 600, fontSize: 34, color: C.blanc, lineHeight: 1 },
+    date: { fontSize: 11, color: C.sousTitre, marginTop: 4 },
+    ligneNom: { flexDirection: "row", alignItems: "flex-end", marginTop: 12, marginBottom: 4 },
+    prenom: { fontFamily: "Caveat", fontWeight: 600, fontSize: 24, color: a.profond },
+    chez: { fontSize: 10, color: C.attenue, marginLeft: 8, marginBottom: 4 },
+    humeur: {
+      backgroundColor: a.voile,
+      borderRadius: 14,
+      borderWidth: 1,
+      borderColor: a.doux,
+      paddingVertical: 8,
+      paddingHorizontal: 16,
+      marginTop: 8,
+      marginBottom: 12,
+      flexDirection: "row",
+      alignItems: "center",
+      justifyContent: "center",
+    },
+    humeurLabel: { fontSize: 9, color: a.vif, textTransform: "uppercase", letterSpacing: 1, marginRight: 8 },
+    humeurTexte: { fontFamily: "Caveat", fontWeight: 600, fontSize: 20, color: C.texte },
+    cartes: { flexDirection: "row", flexWrap: "wrap", justifyContent: "space-between" },
+    carte: {
+      backgroundColor: C.blanc,
+      borderRadius: 12,
+      borderWidth: 1.2,
+      borderColor: a.doux,
+      paddingVertical: 9,
+      paddingHorizontal: 12,
+      marginBottom: 9,
+    },
+    demi: { width: "48.5%" },
+    titreCarte,
+    valeur: { fontSize: 10.5, color: C.texte, lineHeight: 1.35 },
+    activite: { fontSize: 10.5, lineHeight: 1.4, marginBottom: 2 },
+    ressenti: { color: a.vif },
+    noteActivite: {
+      fontFamily: "Lora",
+      fontStyle: "italic",
+      fontSize: 10,
+      color: C.attenue,
+      marginLeft: 12,
+      marginBottom: 4,
+      lineHeight: 1.35,
+    },
+    photos: { flexDirection: "row", marginTop: 2 },
+    cellule: { flexGrow: 1, flexBasis: 0 },
+    image: { width: "100%", height: 120, objectFit: "cover", borderRadius: 10 },
+    legende: { fontFamily: "Lora", fontStyle: "italic", fontSize: 9, color: C.attenue, marginTop: 3, lineHeight: 1.3 },
+    message: {
+      backgroundColor: C.message,
+      borderRadius: 14,
+      borderWidth: 1,
+      borderColor: a.doux,
+      padding: 14,
+      marginTop: 2,
+      marginBottom: 9,
+    },
+    messageLabel: {
+      fontSize: 9,
+      color: a.vif,
+      textTransform: "uppercase",
+      letterSpacing: 0.8,
+      marginBottom: 5,
+    },
+    messageTexte: { fontFamily: "Lora", fontStyle: "italic", fontSize: 12, color: C.texte, lineHeight: 1.5 },
+    pied: { position: "absolute", bottom: 18, left: 28, right: 28, textAlign: "center", fontSize: 7.5, color: C.attenue },
+  });
+}
+
+type Styles = ReturnType<typeof creerStyles>;
+
+const stylesParCouleur = new Map<string, Styles>();
+
+function stylesPour(a: AccentsSaison): Styles {
+  let styles = stylesParCouleur.get(a.vif);
+  if (!styles) {
+    styles = creerStyles(a);
+    stylesParCouleur.set(a.vif, styles);
+  }
+  return styles;
+}
+
+function Soleil() {
+  const rayons = Array.from({ length: 8 }, (_, n) => {
+    const angle = (n * Math.PI) / 4;
+    return {
+      x1: 22 + 12 * Math.cos(angle),
+      y1: 22 + 12 * Math.sin(angle),
+      x2: 22 + 17 * Math.cos(angle),
+      y2: 22 + 17 * Math.sin(angle),
+    };
+  });
+  return (
+    <Svg width={44} height={44} viewBox="0 0 44 44">
+      {rayons.map((r, n) => (
+        <Line key={n} {...r} stroke={C.soleil} strokeWidth={2.2} />
+      ))}
+      <Circle cx={22} cy={22} r={9} fill={C.soleil} />
+    </Svg>
+  );
+}
+
+const APPETIT_CLE: Record<Appetit, string> = {
+  bien: "pdf.daily.appetit_bien",
+  moyen: "pdf.daily.appetit_moyen",
+  peu: "pdf.daily.appetit_peu",
+};
+
+const RESSENTI_CLE: Record<RessentiActivite, string> = {
+  LOVED: "pdf.daily.ressenti_loved",
+  OK: "pdf.daily.ressenti_ok",
+  PASSED: "pdf.daily.ressenti_passed",
+};
+
+const libelleAppetit = (v: string | null) =>
+  v && v in APPETIT_CLE ? translateKey(APPETIT_CLE[v as Appetit]) : null;
+
+const joindre = (parts: (string | null | undefined)[], separateur: string) =>
+  parts.filter((p): p is string => !!p && p.trim() !== "").join(separateur);
+
+interface CarteSoin {
+  cle: string;
+  titre: string;
+  couleur: string;
+  valeur: string;
+}
+
+function cartesDeSoin(d: DailyReportPdfData, a: AccentsSaison): CarteSoin[] {
+  const t = translateKey;
+  // Yes/no are stored in French; the document says them in its own language.
+  // The text's placeholder is named "count" but holds a word; a text count makes no plural.
+  const selles = d.selles
+    ? t("pdf.daily.selles_label", { count: t(`aujourdhui.crj.${d.selles}`) as unknown as number })
+    : null;
+  const cartes: CarteSoin[] = [
+    {
+      cle: "accueil",
+      titre: t("pdf.daily.section_accueil"),
+      couleur: C.bleu,
+      valeur: joindre(
+        [d.arrivee && t("pdf.daily.arrivee", { time: d.arrivee }), d.depart && t("pdf.daily.depart", { time: d.depart })],
+        "   ",
+      ),
+    },
+    {
+      cle: "repas",
+      titre: t("pdf.daily.section_repas"),
+      couleur: a.vif,
+      valeur: joindre([libelleAppetit(d.repasAppetit), d.repasNote], " — "),
+    },
+    {
+      cle: "gouter",
+      titre: t("pdf.daily.section_gouter"),
+      couleur: C.ambre,
+      valeur: joindre([libelleAppetit(d.gouterAppetit), d.gouterNote], " — "),
+    },
+    { cle: "biberons", titre: t("pdf.daily.section_biberons"), couleur: C.bleu, valeur: joindre([d.biberons], "") },
+    { cle: "dodos", titre: t("pdf.daily.section_dodos"), couleur: C.rose, valeur: joindre([d.sieste], "") },
+    { cle: "hygiene", titre: t("pdf.daily.section_hygiene"), couleur: C.vert, valeur: joindre([d.change, selles], "   ") },
+    {
+      cle: "sante",
+      titre: t("pdf.daily.section_sante"),
+      couleur: a.vif,
+      valeur: joindre([d.temperature, d.sante], " — "),
+    },
+  ];
+  return cartes.filter((c) => c.valeur !== "");
+}
+
+function Activites({ activites, s }: { activites: ActiviteDuRapport[]; s: Styles }) {
+  return (
+    <View style={s.carte} wrap={false}>
+      <Text style={[s.titreCarte, { color: s.ressenti.color }]}>{translateKey("pdf.daily.section_activites")}</Text>
+      {activites.map((act, i) => (
+        <View key={i}>
+          <Text style={s.activite}>
+            {`•  ${act.titre}`}
+            {act.ressenti && RESSENTI_CLE[act.ressenti] ? (
+              <Text style={s.ressenti}>{`   ${translateKey(RESSENTI_CLE[act.ressenti])}`}</Text>
+            ) : null}
+          </Text>
+          {act.note?.trim() ? <Text style={s.noteActivite}>{`« ${act.note.trim()} »`}</Text> : null}
+        </View>
+      ))}
+    </View>
+  );
+}
+
+function Photos({ photos, s }: { photos: PhotoDuRapport[]; s: Styles }) {
+  return (
+    <View style={s.carte} wrap={false}>
+      <Text style={[s.titreCarte, { color: s.ressenti.color }]}>{translateKey("pdf.daily.section_photos")}</Text>
+      <View style={s.photos}>
+        {photos.map((p, i) => (
+          <View key={i} style={[s.cellule, i > 0 ? { marginLeft: 8 } : {}]}>
+            <Image src={p.dataUrl} style={s.image} />
+            {p.legende?.trim() ? <Text style={s.legende}>{p.legende.trim()}</Text> : null}
+          </View>
+        ))}
+      </View>
+    </View>
+  );
+}
+
+export function DocumentCompteRendu({ data }: { data: DailyReportPdfData }) {
+  const t = translateKey;
+  const a = accentsDeLaSaison(data.couleurSaison);
+  const s = stylesPour(a);
+  const soins = cartesDeSoin(data, a);
+  const am = data.amPrenom.trim();
+  const activites = data.inclureActivites ? data.activites : [];
+  const photos = data.photos.slice(0, 2);
+  return (
+    <Document
+      title={t("pdf.daily.doc_title", { prenom: data.enfantPrenom })}
+      author={am || APP_NAME}
+      creator={APP_NAME}
+      producer={APP_NAME}
+      language={toIntlLocale()}
+    >
+      <Page size="A4" style={s.page}>
+        <View style={s.entete}>
+          <View style={s.enteteTextes}>
+            <Text style={s.titre}>{t("pdf.daily.header_title")}</Text>
+            <Text style={s.date}>{dateLongueDuJour(data.dateIso)}</Text>
+          </View>
+          <Soleil />
+        </View>
+        <View style={s.ligneNom}>
+          <Text style={s.prenom}>{data.enfantPrenom}</Text>
+          {am ? <Text style={s.chez}>{t("pdf.daily.chez_am", { prenom: am })}</Text> : null}
+        </View>
+        {data.humeur?.trim() ? (
+          <View style={s.humeur}>
+            <Text style={s.humeurLabel}>{t("pdf.daily.mood_label")}</Text>
+            <Text style={s.humeurTexte}>{data.humeur.trim()}</Text>
+          </View>
+        ) : null}
+        {soins.length > 0 ? (
+          <View style={s.cartes}>
+            {soins.map((c) => (
+              <View key={c.cle} style={[s.carte, s.demi]} wrap={false}>
+                <Text style={[s.titreCarte, { color: c.couleur }]}>{c.titre}</Text>
+                <Text style={s.valeur}>{c.valeur}</Text>
+              </View>
+            ))}
+          </View>
+        ) : null}
+        {activites.length > 0 ? <Activites activites={activites} s={s} /> : null}
+        {photos.length > 0 ? <Photos photos={photos} s={s} /> : null}
+        {data.motLibre?.trim() ? (
+          <View style={s.message} wrap={false}>
+            <Text style={s.messageLabel}>{t("pdf.daily.mot_am_label")}</Text>
+            <Text style={s.messageTexte}>{data.motLibre.trim()}</Text>
+          </View>
+        ) : null}
+        {data.affaires?.trim() ? (
+          <View style={s.carte} wrap={false}>
+            <Text style={[s.titreCarte, { color: C.bleu }]}>{t("pdf.daily.section_a_prevoir")}</Text>
+            <Text style={s.valeur}>{data.affaires.trim()}</Text>
+          </View>
+        ) : null}
+        <Text style={s.pied} fixed>
+          {t("pdf.daily.footer", { appName: APP_NAME })}
+        </Text>
+      </Page>
+    </Document>
+  );
+}
+
+/** WebP is not drawn by the PDF engine: such a picture is re-encoded as JPEG when a canvas exists. */
+async function photoDessinable(photo: PhotoDuRapport): Promise<PhotoDuRapport | null> {
+  if (!photo.dataUrl.startsWith("data:image/webp")) return photo;
+  if (typeof document === "undefined" || typeof createImageBitmap !== "function") return null;
+  try {
+    const image = await createImageBitmap(await (await fetch(photo.dataUrl)).blob());
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const contexte = canvas.getContext("2d");
+    if (!contexte) return null;
+    contexte.drawImage(image, 0, 0);
+    image.close();
+    return { ...photo, dataUrl: canvas.toDataURL("image/jpeg", 0.85) };
+  } catch (error) {
+    console.warn("[daily-report-pdf] photo WebP non convertie (ignorée) :", error);
+    return null;
+  }
+}
+
+export async function renderDailyReportPdf(data: DailyReportPdfData): Promise<Uint8Array> {
+  loadReportFonts();
+  const photos = (await Promise.all(data.photos.slice(0, 2).map(photoDessinable))).filter(
+    (p): p is PhotoDuRapport => p !== null,
+  );
+  const blob = await pdf(<DocumentCompteRendu data={{ ...data, photos }} />).toBlob();
+  return new Uint8Array(await blob.arrayBuffer());
+}

@@ -1,0 +1,115 @@
+import { bytesToBase64, invoke } from "../app/bridge";
+import { getSettings, setSettings } from "../data/settings";
+import type { PhotoMoment } from "../today/photosMoment";
+import type { DailyReportPdfData, PhotoDuRapport } from "./documentTypes";
+
+// Where documents go: the export folder (a setting), one folder per child, and the writing of
+// a report PDF, which falls back to a download when the folder cannot be written.
+
+export const EXPORT_ROOT_KEY = "output.root_directory";
+
+export type DailyReportWriteResult = { kind: "saved"; filePath: string } | { kind: "downloaded" };
+
+const join = (...paths: string[]) => invoke<string>("plugin:path|join", { paths });
+
+export async function getExportRoot(): Promise<string> {
+  const stored = await getSettings(EXPORT_ROOT_KEY);
+  if (stored && stored.trim()) return stored;
+  const local = await invoke<string>("plugin:path|resolve_directory", { directory: "AppLocalData" });
+  const root = await join(local, "exports");
+  await setSettings(EXPORT_ROOT_KEY, root);
+  return root;
+}
+
+export async function setExportRoot(path: string): Promise<void> {
+  await setSettings(EXPORT_ROOT_KEY, path);
+}
+
+export async function exportPathExists(path: string): Promise<boolean> {
+  if (!path.trim()) return false;
+  try {
+    return await invoke<boolean>("plugin:fs|exists", { path });
+  } catch {
+    return false;
+  }
+}
+
+/** The child's folder name part: accents dropped, anything but letters and digits a hyphen. */
+export function slugDossierEnfant(prenom: string): string {
+  return prenom
+    .normalize("NFD")
+    .replace(/[\u0300-\u036f]/g, "")
+    .replace(/[^A-Za-z0-9]/g, "-")
+    .replace(/-+/g, "-")
+    .replace(/^-/, "")
+    .replace(/-$/, "");
+}
+
+export async function getEnfantExportDir(enfantId: number, prenom: string): Promise<string> {
+  return join(await getExportRoot(), `${enfantId}-${slugDossierEnfant(prenom)}`);
+}
+
+export async function getPlanningsExportDir(): Promise<string> {
+  return join(await getExportRoot(), "plannings");
+}
+
+export async function ensureDir(path: string): Promise<void> {
+  if (!(await invoke<boolean>("plugin:fs|exists", { path }))) {
+    await invoke("plugin:fs|mkdir", { path, recursive: true });
+  }
+}
+
+export function compteRenduFileName(dateIso: string): string {
+  return `compte-rendu-jour-${dateIso}.pdf`;
+}
+
+/** Inline pictures the document can draw; anything else is left out. */
+const PHOTO_INLINE = /^data:image\/(jpeg|png|webp);base64,/;
+
+export function photosPourCompteRendu(photos: readonly PhotoMoment[]): PhotoDuRapport[] {
+  return photos
+    .filter((p) => p.inclureCompteRendu && PHOTO_INLINE.test(p.photoPath))
+    .map((p) => ({ dataUrl: p.photoPath, legende: p.legende }));
+}
+
+const LIBERATION_MS = 60_000;
+
+/** Hands the bytes to the web view as a download; the host puts it in the downloads folder. */
+export function offrirTelechargement(bytes: Uint8Array, nom: string): void {
+  const url = URL.createObjectURL(new Blob([bytes as BlobPart], { type: "application/pdf" }));
+  try {
+    const lien = document.createElement("a");
+    lien.href = url;
+    lien.download = nom;
+    lien.rel = "noopener";
+    document.body.appendChild(lien);
+    lien.click();
+    lien.remove();
+  } finally {
+    // The web view reads the address after the click returns: released once it surely has.
+    setTimeout(() => URL.revokeObjectURL(url), LIBERATION_MS);
+  }
+}
+
+export async function writeDailyReportPdf(data: DailyReportPdfData): Promise<DailyReportWriteResult> {
+  const { renderDailyReportPdf } = await import("./documentPdf");
+  const bytes = await renderDailyReportPdf(data);
+  const nom = compteRenduFileName(data.dateIso);
+  let path: string;
+  try {
+    const dossier = await getEnfantExportDir(data.enfantId, data.enfantPrenom);
+    await ensureDir(dossier);
+    path = await join(dossier, nom);
+    await invoke("plugin:fs|write_file", { path, data: bytesToBase64(bytes) });
+  } catch (error) {
+    console.warn("[daily-report-pdf] écriture refusée, repli téléchargement :", error);
+    offrirTelechargement(bytes, nom);
+    return { kind: "downloaded" };
+  }
+  try {
+    await invoke("plugin:opener|open_path", { path });
+  } catch (error) {
+    console.warn("[daily-report-pdf] ouverture impossible (ignorée) :", error);
+  }
+  return { kind: "saved", filePath: path };
+}
