@@ -64,6 +64,19 @@ void prefer_system_languages(WebKitWebContext* context) {
     webkit_web_context_set_preferred_languages(context, list.data());
 }
 
+// A free name for a download in `folder`: the suggested file name stripped of any folder part,
+// with " (2)", " (3)"… before its extension when the name is taken.
+std::filesystem::path download_destination(const std::filesystem::path& folder, const std::string& suggested) {
+    std::filesystem::path name = std::filesystem::path(suggested).filename();
+    if (name.empty() || name == "." || name == "..") name = "download";
+    std::filesystem::path candidate = folder / name;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(candidate, ec) && n < 1000; ++n) {
+        candidate = folder / (name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string());
+    }
+    return candidate;
+}
+
 class GtkShell final : public Shell {
 public:
     using Shell::Shell;
@@ -85,6 +98,7 @@ private:
                                      gpointer self);
     static WebKitWebView* on_automation_view(WebKitAutomationSession*, gpointer self);
     static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self);
+    static gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer self);
 
     GtkWidget* window_ = nullptr;
     WebKitWebView* view_ = nullptr;
@@ -154,11 +168,33 @@ gboolean GtkShell::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decisi
         webkit_policy_decision_use(decision);
         return TRUE;
     }
+    // A document the page made itself (a blob of its own origin) is saved as a download.
+    if (uri.starts_with("blob:app://localhost/")) {
+        webkit_policy_decision_download(decision);
+        return TRUE;
+    }
     // Every other origin stays out of the window; links the user follows open outside.
     webkit_policy_decision_ignore(decision);
     if (webkit_navigation_action_is_user_gesture(action) || type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
         shell->hooks_.open_external(uri);
     }
+    return TRUE;
+}
+
+// Downloads go to the user's download folder, never where the page would say.
+gboolean GtkShell::on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer self) {
+    auto* shell = static_cast<GtkShell*>(self);
+    std::filesystem::path folder = shell->paths_.downloads.empty() ? shell->paths_.home / "Downloads" : shell->paths_.downloads;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path target = download_destination(folder, suggested ? suggested : "");
+    std::unique_ptr<char, decltype(&g_free)> uri(g_filename_to_uri(target.c_str(), nullptr, nullptr), g_free);
+    if (ec || !uri) {
+        webkit_download_cancel(download);
+        return TRUE;
+    }
+    webkit_download_set_allow_overwrite(download, FALSE);
+    webkit_download_set_destination(download, uri.get());
     return TRUE;
 }
 
@@ -208,6 +244,12 @@ bool GtkShell::create_window_impl() {
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
 
     prefer_system_languages(context);
+    g_signal_connect(context, "download-started",
+                     G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer self) {
+                         g_signal_connect(download, "decide-destination",
+                                          G_CALLBACK(&GtkShell::on_decide_destination), self);
+                     }),
+                     this);
     webkit_web_context_register_uri_scheme(context, "app", &GtkShell::on_app_request, this, nullptr);
     webkit_web_context_register_uri_scheme(context, "asset", &GtkShell::on_asset_request, this, nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);

@@ -18,6 +18,9 @@ import { MoodSelector } from "./MoodSelector";
 import { PlageCard } from "./PlageCard";
 import { PreparerDemain } from "./PreparerDemain";
 import { useAujourdhui, type EtatPret } from "./useAujourdhui";
+import { SectionCompteRendu } from "../reports/SectionCompteRendu";
+import { toDateKey } from "../data/dates";
+
 
 /** The screen of "/": the childminder's day. */
 export function AujourdhuiPage() {
@@ -79,7 +82,13 @@ export function AujourdhuiPage() {
       <MoodSelector current={etat.mood} onChange={(mood) => jour.generate(mood, etat.profilId)} />
       <JourneePlanifiee etat={etat} jour={jour} feteActive={calendrier.theme?.id ?? null} />
       <MaterielDuJourPrint plages={etat.plages} materielDispo={donnees.materiel} mappingMateriel={donnees.mapping} />
-      {/* The daily report section, one button per child present, joins here with the reports. */}
+      <SectionCompteRendu
+        enfants={presents}
+        amPrenom={donnees.prenom}
+        dateIso={toDateKey(aujourdhui)}
+        plages={etat.plages}
+        couleurSaison={calendrier.palette?.couleurs[0] ?? null}
+      />
       {panneauDemain}
       <footer className="no-print flex flex-wrap items-center justify-between gap-3">
         <Link to="/planning" className="font-semibold text-primary hover:underline">
