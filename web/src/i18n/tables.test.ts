@@ -68,7 +68,8 @@ describe("the French table", () => {
   });
 
   it("keeps a non-breaking space before ? ! : ; and inside « », so no mark starts a line", () => {
-    const fautes = Object.entries(fr).filter(([, text]) => /[^\u00a0][;:!?»]|«(?!\u00a0)/.test(text));
+    // A clock time ("07:30") is no punctuation.
+    const fautes = Object.entries(fr).filter(([, text]) => /[^\u00a0][;:!?»]|«(?!\u00a0)/.test(text.replace(/\d:\d/g, "")));
     expect(fautes).toEqual([]);
   });
 
