@@ -1,6 +1,8 @@
 // The GTK 3 + WebKitGTK 4.1 backend of the shell.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <sys/prctl.h>
 #include <csignal>
 
@@ -103,6 +105,8 @@ private:
     GtkWidget* window_ = nullptr;
     WebKitWebView* view_ = nullptr;
     PageRecovery recovery_;
+    // False once the window is destroyed.
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 
 void GtkShell::on_app_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -123,7 +127,7 @@ void GtkShell::on_asset_request(WebKitURISchemeRequest* request, gpointer self) 
         return;
     }
     std::string body;
-    if (read_whole_file(path, body)) {
+    if (read_whole_file(path, body, shell->hooks_.asset_allowed)) {
         finish_with_error(request, "asset not found");
         return;
     }
@@ -146,8 +150,12 @@ gboolean GtkShell::on_message(WebKitUserContentManager*, JSCValue* value, WebKit
     webkit_script_message_reply_ref(reply);
     GObjectPtr<JSCContext> context(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
     auto shared_context = std::shared_ptr<JSCContext>(context.release(), GObjectUnref());
-    shell->hooks_.on_message(std::move(message), [shell, reply, shared_context](std::string answer) {
-        shell->post([reply, shared_context, answer = std::move(answer)] {
+    // The answer may come from a worker after the window is gone (and the shell with it): it
+    // holds no pointer to the shell, and answers nothing once the window is destroyed.
+    shell->hooks_.on_message(std::move(message), [alive = shell->alive_, reply, shared_context](std::string answer) {
+        invoke_on_main_thread([alive, reply, shared_context, answer = std::move(answer)] {
+            // After the loop this may run on the answering worker: touch nothing of WebKit then.
+            if (!alive->load()) return;
             GObjectPtr<JSCValue> result(jsc_value_new_string(shared_context.get(), answer.c_str()));
             webkit_script_message_reply_return_value(reply, result.get());
             webkit_script_message_reply_unref(reply);
@@ -216,8 +224,8 @@ void GtkShell::on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTe
     const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED                    ? "crashed"
                       : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit"
                                                                            : "was ended by the program";
-    // Ended on purpose (the window closing): nothing to recover.
-    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) {
+    // Ended on purpose, or with the window going away: nothing to recover.
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API || !shell->alive_->load()) {
         std::fprintf(stderr, "web view: the page's process %s\n", why);
         return;
     }
@@ -328,7 +336,11 @@ bool GtkShell::create_window_impl() {
                          gtk_widget_destroy(GTK_WIDGET(window));
                      }),
                      window_);
-    g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
+    g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                         static_cast<GtkShell*>(self)->alive_->store(false);
+                         gtk_main_quit();
+                     }),
+                     this);
 
     webkit_web_view_load_uri(view_, window_config_.url.c_str());
     gtk_widget_show_all(window_);

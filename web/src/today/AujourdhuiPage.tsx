@@ -45,6 +45,11 @@ export function AujourdhuiPage() {
       nbEnfants={presents.length}
       meteo={jour.meteo}
       meteoTooltip={jour.bulletin?.resolvedLabel}
+      bandeau={
+        calendrier.titreBandeau
+          ? { nom: calendrier.titreBandeau, finLe: calendrier.finBandeau, mention: calendrier.mentionBandeau }
+          : null
+      }
     />
   );
   const panneauDemain = (
