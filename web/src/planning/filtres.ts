@@ -121,12 +121,13 @@ export function materielsCorrespondants(
   if (ids && ids.length > 0) return [...new Set(ids.filter((id) => inventaire.ids.has(id)))];
   const preparee = preparerActivite(activite);
   if (preparee.aucunMateriel || preparee.requis.length === 0) return [];
-  const trouves = new Set<number>();
-  for (const materiel of inventaire.materiels) {
-    const requis = requisEnLangue(preparee, materiel.langue);
-    if (materiel.tokens.some((token) => requis.includes(token))) trouves.add(materiel.id);
-  }
-  return [...trouves];
+  const trouvees = new Set<number>();
+  LANGUES_MATERIEL.forEach((_, langue) => {
+    for (const token of requisEnLangue(preparee, langue)) {
+      for (const position of inventaire.positions[langue]!.get(token) ?? []) trouvees.add(position);
+    }
+  });
+  return [...new Set([...trouvees].sort((a, b) => a - b).map((position) => inventaire.materiels[position]!.id))];
 }
 
 const pad2 = (n: number) => String(n).padStart(2, "0");

@@ -59,6 +59,17 @@ describe("indexInventaire", () => {
     expect([...indexInventaire(liste).ids]).toEqual([4, 2]);
   });
 
+  it("keeps the catalogue's words with its list until an activity or one of its material texts changes", () => {
+    const activite = { titre: "Bulles", materiel_texte: "Flacon", deroule: "", materiel_traduit: { en: "Bottle" } };
+    const catalogue = [activite];
+    const premiers = vocabulairesDuCatalogue(catalogue);
+    expect(vocabulairesDuCatalogue(catalogue)).toBe(premiers);
+    activite.materiel_traduit = { en: "Wand" };
+    expect(vocabulairesDuCatalogue(catalogue)[1]).toEqual(new Set(["wand"]));
+    catalogue.push({ titre: "Eau", materiel_texte: "Bassine", deroule: "", materiel_traduit: { en: "" } });
+    expect(vocabulairesDuCatalogue(catalogue)[0]).toEqual(new Set(["flacon", "bassine"]));
+  });
+
   it("puts each name under the language whose catalogue words it holds most, French on a tie or none", () => {
     const vocabulaires = vocabulairesDuCatalogue([
       {

@@ -119,14 +119,45 @@ function motsDuTexte(texte: string | null | undefined): string[] {
     .map(singularize);
 }
 
+interface EntreeVocabulaires {
+  /** Each activity of the catalogue with the texts the words were taken from. */
+  vus: readonly { activite: ActiviteFiltrable; textes: readonly (string | undefined)[] }[];
+  vocabulaires: Vocabulaires;
+}
+
+const vocabulairesParCatalogue = new WeakMap<object, EntreeVocabulaires>();
+
+const textesDesMots = (activite: ActiviteFiltrable) => [textesFrancais(activite).materiel_texte, ...textesTraduits(activite)];
+
+function catalogueInchange(entree: EntreeVocabulaires, catalogue: readonly ActiviteFiltrable[]): boolean {
+  return (
+    entree.vus.length === catalogue.length &&
+    entree.vus.every((vu, i) => {
+      const activite = catalogue[i]!;
+      if (vu.activite !== activite) return false;
+      const textes = textesDesMots(activite);
+      return textes.every((texte, j) => texte === vu.textes[j]);
+    })
+  );
+}
+
+/**
+ * The words of the catalogue's material texts in each language. Kept with the catalogue list
+ * (a run and the next one ask for the same), and worked out again when an activity or one of
+ * its material texts changed.
+ */
 export function vocabulairesDuCatalogue(catalogue: readonly ActiviteFiltrable[]): Vocabulaires {
+  const entree = vocabulairesParCatalogue.get(catalogue);
+  if (entree && catalogueInchange(entree, catalogue)) return entree.vocabulaires;
   const vocabulaires = LANGUES_MATERIEL.map(() => new Set<string>());
-  for (const activite of catalogue) {
-    const textes = [textesFrancais(activite).materiel_texte, ...textesTraduits(activite)];
+  const vus = catalogue.map((activite) => {
+    const textes = textesDesMots(activite);
     textes.forEach((texte, i) => {
       for (const mot of motsDuTexte(texte)) vocabulaires[i]!.add(formeEnLangue(mot, i));
     });
-  }
+    return { activite, textes };
+  });
+  vocabulairesParCatalogue.set(catalogue, { vus, vocabulaires });
   return vocabulaires;
 }
 
@@ -176,6 +207,20 @@ export interface InventaireIndex {
   /** Per language of `LANGUES_MATERIEL`, the singular words of the names written in it. */
   tokens: readonly ReadonlySet<string>[];
   materiels: readonly MaterielIndexe[];
+  /** Per language, each word to the positions (in `materiels`) of the names holding it. */
+  positions: readonly ReadonlyMap<string, readonly number[]>[];
+}
+
+const langues = new WeakMap<object, { nom: string; vocabulaires: Vocabulaires | undefined; langue: number; tokens: readonly string[] }>();
+
+/** A material's language and its words as compared in it, kept with the item until it is renamed. */
+function materielEnLangue(materiel: NomMateriel, vocabulaires: Vocabulaires | undefined) {
+  const entree = langues.get(materiel);
+  if (entree && entree.nom === materiel.nom && entree.vocabulaires === vocabulaires) return entree;
+  const langue = langueDuNom(materiel.nom, vocabulaires);
+  const fraiche = { nom: materiel.nom, vocabulaires, langue, tokens: formesEnLangue(tokensDuMateriel(materiel), langue) };
+  langues.set(materiel, fraiche);
+  return fraiche;
 }
 
 interface EntreeInventaire {
@@ -208,13 +253,18 @@ export function indexInventaire(materiels: readonly NomMateriel[], vocabulaires?
   const entree = inventaires.get(materiels);
   if (entree && inventaireInchange(entree, materiels, vocabulaires)) return entree.index;
   const tokens = LANGUES_MATERIEL.map(() => new Set<string>());
-  const indexes = materiels.map((materiel) => {
-    const langue = langueDuNom(materiel.nom, vocabulaires);
-    const mots = formesEnLangue(tokensDuMateriel(materiel), langue);
-    for (const mot of mots) tokens[langue]!.add(mot);
+  const positions = LANGUES_MATERIEL.map(() => new Map<string, number[]>());
+  const indexes = materiels.map((materiel, position) => {
+    const { langue, tokens: mots } = materielEnLangue(materiel, vocabulaires);
+    for (const mot of mots) {
+      tokens[langue]!.add(mot);
+      const liste = positions[langue]!.get(mot);
+      if (liste) liste.push(position);
+      else positions[langue]!.set(mot, [position]);
+    }
     return { id: materiel.id, langue, tokens: mots };
   });
-  const index: InventaireIndex = { ids: new Set(materiels.map((m) => m.id)), tokens, materiels: indexes };
+  const index: InventaireIndex = { ids: new Set(materiels.map((m) => m.id)), tokens, materiels: indexes, positions };
   inventaires.set(materiels, {
     vocabulaires,
     vus: materiels.map((materiel) => ({ materiel, id: materiel.id, nom: materiel.nom })),
