@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <atomic>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,12 +12,15 @@
 #include <string>
 
 #include "ai/ai_commands.h"
+#include "email/email_commands.h"
+#include "keychain/keychain.h"
 #include "lib/app_paths.h"
 #include "lib/asset_server.h"
 #include "lib/command_registry.h"
 #include "lib/deployment.h"
 #include "lib/migrations.h"
 #include "lib/router.h"
+#include "lib/single_instance.h"
 #include "lib/task_pool.h"
 #include "lib/test_trust.h"
 #include "plugins/dialog_plugin.h"
@@ -91,11 +96,13 @@ bool automation_requested() {
 // scopes), opener, SQL; and the path service.
 std::vector<std::unique_ptr<Plugin>> make_plugins(const AppPaths& paths, TaskPool& tasks, GrantStore& grants,
                                                   DialogBackend& dialogs, std::shared_ptr<Launcher> launcher) {
+    auto database = std::make_shared<DatabaseFiles>(paths.database());
     std::vector<std::unique_ptr<Plugin>> list;
     list.push_back(std::make_unique<DialogPlugin>(dialogs, grants));
-    list.push_back(std::make_unique<FsPlugin>(tasks, file_system_scope(paths, grants)));
+    list.push_back(std::make_unique<FsPlugin>(tasks, file_system_scope(paths, grants), database));
     list.push_back(std::make_unique<OpenerPlugin>(tasks, opener_scope(paths, grants), std::move(launcher)));
-    list.push_back(std::make_unique<SqlPlugin>(paths.database(), migration_list()));
+    list.push_back(std::make_unique<SqlPlugin>(paths.database(), migration_list(), SqlPlugin::kConnections,
+                                               SqlPlugin::kStatementLimit, database));
     list.push_back(std::make_unique<PathPlugin>(paths));
     return list;
 }
@@ -110,10 +117,22 @@ std::shared_ptr<ai::ProxyClient> make_ai_client() {
 
 void run() {
     AppPaths paths = AppPaths::from_environment();
+    // One application per user: a second start brings the running window to the front and ends.
+    // A start driven by automation waits for the running one to end instead.
+    auto instance = SingleInstance::start(paths.state, automation_requested());
+    if (instance->outcome() == SingleInstance::Start::Raised) return;
+    if (instance->outcome() == SingleInstance::Start::Failed) {
+        std::fprintf(stderr, "grelune: %s\n", instance->error().c_str());
+        std::exit(1);
+    }
+
     TaskPool tasks(6);
     CommandRegistry commands(tasks);
     ai::install_ai_commands(commands, make_ai_client());
     GrantStore grants(paths.grants_file());
+    // A report is attached only from where reports are written, as the opener would open it.
+    register_email_commands(commands, std::make_shared<EmailContext>(EmailContext{
+                                          make_secret_service_keychain(), opener_scope(paths, grants), SmtpOptions{test_ca_file()}}));
     GtkDialogBackend dialogs;
     std::shared_ptr<Launcher> launcher = make_gio_launcher();
     const Scope assets_scope = asset_scope(paths, grants);
@@ -131,12 +150,25 @@ void run() {
     };
 
     auto shell = make_platform_shell(context.window, std::move(hooks), paths, automation_requested());
-    if (shell->run() != 0) {
+    std::atomic<bool> running{true};
+    instance->listen([&] {
+        if (!running) return false;
+        shell->present();
+        return true;
+    });
+    const int status = shell->run();
+    running = false;
+    instance->stop_listening();
+    if (status != 0) {
         std::fputs("error while running the application: the window could not be created\n", stderr);
         std::abort();
     }
-    // Queued tasks still reach the plug-ins: finish them before anything they use goes away.
+    // The window is gone. Queued tasks still reach the plug-ins: finish them, then let the
+    // plug-ins finish their own queues (the SQL pool's writes), before anything they answer
+    // through or use goes away; the shell goes last.
     tasks.join();
+    router.close();
+    shell.reset();
 }
 
 }  // namespace grelune
