@@ -58,11 +58,12 @@ std::string too_long(std::chrono::milliseconds limit) {
 }  // namespace
 
 SqlPlugin::SqlPlugin(std::filesystem::path database, std::span<const Migration> migrations, std::size_t connections,
-                     std::chrono::milliseconds statement_limit)
+                     std::chrono::milliseconds statement_limit, std::shared_ptr<DatabaseFiles> files)
     : database_(std::move(database)),
       migrations_(migrations),
       connections_(connections ? connections : 1),
-      statement_limit_(statement_limit) {}
+      statement_limit_(statement_limit),
+      files_(std::move(files)) {}
 
 // control_ is joined first (member order), then the pool runs what is queued and joins its workers.
 SqlPlugin::~SqlPlugin() = default;
@@ -88,6 +89,18 @@ Outcome SqlPlugin::load(const Json& args) {
     std::filesystem::create_directories(database_.parent_path(), ec);
     if (ec) throw OperationError("cannot create the folder " + database_.parent_path().string() + ": " + ec.message());
 
+    // From the first connection on, SQLite may write the log and shared memory files.
+    if (files_) files_->set_open(true);
+    try {
+        return open_and_migrate();
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        if (files_ && !pool_) files_->set_open(false);
+        throw;
+    }
+}
+
+Outcome SqlPlugin::open_and_migrate() {
     auto first = open_page_connection(database_);
     if (!first.db) throw OperationError(first.error);
     // A damaged file is never run on: the page tells the user how to put a copy back instead.
@@ -130,6 +143,7 @@ Outcome SqlPlugin::close(const Json& args) {
         closing.swap(pool_);
     }
     if (closing) closing->close();
+    if (files_) files_->set_open(false);
     return Outcome::success();
 }
 

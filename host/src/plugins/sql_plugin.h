@@ -11,6 +11,7 @@
 
 #include "lib/migrations.h"
 #include "lib/task_pool.h"
+#include "plugins/database_files.h"
 #include "plugins/plugin.h"
 #include "plugins/sql_pool.h"
 
@@ -29,7 +30,8 @@ public:
     static constexpr std::chrono::milliseconds kStatementLimit{60'000};
 
     SqlPlugin(std::filesystem::path database, std::span<const Migration> migrations,
-              std::size_t connections = kConnections, std::chrono::milliseconds statement_limit = kStatementLimit);
+              std::size_t connections = kConnections, std::chrono::milliseconds statement_limit = kStatementLimit,
+              std::shared_ptr<DatabaseFiles> files = nullptr);
     ~SqlPlugin() override;
 
     std::string_view name() const override { return "sql"; }
@@ -37,6 +39,7 @@ public:
 
 private:
     Outcome load(const Json& args);
+    Outcome open_and_migrate();
     Outcome close(const Json& args);
     void run_statement(bool select, const Json& args, Responder done);
     void run_batch(const Json& args, Responder done);
@@ -49,6 +52,7 @@ private:
     const std::span<const Migration> migrations_;
     const std::size_t connections_;
     const std::chrono::milliseconds statement_limit_;
+    const std::shared_ptr<DatabaseFiles> files_;
     std::mutex mutex_;
     std::shared_ptr<ConnectionPool> pool_;
     // Loads and closes run here one at a time, off the caller's thread. Declared last, so it is

@@ -91,7 +91,7 @@ describe("the daily report dialog", () => {
     await screen.findByTestId("crj-termine");
     expect(screen.queryByTestId("crj-ecrire")).toBeNull();
     expect(screen.queryByRole("button", { name: "ouvrir le dossier" })).toBeNull();
-    expect(screen.getAllByText(/partis? dans vos téléchargements/).length).toBeGreaterThan(0);
+    expect(screen.getByText("le compte-rendu de Zoé est dans vos téléchargements.")).toBeTruthy();
     expect(await listComptesRendusJour(id)).toEqual([{ date: "2026-03-14", filePath: null }]);
   });
 

@@ -298,7 +298,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
             <Groupe titre={t("aujourdhui.crj.hygiene")}>
               <Input label={t("aujourdhui.crj.changes")} placeholder={t("aujourdhui.crj.changes_placeholder")} value={form.change} onChange={(e) => maj("change", e.target.value)} />
               <div className="flex flex-wrap items-center gap-2">
-                <span>{t("aujourdhui.crj.selles")} :</span>
+                <span>{t("aujourdhui.crj.selles_deux_points")}</span>
                 {(["oui", "non"] as const).map((v) => (
                   <Choix key={v} presse={form.selles === v} onClick={() => basculer("selles", v)}>
                     {t(`aujourdhui.crj.${v}`)}
@@ -363,7 +363,7 @@ export function PanneauTermine(p: PanneauTermineProps) {
   const indice = p.sent
     ? t("aujourdhui.crj.done.hint.envoye", { prenom: p.prenom })
     : !p.chemin
-      ? t("aujourdhui.crj.toast.dossier_refuse")
+      ? t("aujourdhui.crj.done.hint.telecharge")
       : !avecAdresses
         ? t("aujourdhui.crj.done.hint.pas_email", { prenom: p.prenom })
         : p.emailReady
@@ -381,7 +381,9 @@ export function PanneauTermine(p: PanneauTermineProps) {
           <CircleCheck aria-hidden="true" className="size-6 shrink-0 text-success" />
           {p.sent
             ? t("aujourdhui.crj.done.status.envoye", { prenom: p.prenom })
-            : t("aujourdhui.crj.done.status.pret", { prenom: p.prenom })}
+            : p.chemin
+              ? t("aujourdhui.crj.done.status.pret", { prenom: p.prenom })
+              : t("aujourdhui.crj.done.status.telecharge", { prenom: p.prenom })}
         </div>
         {indice && <p className="text-sm text-muted-foreground">{indice}</p>}
       </ModalBody>

@@ -2,6 +2,8 @@ import { FileText } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useTranslation } from "../i18n";
 import type { PlagePlanifiee } from "../planning/modele";
+import { ratingRepo } from "../children/ratings";
+import { cleNotation } from "../children/useTodayRatings";
 import { Button } from "../ui/Button";
 import { activitesPourCompteRendu, type NotationDuJour } from "./activitesDuJour";
 import { CompteRenduJourModal } from "./CompteRenduJourModal";
@@ -14,17 +16,29 @@ export interface SectionCompteRenduProps {
   amPrenom: string;
   dateIso: string;
   plages: readonly PlagePlanifiee[];
-  notations: ReadonlyMap<string, NotationDuJour>;
   couleurSaison: string | null;
 }
 
 export function SectionCompteRendu(props: SectionCompteRenduProps) {
   const { t } = useTranslation();
   const [ouvert, setOuvert] = useState<{ id: number; prenom: string } | null>(null);
+  const [notations, setNotations] = useState<ReadonlyMap<string, NotationDuJour>>(new Map());
   const activites = useMemo(
-    () => (ouvert ? activitesPourCompteRendu(props.plages, ouvert.id, props.notations) : []),
-    [ouvert, props.plages, props.notations],
+    () => (ouvert ? activitesPourCompteRendu(props.plages, ouvert.id, notations) : []),
+    [ouvert, props.plages, notations],
   );
+
+  // The day's ratings are read when a report opens: the cards may have changed them since.
+  async function ouvrir(enfant: { id: number; prenom: string }) {
+    try {
+      const liste = await ratingRepo.listForDay(props.dateIso);
+      setNotations(new Map(liste.map((n) => [cleNotation(n.plageId, n.enfantId), n])));
+    } catch (error) {
+      console.warn("[CompteRenduJourModal] notes du jour illisibles :", error);
+      setNotations(new Map());
+    }
+    setOuvert(enfant);
+  }
   return (
     <section className="no-print flex flex-col gap-3 rounded-block border border-border bg-card p-5 shadow-soft" data-testid="compte-rendu-section">
       <div className="flex items-center gap-2">
@@ -34,7 +48,7 @@ export function SectionCompteRendu(props: SectionCompteRenduProps) {
       <p className="text-sm text-muted-foreground">{t("aujourdhui.page.compte_rendu_desc")}</p>
       <div className="flex flex-wrap gap-2">
         {props.enfants.map((e) => (
-          <Button key={e.id} variant="secondary" size="sm" data-testid="compte-rendu-enfant" onClick={() => setOuvert(e)}>
+          <Button key={e.id} variant="secondary" size="sm" data-testid="compte-rendu-enfant" onClick={() => void ouvrir(e)}>
             {e.prenom}
           </Button>
         ))}

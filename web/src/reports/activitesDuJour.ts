@@ -3,7 +3,7 @@ import type { ActiviteDuRapport, RessentiActivite } from "./documentTypes";
 
 /** A child's rating of one slot, as the day's ratings give it. */
 export interface NotationDuJour {
-  valeur: RessentiActivite | null;
+  value: RessentiActivite | null;
   note: string | null;
 }
 
@@ -17,6 +17,6 @@ export function activitesPourCompteRendu(
     const activite = plage.activite;
     if (!activite || !activite.enfantsConcernes.includes(enfantId)) return [];
     const notation = notations.get(`${plage.plageHoraireId}:${enfantId}`);
-    return [{ titre: activite.titre, ressenti: notation?.valeur ?? null, note: notation?.note ?? null }];
+    return [{ titre: activite.titre, ressenti: notation?.value ?? null, note: notation?.note ?? null }];
   });
 }

@@ -21,8 +21,6 @@ import { useAujourdhui, type EtatPret } from "./useAujourdhui";
 import { SectionCompteRendu } from "../reports/SectionCompteRendu";
 import { toDateKey } from "../data/dates";
 
-// The day's ratings feed the report's activities once the ratings row is on the cards.
-const SANS_NOTATIONS = new Map();
 
 /** The screen of "/": the childminder's day. */
 export function AujourdhuiPage() {
@@ -47,6 +45,11 @@ export function AujourdhuiPage() {
       nbEnfants={presents.length}
       meteo={jour.meteo}
       meteoTooltip={jour.bulletin?.resolvedLabel}
+      bandeau={
+        calendrier.titreBandeau
+          ? { nom: calendrier.titreBandeau, finLe: calendrier.finBandeau, mention: calendrier.mentionBandeau }
+          : null
+      }
     />
   );
   const panneauDemain = (
@@ -89,7 +92,6 @@ export function AujourdhuiPage() {
         amPrenom={donnees.prenom}
         dateIso={toDateKey(aujourdhui)}
         plages={etat.plages}
-        notations={SANS_NOTATIONS}
         couleurSaison={calendrier.palette?.couleurs[0] ?? null}
       />
       {panneauDemain}
