@@ -88,6 +88,9 @@ protected:
         return 0;
     }
     void post_impl(std::function<void()> fn) override { invoke_on_main_thread(std::move(fn)); }
+    void present_impl() override {
+        if (alive_->load() && window_) gtk_window_present(GTK_WINDOW(window_));
+    }
 
 private:
     static void on_app_request(WebKitURISchemeRequest* request, gpointer self);
