@@ -207,7 +207,7 @@ export class App {
   waitForToast(text) {
     return this.waitFor(
       async () => {
-        const all = await this.exec('return [...document.querySelectorAll("[data-sonner-toast]")].map((t) => t.textContent).join("\\n")');
+        const all = await this.exec('return [...document.querySelectorAll("[data-sonner-toast]")].map((t) => t.textContent).join("\\n").replace(/\\u00a0/g, " ")');
         return all.includes(text) && all;
       },
       { what: `the notification "${text}"` },

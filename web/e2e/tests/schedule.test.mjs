@@ -76,7 +76,7 @@ e2eTest('the schedule section draws the day, marks overlaps, checks a slot, copi
     await choisir(app, '[data-testid="profil-selector"]', `[data-testid="profil-option-${profils[0].id}"]`);
     await app.waitFor(async () => (await app.text('[data-testid="profil-selector"]')).includes('semaine standard'), { what: 'the default, active' });
     await app.click('[data-testid="profil-delete"]');
-    await app.waitFor(() => app.exec('return document.body.innerText.includes(\'supprimer "semaine standard" ?\')'), { what: 'the confirmation' });
+    await app.waitFor(() => app.exec('return document.body.innerText.replace(/\\u00a0/g, " ").includes(\'supprimer "semaine standard" ?\')'), { what: 'the confirmation' });
     await app.click('.bg-destructive');
     await app.waitForToast('profil supprimé.');
     await app.waitFor(async () => (await app.text('[data-testid="profil-selector"]')).includes('mercredi avec les grands (par défaut)'), {
@@ -116,7 +116,7 @@ e2eTest('rituals: a card says its moment and length; a length of 0 or beyond an 
 
     // Deleting asks first.
     await app.exec('[...document.querySelectorAll("[data-testid=rituel-card] button")].find((b) => b.textContent === "supprimer").click()');
-    await app.waitFor(() => app.exec('return document.body.innerText.includes("supprimer « lavage des mains » ?")'), { what: 'the confirmation' });
+    await app.waitFor(() => app.exec('return document.body.innerText.replace(/\\u00a0/g, " ").includes("supprimer « lavage des mains » ?")'), { what: 'the confirmation' });
     await app.click('.bg-destructive');
     await app.waitForToast('rituel supprimé.');
     assert.equal((await app.sql('SELECT COUNT(*) AS n FROM rituels'))[0].n, 0);
