@@ -45,6 +45,7 @@ export function activiteChoisie(
   plage: PlageProfil,
   enfants: readonly EnfantPresent[],
   raisons: string[],
+  materielIds: number[],
 ): ActiviteChoisie {
   const longueur = timeToMinutes(plage.heure_fin) - timeToMinutes(plage.heure_debut);
   const choisie: ActiviteChoisie = {
@@ -54,6 +55,7 @@ export function activiteChoisie(
     enfantsConcernes: enfants.map((enfant) => enfant.id),
     duree: Math.min(Math.max(longueur, activite.duree_min_min), activite.duree_max_min),
     materielRequis: decouperMateriel(activite.materiel_texte),
+    materielIds,
     raisonsDuChoix: raisons,
   };
   if (activite.deroule) choisie.deroule = activite.deroule;
