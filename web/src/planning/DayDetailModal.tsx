@@ -148,8 +148,7 @@ export function DayDetailModal(props: DayDetailModalProps) {
                         </span>
                         {props.materielDispo.length > 0 && (
                           <VignettesMateriel
-                            activiteId={activite.activiteId}
-                            materielRequis={activite.materielRequis}
+                            activite={activite}
                             materielDispo={props.materielDispo}
                             mappingMateriel={props.mappingMateriel}
                             size={32}
