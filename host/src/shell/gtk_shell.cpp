@@ -157,8 +157,12 @@ gboolean GtkShell::on_message(WebKitUserContentManager*, JSCValue* value, WebKit
     // holds no pointer to the shell, and answers nothing once the window is destroyed.
     shell->hooks_.on_message(std::move(message), [alive = shell->alive_, reply, shared_context](std::string answer) {
         invoke_on_main_thread([alive, reply, shared_context, answer = std::move(answer)] {
-            // After the loop this may run on the answering worker: touch nothing of WebKit then.
-            if (!alive->load()) return;
+            // After the loop this may run on the answering worker: touch nothing of WebKit then,
+            // not even the last unref of the page's context (kept until the process ends).
+            if (!alive->load()) {
+                new std::shared_ptr<JSCContext>(shared_context);
+                return;
+            }
             GObjectPtr<JSCValue> result(jsc_value_new_string(shared_context.get(), answer.c_str()));
             webkit_script_message_reply_return_value(reply, result.get());
             webkit_script_message_reply_unref(reply);
