@@ -321,8 +321,12 @@ export function EmailSection() {
                           <SelectValue />
                         </SelectTrigger>
                         <SelectContent>
-                          <SelectItem value="starttls">STARTTLS (587)</SelectItem>
-                          <SelectItem value="ssl">SSL/TLS (465)</SelectItem>
+                          <SelectItem value="starttls" data-testid="email-security-starttls">
+                            STARTTLS (587)
+                          </SelectItem>
+                          <SelectItem value="ssl" data-testid="email-security-ssl">
+                            SSL/TLS (465)
+                          </SelectItem>
                         </SelectContent>
                       </Select>
                     </div>
