@@ -1,4 +1,4 @@
-import { materielPourActivite } from "../catalogue/materielActivite";
+import { materielPourActivite, type ActivitePlanifiee } from "../catalogue/materielActivite";
 import type { MappingMateriel } from "../catalogue/types";
 import { useTranslation } from "../i18n";
 import type { Materiel } from "../materials/types";
@@ -6,8 +6,7 @@ import { cn } from "../ui/cn";
 import { ImageMateriel } from "./ImageMateriel";
 
 export interface VignettesMaterielProps {
-  activiteId: string;
-  materielRequis: readonly string[];
+  activite: ActivitePlanifiee;
   materielDispo: readonly Materiel[];
   mappingMateriel: MappingMateriel;
   size?: number;
@@ -18,8 +17,7 @@ export interface VignettesMaterielProps {
 // The materials an activity needs, as small pictures. Opening a material's form from here
 // comes with the materials library's own thumbnails, which take this place.
 export function VignettesMateriel({
-  activiteId,
-  materielRequis,
+  activite,
   materielDispo,
   mappingMateriel,
   size = 36,
@@ -27,7 +25,7 @@ export function VignettesMateriel({
   className,
 }: VignettesMaterielProps) {
   const { t } = useTranslation();
-  const materiels = materielPourActivite(activiteId, materielRequis, materielDispo, mappingMateriel);
+  const materiels = materielPourActivite(activite, materielDispo, mappingMateriel);
   if (materiels.length === 0) return null;
   const montres = materiels.slice(0, max);
   const reste = materiels.slice(max);
