@@ -15,23 +15,51 @@ const DB = 'sqlite:grelune.db';
 const select = (app, query, values = []) => app.invoke('plugin:sql|select', { db: DB, query, values });
 const texte = (app) => app.exec('return document.body.innerText');
 
+/** Keeps every notification's text as it appears, so a slow poll cannot miss a short one. */
+function watchNotifications(app) {
+  return app.exec(`
+    window.__notifications = [];
+    new MutationObserver(() => {
+      for (const t of document.querySelectorAll('[data-sonner-toast]')) {
+        if (!window.__notifications.includes(t.textContent)) window.__notifications.push(t.textContent);
+      }
+    }).observe(document.body, { childList: true, subtree: true, characterData: true });`);
+}
+const notified = (app, text) =>
+  app
+    // French puts a no-break space before "!" and ":"; the test writes a plain one.
+    .waitFor(async () => (await app.exec('return window.__notifications || []')).some((n) => n.replaceAll('\u00a0', ' ').includes(text)), {
+      what: `the notification "${text}"`,
+    })
+    .catch(async (e) => {
+      throw new Error(`${e.message}; seen: ${JSON.stringify(await app.exec('return window.__notifications || []'))}`);
+    });
+
 /** Types into a field once it is scrolled into the middle of the window. */
 async function fill(app, testid, value) {
   await app.exec(`document.querySelector('[data-testid="${testid}"]').scrollIntoView({ block: 'center' })`);
   await app.type(`[data-testid="${testid}"]`, value);
 }
 
+const listOpen = (app) => app.exec('return !!document.querySelector(\'[role="listbox"]\')');
+
+/** Picks an option of a select list, as a person would: open it, click the option. */
 async function choose(app, trigger, option) {
   await app.exec(`document.querySelector('[data-testid="${trigger}"]').scrollIntoView({ block: 'center' })`);
   await app.click(`[data-testid="${trigger}"]`);
+  await app.waitForElement(`[role="option"][data-testid="${option}"]`);
+  await sleep(300); // the list's opening animation
+  const label = (await app.exec(`return document.querySelector('[role="option"][data-testid="${option}"]').textContent`)).trim();
   await app.click(`[role="option"][data-testid="${option}"]`);
-  await app.waitFor(async () => !(await app.exec('return document.querySelector(\'[role="listbox"]\')')), {
-    what: 'the list closed',
-    timeout: 3000,
-  }).catch(async (e) => {
-    console.log('still open:', await app.exec('return document.querySelector(\'[role="listbox"]\')?.parentElement?.outerHTML.slice(0, 300)'));
-    throw e;
-  });
+  // A click that lands while the list is still settling may leave it open: Escape closes it.
+  for (let i = 0; i < 30 && (await listOpen(app)); i++) await sleep(100);
+  if (await listOpen(app)) {
+    await app.cmd('POST', '/actions', {
+      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: '\uE00C' }, { type: 'keyUp', value: '\uE00C' }] }],
+    });
+    await app.waitFor(async () => !(await listOpen(app)), { what: 'the list closed', timeout: 3000 });
+  }
+  assert.equal((await app.exec(`return document.querySelector('[data-testid="${trigger}"]').textContent`)).trim(), label, `${label} chosen`);
 }
 
 /** Every text of every table of the database, in one string. */
@@ -113,10 +141,9 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
     await fill(app, 'email-password', smtp.password);
     await app.screenshot('email-settings-filled');
 
+    await watchNotifications(app);
     await app.click('[data-testid="email-test"]');
-    await app.waitFor(async () => (await texte(app)).includes("connexion réussie ! l'envoi des comptes-rendus est prêt."), {
-      what: 'the successful test',
-    });
+    await notified(app, "connexion réussie ! l'envoi des comptes-rendus est prêt.");
     assert.ok(smtp.authAttempts().some((a) => a.server === 'starttls' && a.ok), 'the server saw the login');
     await app.screenshot('email-settings-tested');
 
@@ -141,8 +168,9 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
     await app.waitForElement('[data-testid="email-configured"]');
     assert.equal(await app.exec('return document.querySelector(\'[data-testid="email-password"]\').value'), '');
     assert.match(await app.exec('return document.querySelector(\'[data-testid="email-password"]\').placeholder'), /déjà enregistré/);
+    await watchNotifications(app);
     await app.click('[data-testid="email-save"]');
-    await app.waitFor(async () => (await texte(app)).includes("vos réglages d'envoi sont enregistrés."), { what: 'the save' });
+    await notified(app, "vos réglages d'envoi sont enregistrés.");
     assert.equal(keyring.lookup('smtp-password'), smtp.password, 'an empty field keeps the password');
 
     // The export folder: the default one does not exist yet.
@@ -161,10 +189,11 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
     // Another folder, chosen in the system's dialog.
     const choisi = join(home.HOME, 'Comptes-rendus');
     mkdirSync(choisi);
+    await watchNotifications(app);
     await app.click('[data-testid="dossier-export-choisir"]');
     await answerFolderDialog("choisir le dossier d'enregistrement", `${choisi}/`);
     await app.waitFor(async () => (await app.text('[data-testid="dossier-export-chemin"]')) === choisi, { what: 'the chosen folder' });
-    assert.match(await texte(app), /dossier d'enregistrement mis à jour\./);
+    await notified(app, "dossier d'enregistrement mis à jour.");
     assert.deepEqual(await select(app, "SELECT value FROM settings WHERE key = 'output.root_directory'"), [{ value: choisi }]);
     await app.screenshot('export-folder-chosen');
 
