@@ -10,6 +10,7 @@
 #include <webkit2/webkit2.h>
 
 #include "lib/asset_server.h"
+#include "lib/download_name.h"
 #include "lib/page_recovery.h"
 #include "plugins/file_io.h"
 #include "shell/gobject_ptr.h"
@@ -64,19 +65,6 @@ void prefer_system_languages(WebKitWebContext* context) {
     for (const auto& t : tags) list.push_back(t.c_str());
     list.push_back(nullptr);
     webkit_web_context_set_preferred_languages(context, list.data());
-}
-
-// A free name for a download in `folder`: the suggested file name stripped of any folder part,
-// with " (2)", " (3)"… before its extension when the name is taken.
-std::filesystem::path download_destination(const std::filesystem::path& folder, const std::string& suggested) {
-    std::filesystem::path name = std::filesystem::path(suggested).filename();
-    if (name.empty() || name == "." || name == "..") name = "download";
-    std::filesystem::path candidate = folder / name;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(candidate, ec) && n < 1000; ++n) {
-        candidate = folder / (name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string());
-    }
-    return candidate;
 }
 
 class GtkShell final : public Shell {
