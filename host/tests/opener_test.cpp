@@ -84,6 +84,25 @@ TEST_F(OpenerTest, RevealOpensTheContainingFolder) {
     EXPECT_EQ(launcher->launched, std::vector<std::string>{uri_of(report.parent_path())});
     const std::string db = (home.paths().data / "grelune.db").native();
     EXPECT_EQ(opener.run("reveal_item_in_dir", {{"path", db}}).error, "Not allowed to open path " + db);
+    // The export folder itself is shown as it is: its parent is the data folder.
+    launcher->launched.clear();
+    ASSERT_TRUE(opener.run("reveal_item_in_dir", {{"path", (home.paths().data / "exports").native()}}).ok);
+    EXPECT_EQ(launcher->launched, std::vector<std::string>{uri_of(home.paths().data / "exports")});
+}
+
+TEST_F(OpenerTest, OpensOnlyFoldersAndPdfFiles) {
+    const fs::path exports = home.paths().data / "exports";
+    for (const char* name : {"run.sh", "photo.jpg", "page.html", "rapport.pdf.desktop", "no-extension"})
+        TempHome::write(exports / name, "#!/bin/sh");
+    TempHome::write(exports / "UPPER.PDF", "%PDF");
+    for (const char* name : {"run.sh", "photo.jpg", "page.html", "rapport.pdf.desktop", "no-extension"}) {
+        const std::string p = (exports / name).native();
+        EXPECT_EQ(opener.run("open_path", {{"path", p}}).error,
+                  "Not allowed to open path " + p + ": only folders and PDF files open");
+    }
+    EXPECT_TRUE(opener.run("open_path", {{"path", (exports / "UPPER.PDF").native()}}).ok);
+    EXPECT_TRUE(opener.run("open_path", {{"path", (exports / "1-Lea").native()}}).ok);
+    EXPECT_EQ(launcher->launched.size(), 2u);
 }
 
 TEST_F(OpenerTest, FailuresOfTheSystemAreReported) {

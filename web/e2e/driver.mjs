@@ -50,8 +50,12 @@ async function request(base, method, path, body, timeoutMs = 30_000) {
 }
 
 export class App {
-  /** Starts the application through WebKitWebDriver on the given home (a new one by default). */
-  static async start({ home = makeHome(), env = {}, language } = {}) {
+  /**
+   * Starts the application through WebKitWebDriver on the given home (a new one by default).
+   * A new data folder opens the first-run wizard; unless `firstRun` is set, the wizard is
+   * marked done and the page restarted, so that the test begins on the main screens.
+   */
+  static async start({ home = makeHome(), env = {}, language, firstRun = false } = {}) {
     const port = await freePort();
     const childEnv = { ...process.env, ...trustEnv(), ...home, ...env };
     if (language) Object.assign(childEnv, { LANG: language, LANGUAGE: language, LC_ALL: language });
@@ -82,6 +86,7 @@ export class App {
     }
     const app = new App(base, session.sessionId, driver, home);
     await app.setTimeouts({ script: 30_000, implicit: 0 });
+    if (!firstRun) await app.skipWizard();
     return app;
   }
 
@@ -115,6 +120,28 @@ export class App {
     });
     if (!reply.ok) throw new Error(reply.error);
     return reply.value;
+  }
+
+  /** Marks the first-run wizard done (a no-op once it is) and restarts the page. */
+  async skipWizard() {
+    await this.waitForElement('#root');
+    let done;
+    try {
+      done = await this.sql('SELECT value FROM settings WHERE key = $1', ['wizard_completed']);
+    } catch {
+      return; // a database that cannot open: the page shows its own boot error
+    }
+    if (done[0]?.value === 'true') return;
+    await this.sql("INSERT INTO settings (key, value) VALUES ('wizard_completed', 'true') ON CONFLICT(key) DO UPDATE SET value = 'true'");
+    await this.navigate('app://localhost/');
+  }
+
+  /** Reads (or, for a statement that returns nothing, runs) SQL on the application's database. */
+  async sql(query, values = []) {
+    const db = 'sqlite:grelune.db';
+    await this.invoke('plugin:sql|load', { db });
+    if (/^\s*(select|pragma)/i.test(query)) return this.invoke('plugin:sql|select', { db, query, values });
+    return this.invoke('plugin:sql|execute', { db, query, values });
   }
 
   async waitFor(fn, { timeout = 20_000, interval = 100, what = 'condition' } = {}) {

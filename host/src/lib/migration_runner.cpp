@@ -80,21 +80,29 @@ std::optional<std::string> set_execution_time(sqlite3* db, std::int64_t version,
     return std::nullopt;
 }
 
-// The script and its bookkeeping row commit together or not at all.
-std::optional<std::string> apply(sqlite3* db, const Migration& m) {
-    const auto started = std::chrono::steady_clock::now();
-    auto failed = exec_script(db, "BEGIN IMMEDIATE");
-    if (!failed) failed = exec_script(db, m.sql);
-    if (!failed) failed = record(db, m, migration_checksum(m.sql));
-    if (!failed) failed = exec_script(db, "COMMIT");
-    if (failed) {
-        // Some errors end the transaction by themselves; roll back only what is still open.
-        if (!sqlite3_get_autocommit(db)) exec_script(db, "ROLLBACK");
-        return "error while executing " + named(m.version) + " (" + std::string(m.description) + "): " + *failed;
+// Under the write lock: the applied versions checked against the list, in list order up to the
+// first record not applied yet, which is answered (none when the schema is up to date).
+std::optional<std::string> next_pending(sqlite3* db, std::span<const Migration> migrations, const Migration*& next) {
+    next = nullptr;
+    if (auto e = exec_script(db, kBookkeeping)) return e;
+    if (auto e = check_partial(db)) return e;
+    Applied applied;
+    if (auto e = read_applied(db, applied)) return e;
+    for (const auto& [version, sum] : applied) {
+        bool listed = false;
+        for (const auto& m : migrations) listed = listed || m.version == version;
+        if (!listed) return named(version) + " was previously applied but is missing in the resolved migrations";
     }
-    const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started);
-    if (auto e = set_execution_time(db, m.version, elapsed.count()))
-        return "error while recording " + named(m.version) + ": " + *e;
+    for (const auto& m : migrations) {
+        auto found = applied.find(m.version);
+        if (found == applied.end()) {
+            next = &m;  // records after it are checked once it is applied
+            return std::nullopt;
+        }
+        const auto sum = migration_checksum(m.sql);
+        if (found->second.size() != sum.size() || std::memcmp(found->second.data(), sum.data(), sum.size()) != 0)
+            return named(m.version) + " was previously applied but has been modified";
+    }
     return std::nullopt;
 }
 
@@ -108,29 +116,34 @@ MigrationChecksum migration_checksum(std::string_view sql) {
     return sum;
 }
 
+// Each record in its own transaction, its script and bookkeeping row committing together. The
+// applied versions are read after taking the write lock, so that two processes loading a fresh
+// file at once never both apply the same record.
 std::optional<std::string> run_migrations(sqlite3* db, std::span<const Migration> migrations) {
-    if (auto e = exec_script(db, kBookkeeping)) return e;
-    if (auto e = check_partial(db)) return e;
-
-    Applied applied;
-    if (auto e = read_applied(db, applied)) return e;
-    for (const auto& [version, sum] : applied) {
-        bool listed = false;
-        for (const auto& m : migrations) listed = listed || m.version == version;
-        if (!listed) return named(version) + " was previously applied but is missing in the resolved migrations";
-    }
-
-    for (const auto& m : migrations) {
-        auto found = applied.find(m.version);
-        if (found == applied.end()) {
-            if (auto e = apply(db, m)) return e;
-            continue;
+    for (;;) {
+        const auto started = std::chrono::steady_clock::now();
+        if (auto e = exec_script(db, "BEGIN IMMEDIATE")) return e;
+        const Migration* next = nullptr;
+        std::optional<std::string> failed = next_pending(db, migrations, next);
+        if (!failed && next) {
+            failed = exec_script(db, next->sql);
+            if (!failed) failed = record(db, *next, migration_checksum(next->sql));
+            if (failed)
+                failed = "error while executing " + named(next->version) + " (" + std::string(next->description) +
+                         "): " + *failed;
         }
-        const auto sum = migration_checksum(m.sql);
-        if (found->second.size() != sum.size() || std::memcmp(found->second.data(), sum.data(), sum.size()) != 0)
-            return named(m.version) + " was previously applied but has been modified";
+        if (!failed) failed = exec_script(db, "COMMIT");
+        if (failed) {
+            // Some errors end the transaction by themselves; roll back only what is still open.
+            if (!sqlite3_get_autocommit(db)) exec_script(db, "ROLLBACK");
+            return failed;
+        }
+        if (!next) return std::nullopt;
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - started);
+        if (auto e = set_execution_time(db, next->version, elapsed.count()))
+            return "error while recording " + named(next->version) + ": " + *e;
     }
-    return std::nullopt;
 }
 
 }  // namespace grelune

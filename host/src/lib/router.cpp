@@ -13,14 +13,54 @@ std::string Router::encode(const Outcome& outcome) {
     return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Plugin* Router::plugin(std::string_view name) const {
+Plugin* Router::plugin(std::string_view name) {
+    std::lock_guard lock(mutex_);
     for (const auto& p : plugins_) {
         if (p->name() == name) return p.get();
     }
     return nullptr;
 }
 
+namespace {
+
+// The deepest nesting of lists and objects in a JSON text, outside its strings; stops counting
+// past `limit`.
+int nesting(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool in_string = false, escaped = false;
+    for (char c : text) {
+        if (in_string) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest && (deepest = depth) > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+void Router::close() {
+    std::vector<std::unique_ptr<Plugin>> closing;
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        closing.swap(plugins_);
+    }
+    closing.clear();  // each plug-in runs its queued work and answers it as it goes
+}
+
 void Router::handle(std::string_view message, Reply reply) {
+    if (nesting(message, kMaxDepth) > kMaxDepth) {
+        reply(encode(Outcome::failure("malformed message: nested deeper than " + std::to_string(kMaxDepth) + " levels")));
+        return;
+    }
     Json parsed = Json::parse(message, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("cmd") || !parsed["cmd"].is_string()) {
         reply(encode(Outcome::failure("malformed message")));
@@ -39,7 +79,9 @@ void Router::handle(std::string_view cmd, const Json& args, Responder done) {
         std::string_view name = rest.substr(0, bar);
         std::string_view op = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
         Plugin* target = plugin(name);
-        if (!target || op.empty()) {
+        if (closed_) {
+            done(Outcome::failure("the application is closing"));
+        } else if (!target || op.empty()) {
             done(Outcome::failure("command " + std::string(cmd) + " not found"));
         } else if (!capability_allows(name, op)) {
             done(Outcome::failure(std::string(cmd) + " not allowed"));

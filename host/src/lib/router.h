@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +26,20 @@ public:
 
     static std::string encode(const Outcome& outcome);
 
+    // Deeper messages are refused before they are parsed: the page's own are a few levels deep.
+    static constexpr int kMaxDepth = 64;
+
+    // At exit: the plug-ins finish what is queued (their answers still go out) and are destroyed;
+    // later messages are answered with a refusal.
+    void close();
+
 private:
-    Plugin* plugin(std::string_view name) const;
+    Plugin* plugin(std::string_view name);
 
     CommandRegistry& commands_;
+    std::mutex mutex_;  // guards plugins_ against close()
     std::vector<std::unique_ptr<Plugin>> plugins_;
+    std::atomic<bool> closed_{false};
 };
 
 }  // namespace grelune

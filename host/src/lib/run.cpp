@@ -10,6 +10,8 @@
 #include <string>
 
 #include "ai/ai_commands.h"
+#include "email/email_commands.h"
+#include "keychain/keychain.h"
 #include "lib/app_paths.h"
 #include "lib/asset_server.h"
 #include "lib/command_registry.h"
@@ -91,11 +93,13 @@ bool automation_requested() {
 // scopes), opener, SQL; and the path service.
 std::vector<std::unique_ptr<Plugin>> make_plugins(const AppPaths& paths, TaskPool& tasks, GrantStore& grants,
                                                   DialogBackend& dialogs, std::shared_ptr<Launcher> launcher) {
+    auto database = std::make_shared<DatabaseFiles>(paths.database());
     std::vector<std::unique_ptr<Plugin>> list;
     list.push_back(std::make_unique<DialogPlugin>(dialogs, grants));
-    list.push_back(std::make_unique<FsPlugin>(tasks, file_system_scope(paths, grants)));
+    list.push_back(std::make_unique<FsPlugin>(tasks, file_system_scope(paths, grants), database));
     list.push_back(std::make_unique<OpenerPlugin>(tasks, opener_scope(paths, grants), std::move(launcher)));
-    list.push_back(std::make_unique<SqlPlugin>(paths.database(), migration_list()));
+    list.push_back(std::make_unique<SqlPlugin>(paths.database(), migration_list(), SqlPlugin::kConnections,
+                                               SqlPlugin::kStatementLimit, database));
     list.push_back(std::make_unique<PathPlugin>(paths));
     return list;
 }
@@ -114,6 +118,9 @@ void run() {
     CommandRegistry commands(tasks);
     ai::install_ai_commands(commands, make_ai_client());
     GrantStore grants(paths.grants_file());
+    // A report is attached only from where reports are written, as the opener would open it.
+    register_email_commands(commands, std::make_shared<EmailContext>(EmailContext{
+                                          make_secret_service_keychain(), opener_scope(paths, grants), SmtpOptions{test_ca_file()}}));
     GtkDialogBackend dialogs;
     std::shared_ptr<Launcher> launcher = make_gio_launcher();
     const Scope assets_scope = asset_scope(paths, grants);
@@ -135,8 +142,12 @@ void run() {
         std::fputs("error while running the application: the window could not be created\n", stderr);
         std::abort();
     }
-    // Queued tasks still reach the plug-ins: finish them before anything they use goes away.
+    // The window is gone. Queued tasks still reach the plug-ins: finish them, then let the
+    // plug-ins finish their own queues (the SQL pool's writes), before anything they answer
+    // through or use goes away; the shell goes last.
     tasks.join();
+    router.close();
+    shell.reset();
 }
 
 }  // namespace grelune

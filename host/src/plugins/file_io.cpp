@@ -51,12 +51,20 @@ void sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::error_code read_whole_file(const std::filesystem::path& path, std::string& out) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::error_code read_whole_file(const std::filesystem::path& path, std::string& out, const OpenedCheck& check,
+                                unsigned* mode) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (fd.get() < 0) return last_error();
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return last_error();
     if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(st.st_mode)) return std::make_error_code(std::errc::invalid_argument);
+    if (check) {
+        std::error_code ec;
+        auto real = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd.get()), ec);
+        if (ec || !check(real)) return std::make_error_code(std::errc::permission_denied);
+    }
+    if (mode) *mode = st.st_mode & 07777;
     out.clear();
     if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
@@ -72,8 +80,11 @@ std::error_code read_whole_file(const std::filesystem::path& path, std::string& 
 }
 
 std::error_code append_to_file(const std::filesystem::path& path, std::string_view bytes) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    Fd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
     if (fd.get() < 0) return last_error();
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return last_error();
+    if (!S_ISREG(st.st_mode)) return std::make_error_code(std::errc::invalid_argument);
     if (auto ec = write_all(fd.get(), bytes)) return ec;
     return fd.close();
 }

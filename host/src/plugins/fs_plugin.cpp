@@ -25,7 +25,8 @@ bool unsupported(std::string_view op) {
 
 }  // namespace
 
-FsPlugin::FsPlugin(TaskPool& tasks, Scope scope) : tasks_(tasks), scope_(std::move(scope)) {}
+FsPlugin::FsPlugin(TaskPool& tasks, Scope scope, std::shared_ptr<const DatabaseFiles> database)
+    : tasks_(tasks), scope_(std::move(scope)), database_(std::move(database)) {}
 
 void FsPlugin::invoke(std::string_view operation, const Json& args, Responder done) {
     tasks_.spawn([this, op = std::string(operation), args, done = std::move(done)] { done(run(op, args)); });
@@ -52,6 +53,12 @@ fs::path FsPlugin::checked(const std::string& given) const {
     return *p;
 }
 
+fs::path FsPlugin::writable(const fs::path& p, const std::string& given) const {
+    if (database_ && database_->guarded(p))
+        throw OperationError("forbidden path: " + given + " (the open database's files are left alone)");
+    return p;
+}
+
 Outcome FsPlugin::exists(const Json& args) const {
     std::string given = text_arg(args, "path");
     std::error_code ec;
@@ -62,7 +69,7 @@ Outcome FsPlugin::exists(const Json& args) const {
 
 Outcome FsPlugin::mkdir(const Json& args) const {
     std::string given = text_arg(args, "path");
-    fs::path p = checked(given);
+    fs::path p = writable(checked(given), given);
     std::error_code ec;
     bool created = flag_arg(args, "recursive") ? fs::create_directories(p, ec) : fs::create_directory(p, ec);
     if (ec) fail("cannot create folder", given, ec);
@@ -92,17 +99,23 @@ Outcome FsPlugin::read_dir(const Json& args) const {
     return Outcome::success(std::move(entries));
 }
 
+void FsPlugin::read_checked(const std::string& given, std::string& bytes, unsigned* mode) const {
+    auto ec = read_whole_file(checked(given), bytes, [this](const fs::path& real) { return admitted(real); }, mode);
+    if (ec == std::errc::invalid_argument) throw OperationError("cannot read file " + given + ": not a regular file");
+    if (ec) fail("cannot read file", given, ec);
+}
+
 Outcome FsPlugin::read_file(const Json& args) const {
     std::string given = text_arg(args, "path");
     std::string bytes;
-    if (auto ec = read_whole_file(checked(given), bytes)) fail("cannot read file", given, ec);
+    read_checked(given, bytes);
     return Outcome::success(Json{{"data", base64_encode(bytes)}});
 }
 
 Outcome FsPlugin::read_text_file(const Json& args) const {
     std::string given = text_arg(args, "path");
     std::string bytes;
-    if (auto ec = read_whole_file(checked(given), bytes)) fail("cannot read file", given, ec);
+    read_checked(given, bytes);
     if (!is_valid_utf8(bytes)) throw OperationError("cannot read file " + given + ": not valid UTF-8 text");
     return Outcome::success(std::move(bytes));
 }
@@ -111,8 +124,9 @@ Outcome FsPlugin::write_file(const Json& args) const {
     std::string given = text_arg(args, "path");
     auto bytes = base64_decode(text_arg(args, "data"));
     if (!bytes) throw OperationError("cannot write file " + given + ": `data` is not valid Base64");
-    fs::path p = checked(given);
+    fs::path p = writable(checked(given), given);
     auto ec = flag_arg(args, "append") ? append_to_file(p, *bytes) : replace_file(p, *bytes);
+    if (ec == std::errc::invalid_argument) throw OperationError("cannot write file " + given + ": not a regular file");
     if (ec) fail("cannot write file", given, ec);
     return Outcome::success();
 }
@@ -122,6 +136,7 @@ Outcome FsPlugin::remove(const Json& args) const {
     // The entry named, not what a symbolic link points to.
     auto p = scope_.resolve_entry(given);
     if (!p) forbidden(given);
+    writable(*p, given);
     std::error_code ec;
     fs::file_status st = fs::symlink_status(*p, ec);
     if (ec) fail("cannot remove", given, ec);
@@ -137,11 +152,12 @@ Outcome FsPlugin::remove(const Json& args) const {
 Outcome FsPlugin::copy_file(const Json& args) const {
     std::string from = text_arg(args, "from");
     std::string to = text_arg(args, "to");
-    fs::path source = checked(from);
-    fs::path target = checked(to);
-    std::error_code ec;
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw OperationError("cannot copy " + from + " to " + to + ": " + describe(ec));
+    fs::path target = writable(checked(to), to);
+    std::string bytes;
+    unsigned mode = 0644;
+    read_checked(from, bytes, &mode);
+    // As write_file: a copy stopped half-way never leaves half a file under the final name.
+    if (auto ec = replace_file(target, bytes, mode)) throw OperationError("cannot copy " + from + " to " + to + ": " + describe(ec));
     return Outcome::success();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "lib/task_pool.h"
+#include "plugins/database_files.h"
 #include "plugins/plugin.h"
 #include "plugins/scope.h"
 
@@ -10,7 +13,8 @@ namespace grelune {
 // Contents travel as Base64 text.
 class FsPlugin final : public Plugin {
 public:
-    FsPlugin(TaskPool& tasks, Scope scope);
+    // `database`, when given, keeps writes, copies and removes off the open database's files.
+    FsPlugin(TaskPool& tasks, Scope scope, std::shared_ptr<const DatabaseFiles> database = nullptr);
 
     std::string_view name() const override { return "fs"; }
     void invoke(std::string_view operation, const Json& args, Responder done) override;
@@ -29,9 +33,16 @@ private:
     Outcome copy_file(const Json& args) const;
 
     std::filesystem::path checked(const std::string& given) const;
+    // As checked, for a path about to be written, copied onto or removed.
+    std::filesystem::path writable(const std::filesystem::path& p, const std::string& given) const;
+    // Reads a file of the scope whole; throws the plug-in's error texts.
+    void read_checked(const std::string& given, std::string& bytes, unsigned* mode = nullptr) const;
+    // Whether an opened file is where the scope admits it.
+    bool admitted(const std::filesystem::path& real) const { return scope_.admits(real); }
 
     TaskPool& tasks_;
     Scope scope_;
+    std::shared_ptr<const DatabaseFiles> database_;
 };
 
 }  // namespace grelune

@@ -38,6 +38,12 @@ std::string file_uri(const fs::path& p) {
     return uri.get();
 }
 
+bool is_pdf(const fs::path& p) {
+    std::string ext = p.extension().string();
+    for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".pdf";
+}
+
 }  // namespace
 
 std::shared_ptr<Launcher> make_gio_launcher() { return std::make_shared<GioLauncher>(); }
@@ -77,12 +83,22 @@ Outcome OpenerPlugin::open_path(const std::string& given, bool reveal) const {
     auto p = paths_.resolve(given);
     if (!p) return Outcome::failure("Not allowed to open path " + given);
     std::error_code ec;
-    if (!fs::exists(*p, ec)) {
+    const fs::file_status st = fs::status(*p, ec);
+    if (ec || !fs::exists(st)) {
         if (!ec) ec = std::make_error_code(std::errc::no_such_file_or_directory);
         return Outcome::failure("cannot open " + given + ": " + describe(ec));
     }
-    // Revealing opens the folder that holds the item.
-    std::string error = launcher_->launch(file_uri(reveal ? p->parent_path() : *p));
+    fs::path target = *p;
+    if (reveal) {
+        // The folder holding the item, when the scope admits it; the export folder itself (or a
+        // granted folder) is shown as it is, never its parent, which may be the data folder.
+        if (paths_.admits(p->parent_path())) target = p->parent_path();
+        else if (!fs::is_directory(st)) return Outcome::failure("Not allowed to open path " + given);
+    } else if (!fs::is_directory(st) && !(fs::is_regular_file(st) && is_pdf(*p))) {
+        // A document the page wrote, or a folder: never a program or a script.
+        return Outcome::failure("Not allowed to open path " + given + ": only folders and PDF files open");
+    }
+    std::string error = launcher_->launch(file_uri(target));
     if (!error.empty()) return Outcome::failure("cannot open " + given + ": " + error);
     return Outcome::success();
 }

@@ -1,6 +1,9 @@
 #include "plugins/scope.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -37,10 +40,40 @@ bool inside_or_at(const fs::path& p, const fs::path& root) { return p == root ||
 std::optional<fs::path> canonical_path(std::string_view text) {
     auto p = checked_absolute(text);
     if (!p) return std::nullopt;
-    std::error_code ec;
-    fs::path c = fs::weakly_canonical(*p, ec);
-    if (ec) return std::nullopt;
-    return without_trailing_separator(c.lexically_normal());
+    // Component by component, as the kernel will walk it: each link followed where it exists.
+    fs::path resolved = "/";
+    bool missing = false;
+    for (const fs::path& part : p->relative_path()) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            // Beneath a missing folder ".." cannot be judged: a link made there later would decide.
+            if (missing) return std::nullopt;
+            resolved = resolved.parent_path();  // holds no links: ".." is its parent
+            continue;
+        }
+        fs::path next = resolved / part;
+        if (missing) {
+            resolved = std::move(next);
+            continue;
+        }
+        struct stat st {};
+        if (::lstat(next.c_str(), &st) != 0) {
+            if (errno != ENOENT) return std::nullopt;
+            missing = true;
+            resolved = std::move(next);
+            continue;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            // A dangling link would have a write create its target, wherever that is.
+            std::error_code ec;
+            fs::path target = fs::canonical(next, ec);
+            if (ec) return std::nullopt;
+            resolved = std::move(target);
+        } else {
+            resolved = std::move(next);
+        }
+    }
+    return resolved;
 }
 
 std::optional<fs::path> canonical_entry(std::string_view text) {

@@ -11,10 +11,10 @@ namespace grelune {
 struct AppPaths;
 class GrantStore;
 
-// The absolute form of `text` with the symlinks of its existing prefix resolved and "." and ".."
-// folded, so that a scope check sees where the path really leads. Nothing for an empty or
-// relative path, a path holding a NUL byte (the system would cut it short), or one whose
-// existing prefix cannot be resolved.
+// The absolute form of `text` with every symbolic link resolved and "." and ".." folded, so that
+// a scope check sees where the path really leads. Nothing for an empty or relative path, a path
+// holding a NUL byte (the system would cut it short), a ".." after a component that does not
+// exist, a dangling link, or a path that cannot be resolved.
 std::optional<std::filesystem::path> canonical_path(std::string_view text);
 
 // As canonical_path, but the last component is kept as named rather than followed: the entry

@@ -1,7 +1,9 @@
 #include "plugins/sql_plugin.h"
 
+#include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,10 +17,53 @@ namespace {
 
 std::string not_loaded(std::string_view db) { return "database " + std::string(db) + " is not loaded"; }
 
+// SQLite's quick check of the whole file; the damage found, or nothing when the file is sound.
+std::optional<std::string> check_database(sqlite3* db) {
+    std::vector<std::string> findings;
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(5)", -1, &raw, nullptr);
+    SqliteStatement stmt(raw);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+            findings.emplace_back(text ? text : "");
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        const int code = sqlite3_errcode(db) & 0xff;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return std::string(SqlPlugin::kDamaged) + sqlite_error(db);
+        throw OperationError(sqlite_error(db));  // busy, out of memory…: not the file's fault
+    }
+    if (findings.size() == 1 && findings.front() == "ok") return std::nullopt;
+    std::string joined;
+    for (const auto& f : findings) joined += (joined.empty() ? "" : "; ") + f;
+    return std::string(SqlPlugin::kDamaged) + joined;
+}
+
+// Switching needs the file to itself, and SQLite answers "locked" at once rather than waiting
+// when another process is switching or migrating it too: wait here, as long as a busy timeout.
+std::optional<std::string> switch_to_wal(sqlite3* db) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        auto e = exec_script(db, "PRAGMA journal_mode = WAL");
+        if (!e || (sqlite3_errcode(db) & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() > until) return e;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+std::string too_long(std::chrono::milliseconds limit) {
+    return "the query was stopped after running for " + std::to_string(limit.count()) + " ms";
+}
+
 }  // namespace
 
-SqlPlugin::SqlPlugin(std::filesystem::path database, std::span<const Migration> migrations, std::size_t connections)
-    : database_(std::move(database)), migrations_(migrations), connections_(connections ? connections : 1) {}
+SqlPlugin::SqlPlugin(std::filesystem::path database, std::span<const Migration> migrations, std::size_t connections,
+                     std::chrono::milliseconds statement_limit, std::shared_ptr<DatabaseFiles> files)
+    : database_(std::move(database)),
+      migrations_(migrations),
+      connections_(connections ? connections : 1),
+      statement_limit_(statement_limit),
+      files_(std::move(files)) {}
 
 // control_ is joined first (member order), then the pool runs what is queued and joins its workers.
 SqlPlugin::~SqlPlugin() = default;
@@ -43,13 +88,26 @@ Outcome SqlPlugin::load(const Json& args) {
     std::error_code ec;
     std::filesystem::create_directories(database_.parent_path(), ec);
     if (ec) throw OperationError("cannot create the folder " + database_.parent_path().string() + ": " + ec.message());
-    const bool fresh = !std::filesystem::exists(database_, ec);
 
+    // From the first connection on, SQLite may write the log and shared memory files.
+    if (files_) files_->set_open(true);
+    try {
+        return open_and_migrate();
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        if (files_ && !pool_) files_->set_open(false);
+        throw;
+    }
+}
+
+Outcome SqlPlugin::open_and_migrate() {
     auto first = open_page_connection(database_);
     if (!first.db) throw OperationError(first.error);
-    // The journal mode stays with the file: only a new file is switched.
-    if (fresh)
-        if (auto e = exec_script(first.db.get(), "PRAGMA journal_mode = WAL")) throw OperationError(*e);
+    // A damaged file is never run on: the page tells the user how to put a copy back instead.
+    if (auto damage = check_database(first.db.get())) throw OperationError(*damage);
+    // At every load, not only for a new file: a start stopped before this line left a file (an
+    // empty one is a new database to SQLite) that must not stay out of WAL.
+    if (auto e = switch_to_wal(first.db.get())) throw OperationError(*e);
     // On every load, so that a retry after a failed start or a restored file is brought up to date.
     if (auto e = run_migrations(first.db.get(), migrations_)) throw OperationError(*e);
 
@@ -57,6 +115,7 @@ Outcome SqlPlugin::load(const Json& args) {
         std::lock_guard lock(mutex_);
         if (pool_) return Outcome::success(std::string(kConnectionString));
     }
+    guard_page_statements(first.db.get());
     auto pool = open_pool(std::move(first.db));
     std::lock_guard lock(mutex_);
     pool_ = std::move(pool);
@@ -69,6 +128,7 @@ std::shared_ptr<ConnectionPool> SqlPlugin::open_pool(SqliteDb first) const {
     while (connections.size() < connections_) {
         auto next = open_page_connection(database_);
         if (!next.db) throw OperationError(next.error);
+        guard_page_statements(next.db.get());
         connections.push_back(std::move(next.db));
     }
     return std::make_shared<ConnectionPool>(std::move(connections));
@@ -83,6 +143,7 @@ Outcome SqlPlugin::close(const Json& args) {
         closing.swap(pool_);
     }
     if (closing) closing->close();
+    if (files_) files_->set_open(false);
     return Outcome::success();
 }
 
@@ -90,6 +151,23 @@ std::shared_ptr<ConnectionPool> SqlPlugin::loaded_pool(std::string_view db) {
     std::lock_guard lock(mutex_);
     if (db != kConnectionString || !pool_) throw OperationError(not_loaded(db));
     return pool_;
+}
+
+ConnectionPool::Job SqlPlugin::page_job(std::function<Json(sqlite3*)> body, Responder done) const {
+    return [body = std::move(body), done = std::move(done), limit = statement_limit_](sqlite3* connection) {
+        Outcome outcome = run_operation([&] {
+            StatementTimeLimit clock(connection, limit);
+            try {
+                return Outcome::success(body(connection));
+            } catch (const OperationError&) {
+                if (clock.expired()) throw OperationError(too_long(limit));
+                throw;
+            }
+        });
+        // The next call, whichever it is, finds the connection as every call does.
+        reset_page_connection(connection);
+        done(std::move(outcome));
+    };
 }
 
 void SqlPlugin::run_statement(bool select, const Json& args, Responder done) {
@@ -105,12 +183,10 @@ void SqlPlugin::run_statement(bool select, const Json& args, Responder done) {
     });
     if (!checked.ok) return done(checked);
 
-    auto job = [select, query = std::move(query), values = std::move(values), done](sqlite3* connection) {
-        done(run_operation([&] {
-            return Outcome::success(select ? select_rows(connection, query, values)
-                                           : execute_statement(connection, query, values));
-        }));
+    auto body = [select, query = std::move(query), values = std::move(values)](sqlite3* connection) {
+        return select ? select_rows(connection, query, values) : execute_statement(connection, query, values);
     };
+    auto job = page_job(std::move(body), done);
     // A close may have won the race since the pool was looked up.
     if (!pool->submit(std::move(job))) done(Outcome::failure(not_loaded(db)));
 }
@@ -127,9 +203,9 @@ void SqlPlugin::run_batch(const Json& args, Responder done) {
     });
     if (!checked.ok) return done(checked);
 
-    auto job = [statements = std::move(statements), done](sqlite3* connection) {
-        done(run_operation([&] { return Outcome::success(execute_batch(connection, statements)); }));
-    };
+    auto job = page_job([statements = std::move(statements)](sqlite3* connection) {
+        return execute_batch(connection, statements);
+    }, done);
     if (!pool->submit(std::move(job))) done(Outcome::failure(not_loaded(db)));
 }
 

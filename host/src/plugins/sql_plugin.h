@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -9,6 +11,7 @@
 
 #include "lib/migrations.h"
 #include "lib/task_pool.h"
+#include "plugins/database_files.h"
 #include "plugins/plugin.h"
 #include "plugins/sql_pool.h"
 
@@ -20,10 +23,15 @@ namespace grelune {
 class SqlPlugin final : public Plugin {
 public:
     static constexpr std::string_view kConnectionString = "sqlite:grelune.db";
+    // Begins the load's error when the file fails SQLite's check: the page recognises it.
+    static constexpr std::string_view kDamaged = "database file damaged: ";
     static constexpr std::size_t kConnections = 4;
+    // Far beyond any statement of the page's features; a runaway one is stopped.
+    static constexpr std::chrono::milliseconds kStatementLimit{60'000};
 
     SqlPlugin(std::filesystem::path database, std::span<const Migration> migrations,
-              std::size_t connections = kConnections);
+              std::size_t connections = kConnections, std::chrono::milliseconds statement_limit = kStatementLimit,
+              std::shared_ptr<DatabaseFiles> files = nullptr);
     ~SqlPlugin() override;
 
     std::string_view name() const override { return "sql"; }
@@ -31,15 +39,20 @@ public:
 
 private:
     Outcome load(const Json& args);
+    Outcome open_and_migrate();
     Outcome close(const Json& args);
     void run_statement(bool select, const Json& args, Responder done);
     void run_batch(const Json& args, Responder done);
+    // A call of the page on one pooled connection: bounded in time, the connection reset after it.
+    ConnectionPool::Job page_job(std::function<Json(sqlite3*)> body, Responder done) const;
     std::shared_ptr<ConnectionPool> open_pool(SqliteDb first) const;
     std::shared_ptr<ConnectionPool> loaded_pool(std::string_view db);
 
     const std::filesystem::path database_;
     const std::span<const Migration> migrations_;
     const std::size_t connections_;
+    const std::chrono::milliseconds statement_limit_;
+    const std::shared_ptr<DatabaseFiles> files_;
     std::mutex mutex_;
     std::shared_ptr<ConnectionPool> pool_;
     // Loads and closes run here one at a time, off the caller's thread. Declared last, so it is

@@ -18,6 +18,8 @@ namespace {
 // Trailing statements are refused rather than dropped, so the page never believes they ran.
 SqliteStatement prepare_one(sqlite3* db, std::string_view query) {
     if (query.size() > static_cast<std::size_t>(INT_MAX)) throw OperationError("query too long");
+    // SQLite would stop reading at the NUL and run only what comes before it.
+    if (query.find('\0') != std::string_view::npos) throw OperationError("the query holds a NUL character");
     const char* end = query.data() + query.size();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;

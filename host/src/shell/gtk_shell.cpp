@@ -1,5 +1,7 @@
 // The GTK 3 + WebKitGTK 4.1 backend of the shell.
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <sys/prctl.h>
 #include <csignal>
 
@@ -62,6 +64,19 @@ void prefer_system_languages(WebKitWebContext* context) {
     webkit_web_context_set_preferred_languages(context, list.data());
 }
 
+// A free name for a download in `folder`: the suggested file name stripped of any folder part,
+// with " (2)", " (3)"… before its extension when the name is taken.
+std::filesystem::path download_destination(const std::filesystem::path& folder, const std::string& suggested) {
+    std::filesystem::path name = std::filesystem::path(suggested).filename();
+    if (name.empty() || name == "." || name == "..") name = "download";
+    std::filesystem::path candidate = folder / name;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(candidate, ec) && n < 1000; ++n) {
+        candidate = folder / (name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string());
+    }
+    return candidate;
+}
+
 class GtkShell final : public Shell {
 public:
     using Shell::Shell;
@@ -82,9 +97,12 @@ private:
     static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                      gpointer self);
     static WebKitWebView* on_automation_view(WebKitAutomationSession*, gpointer self);
+    static gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer self);
 
     GtkWidget* window_ = nullptr;
     WebKitWebView* view_ = nullptr;
+    // False once the window is destroyed.
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 
 void GtkShell::on_app_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -105,7 +123,7 @@ void GtkShell::on_asset_request(WebKitURISchemeRequest* request, gpointer self) 
         return;
     }
     std::string body;
-    if (read_whole_file(path, body)) {
+    if (read_whole_file(path, body, shell->hooks_.asset_allowed)) {
         finish_with_error(request, "asset not found");
         return;
     }
@@ -128,8 +146,12 @@ gboolean GtkShell::on_message(WebKitUserContentManager*, JSCValue* value, WebKit
     webkit_script_message_reply_ref(reply);
     GObjectPtr<JSCContext> context(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
     auto shared_context = std::shared_ptr<JSCContext>(context.release(), GObjectUnref());
-    shell->hooks_.on_message(std::move(message), [shell, reply, shared_context](std::string answer) {
-        shell->post([reply, shared_context, answer = std::move(answer)] {
+    // The answer may come from a worker after the window is gone (and the shell with it): it
+    // holds no pointer to the shell, and answers nothing once the window is destroyed.
+    shell->hooks_.on_message(std::move(message), [alive = shell->alive_, reply, shared_context](std::string answer) {
+        invoke_on_main_thread([alive, reply, shared_context, answer = std::move(answer)] {
+            // After the loop this may run on the answering worker: touch nothing of WebKit then.
+            if (!alive->load()) return;
             GObjectPtr<JSCValue> result(jsc_value_new_string(shared_context.get(), answer.c_str()));
             webkit_script_message_reply_return_value(reply, result.get());
             webkit_script_message_reply_unref(reply);
@@ -150,11 +172,33 @@ gboolean GtkShell::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decisi
         webkit_policy_decision_use(decision);
         return TRUE;
     }
+    // A document the page made itself (a blob of its own origin) is saved as a download.
+    if (uri.starts_with("blob:app://localhost/")) {
+        webkit_policy_decision_download(decision);
+        return TRUE;
+    }
     // Every other origin stays out of the window; links the user follows open outside.
     webkit_policy_decision_ignore(decision);
     if (webkit_navigation_action_is_user_gesture(action) || type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
         shell->hooks_.open_external(uri);
     }
+    return TRUE;
+}
+
+// Downloads go to the user's download folder, never where the page would say.
+gboolean GtkShell::on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer self) {
+    auto* shell = static_cast<GtkShell*>(self);
+    std::filesystem::path folder = shell->paths_.downloads.empty() ? shell->paths_.home / "Downloads" : shell->paths_.downloads;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path target = download_destination(folder, suggested ? suggested : "");
+    std::unique_ptr<char, decltype(&g_free)> uri(g_filename_to_uri(target.c_str(), nullptr, nullptr), g_free);
+    if (ec || !uri) {
+        webkit_download_cancel(download);
+        return TRUE;
+    }
+    webkit_download_set_allow_overwrite(download, FALSE);
+    webkit_download_set_destination(download, uri.get());
     return TRUE;
 }
 
@@ -174,6 +218,12 @@ bool GtkShell::create_window_impl() {
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
 
     prefer_system_languages(context);
+    g_signal_connect(context, "download-started",
+                     G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer self) {
+                         g_signal_connect(download, "decide-destination",
+                                          G_CALLBACK(&GtkShell::on_decide_destination), self);
+                     }),
+                     this);
     webkit_web_context_register_uri_scheme(context, "app", &GtkShell::on_app_request, this, nullptr);
     webkit_web_context_register_uri_scheme(context, "asset", &GtkShell::on_asset_request, this, nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
@@ -253,7 +303,11 @@ bool GtkShell::create_window_impl() {
                          gtk_widget_destroy(GTK_WIDGET(window));
                      }),
                      window_);
-    g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
+    g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+                         static_cast<GtkShell*>(self)->alive_->store(false);
+                         gtk_main_quit();
+                     }),
+                     this);
 
     webkit_web_view_load_uri(view_, window_config_.url.c_str());
     gtk_widget_show_all(window_);

@@ -61,6 +61,18 @@ describe("boot", () => {
     expect(await screen.findByText(host.dataDir)).toBeDefined();
   });
 
+  it("tells how to put a copy back when the database file is damaged", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    host = installTestHost();
+    host.failNext("plugin:sql|load", "database file damaged: file is not a database");
+    render(<App />);
+    expect(await screen.findByText("database file damaged: file is not a database")).toBeDefined();
+    expect(screen.getByText(/votre fichier de données est endommagé/)).toBeDefined();
+    expect(screen.getByText(/copie automatique la plus récente/)).toBeDefined();
+    expect(screen.queryByText(/il repartira sur une base neuve$/)).toBeNull();
+    expect(await screen.findByText(host.dataDir)).toBeDefined();
+  });
+
   it("opens the wizard at its stored step when it is not completed", async () => {
     host = installTestHost();
     registerBootStep("wizard", (ctx) => {

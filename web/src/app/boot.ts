@@ -62,7 +62,7 @@ export function runStartupTasks(): void {
 export async function runBoot(): Promise<BootContext> {
   if (!isDesktopHost()) throw new Error(HOST_MISSING_MESSAGE);
   await selfTestDb();
-  // Until the wizard joins, there is no first run to lead: the application opens directly.
+  // The wizard's own step reads its state; without it the application opens directly.
   const context: BootContext = { wizard: { completed: true, currentStep: 1 } };
   for (const step of steps) {
     if (step.await) await step.run(context);

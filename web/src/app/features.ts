@@ -6,6 +6,9 @@ import { usePaletteDuJour } from "../calendar/useCalendrier";
 // The layout takes the colours of the day from the seasonal calendar.
 provideDayPalette(usePaletteDuJour);
 
+// The first-run wizard: its state is read before the steps that depend on it.
+import "../wizard/register";
+
 // Profile and day profiles: the profile settings section, and the default day profile at boot.
 import "../profile/register";
 

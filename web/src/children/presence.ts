@@ -7,9 +7,17 @@ import type { Enfant } from "./enfant";
 
 export type { DemiJournees } from "../profile/semaine";
 
-export function presenceDuJour(enfant: Pick<Enfant, "jours_presence" | "demi_journees">, jour: NomJour): DemiJournees | null {
-  if (!enfant.jours_presence.includes(jour)) return null;
-  const demi = enfant.demi_journees[jour];
-  if (!demi || (!demi.matin && !demi.aprem)) return { matin: true, aprem: true };
-  return { matin: demi.matin, aprem: demi.aprem };
+/**
+ * A record built elsewhere than from a stored row may lack its lists: no presence days reads
+ * as absent every day, no half days as whole days, as when a stored column is unreadable.
+ */
+export function presenceDuJour(
+  enfant: Partial<Pick<Enfant, "jours_presence" | "demi_journees">>,
+  jour: NomJour,
+): DemiJournees | null {
+  if (!Array.isArray(enfant.jours_presence) || !enfant.jours_presence.includes(jour)) return null;
+  const demis = enfant.demi_journees;
+  const demi = demis && typeof demis === "object" && Object.hasOwn(demis, jour) ? demis[jour] : undefined;
+  if (!demi || typeof demi !== "object" || (!demi.matin && !demi.aprem)) return { matin: true, aprem: true };
+  return { matin: demi.matin === true, aprem: demi.aprem === true };
 }

@@ -14,7 +14,7 @@ export function buildAlertes(
   const alertes: AlertePlanning[] = [];
   const placees = statistiques.totalActivitesPlanifiees > 0;
   if (!placees && statistiques.totalPlagesOuvertes > 0) {
-    const quelqueEnfantVient = enfants.some((enfant) => enfant.jours_presence.length > 0);
+    const quelqueEnfantVient = enfants.some((enfant) => (enfant.jours_presence?.length ?? 0) > 0);
     alertes.push({ code: quelqueEnfantVient ? "aucune_activite_placee" : "aucun_enfant_present" });
   }
   if (nombreJours >= JOURS_POUR_EQUILIBRE && placees) {

@@ -25,8 +25,29 @@ const UNE_PLAGE = [plage(1, "09:30", "10:30")];
 const TROIS = [activite("A"), activite("B"), activite("C")];
 
 describe("the number of days", () => {
-  it.each([0, 31, -1, Number.NaN])("refuses %f days", (n) => {
-    expect(() => genererPlanning(demande(LUNDI, n), contexte(TROIS, UNE_PLAGE))).toThrow("nombreJours doit être entre 1 et 30");
+  it.each([0, 31, -1, Number.NaN, 2.5, 1e-9, Number.POSITIVE_INFINITY, "7" as unknown as number])("refuses %s days", (n) => {
+    expect(() => genererPlanning(demande(LUNDI, n), contexte(TROIS, UNE_PLAGE))).toThrow(
+      `nombreJours doit être un nombre entier entre 1 et 30 (reçu : ${String(n)})`,
+    );
+  });
+
+  it.each([new Date(Number.NaN), "2026-03-02" as unknown as Date, null as unknown as Date])(
+    "refuses the unreadable start date %s",
+    (dateDebut) => {
+      expect(() => genererPlanning(demande(dateDebut, 3), contexte(TROIS, UNE_PLAGE))).toThrow(
+        "dateDebut n'est pas une date lisible",
+      );
+    },
+  );
+
+  it.each([
+    ["no presence days nor half days", {}, [[null], [null]]],
+    ["presence days without half days", { jours_presence: SEMAINE }, [["A"], ["B"]]],
+    ["half days that are not a map", { jours_presence: SEMAINE, demi_journees: "x" }, [["A"], ["B"]]],
+  ])("plans around a child with %s", (_nom, champs, attendu) => {
+    const partiel = { ...enfant(1), jours_presence: undefined, demi_journees: undefined, ...champs } as never;
+    const jours = genererPlanning(demande(LUNDI, 2, { enfantsPresents: [partiel] }), contexte(TROIS, UNE_PLAGE));
+    expect(jours.joursPlanifies.map(ids)).toEqual(attendu);
   });
 
   it.each([1, 30])("plans %i days, one per date in order", (n) => {

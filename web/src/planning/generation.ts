@@ -220,8 +220,13 @@ function planifierJour(run: Run, date: Date): JourPlanifie {
 }
 
 export function genererPlanning(demande: DemandePlanning, contexte: ContextePlanning): ResultatPlanning {
-  const { nombreJours } = demande;
-  if (!(nombreJours >= 1 && nombreJours <= NOMBRE_JOURS_MAX)) throw new Error("nombreJours doit être entre 1 et 30");
+  const { nombreJours, dateDebut } = demande;
+  if (!(Number.isInteger(nombreJours) && nombreJours >= 1 && nombreJours <= NOMBRE_JOURS_MAX)) {
+    throw new Error(`nombreJours doit être un nombre entier entre 1 et ${NOMBRE_JOURS_MAX} (reçu : ${String(nombreJours)})`);
+  }
+  if (!(dateDebut instanceof Date) || Number.isNaN(dateDebut.getTime())) {
+    throw new Error(`dateDebut n'est pas une date lisible (reçu : ${String(dateDebut)})`);
+  }
   const run = ouvrirRun(demande, contexte);
   const joursPlanifies: JourPlanifie[] = [];
   for (let i = 0; i < nombreJours; i += 1) joursPlanifies.push(planifierJour(run, addDays(demande.dateDebut, i)));

@@ -1,3 +1,5 @@
+import { FeteQuestionCard } from "../calendar/FeteQuestionCard";
+import { SaisonBandeau, type SaisonBandeauProps } from "../calendar/SaisonBandeau";
 import {
   CircleHelp,
   Cloud,
@@ -52,11 +54,11 @@ export interface AujourdhuiHeaderProps {
   nbEnfants: number;
   meteo?: MeteoActuelle | null;
   meteoTooltip?: string | null;
+  /** The day's banner, above the greeting. */
+  bandeau?: SaisonBandeauProps | null;
 }
 
-// The season banner stands above this header and the festive-day question below it once the
-// calendar's day widgets join the screen.
-export function AujourdhuiHeader({ prenom, date, nbEnfants, meteo, meteoTooltip }: AujourdhuiHeaderProps) {
+export function AujourdhuiHeader({ prenom, date, nbEnfants, meteo, meteoTooltip, bandeau }: AujourdhuiHeaderProps) {
   const { t, i18n } = useTranslation();
   const dateTexte = date.toLocaleDateString(toIntlLocale(i18n.language), {
     weekday: "long",
@@ -64,25 +66,29 @@ export function AujourdhuiHeader({ prenom, date, nbEnfants, meteo, meteoTooltip 
     month: "long",
   });
   return (
-    <header className="flex flex-wrap items-end justify-between gap-4">
-      <div className="flex flex-col gap-1">
-        <h1 className="text-3xl text-primary">
-          {prenom ? t("aujourdhui.header.bonjour_prenom", { prenom }) : t("aujourdhui.header.bonjour")}
-        </h1>
-        <p className="text-muted-foreground" data-testid="aujourdhui-date">
-          {dateTexte}
-        </p>
-      </div>
-      <div className="flex flex-wrap items-center gap-2">
-        <MeteoChip meteo={meteo} tooltip={meteoTooltip} />
-        <span
-          data-testid="enfants-prevus"
-          className="inline-flex items-center gap-2 rounded-full bg-secondary px-4 py-1.5 text-sm font-semibold"
-        >
-          <Users aria-hidden="true" className="size-4" />
-          {t("aujourdhui.header.enfants_prevus", { n: nbEnfants })}
-        </span>
-      </div>
-    </header>
+    <div className="flex flex-col gap-4">
+      {bandeau && <SaisonBandeau {...bandeau} />}
+      <header className="flex flex-wrap items-end justify-between gap-4">
+        <div className="flex flex-col gap-1">
+          <h1 className="text-3xl text-primary">
+            {prenom ? t("aujourdhui.header.bonjour_prenom", { prenom }) : t("aujourdhui.header.bonjour")}
+          </h1>
+          <p className="text-muted-foreground" data-testid="aujourdhui-date">
+            {dateTexte}
+          </p>
+        </div>
+        <div className="flex flex-wrap items-center gap-2">
+          <MeteoChip meteo={meteo} tooltip={meteoTooltip} />
+          <span
+            data-testid="enfants-prevus"
+            className="inline-flex items-center gap-2 rounded-full bg-secondary px-4 py-1.5 text-sm font-semibold"
+          >
+            <Users aria-hidden="true" className="size-4" />
+            {t("aujourdhui.header.enfants_prevus", { n: nbEnfants })}
+          </span>
+        </div>
+      </header>
+      <FeteQuestionCard />
+    </div>
   );
 }

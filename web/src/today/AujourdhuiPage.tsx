@@ -2,17 +2,25 @@ import { Printer, RefreshCw } from "lucide-react";
 import { useMemo, useState } from "react";
 import { Link } from "react-router";
 import { useCalendrier } from "../calendar/useCalendrier";
+import { ActiviteDetailModal } from "../catalogue/ActiviteDetailModal";
+import { RatingRow } from "../children/RatingRow";
+import { cleNotation, useTodayRatings } from "../children/useTodayRatings";
+import type { PlagePlanifiee } from "../planning/modele";
 import { useTranslation } from "../i18n";
 import { Button } from "../ui/Button";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
+import { toast } from "../ui/toast";
 import { AujourdhuiHeader } from "./AujourdhuiHeader";
 import { CarteAucunEnfant, CarteChargement, CarteErreur, CartePremiereFois } from "./CartesEtat";
-import { prochainJourPresent } from "./journee";
+import { nomDuJour, prochainJourPresent } from "./journee";
 import { MaterielDuJourPrint } from "./MaterielDuJourPrint";
 import { MoodSelector } from "./MoodSelector";
 import { PlageCard } from "./PlageCard";
 import { PreparerDemain } from "./PreparerDemain";
 import { useAujourdhui, type EtatPret } from "./useAujourdhui";
+import { SectionCompteRendu } from "../reports/SectionCompteRendu";
+import { toDateKey } from "../data/dates";
+
 
 /** The screen of "/": the childminder's day. */
 export function AujourdhuiPage() {
@@ -37,6 +45,11 @@ export function AujourdhuiPage() {
       nbEnfants={presents.length}
       meteo={jour.meteo}
       meteoTooltip={jour.bulletin?.resolvedLabel}
+      bandeau={
+        calendrier.titreBandeau
+          ? { nom: calendrier.titreBandeau, finLe: calendrier.finBandeau, mention: calendrier.mentionBandeau }
+          : null
+      }
     />
   );
   const panneauDemain = (
@@ -74,7 +87,13 @@ export function AujourdhuiPage() {
       <MoodSelector current={etat.mood} onChange={(mood) => jour.generate(mood, etat.profilId)} />
       <JourneePlanifiee etat={etat} jour={jour} feteActive={calendrier.theme?.id ?? null} />
       <MaterielDuJourPrint plages={etat.plages} materielDispo={donnees.materiel} mappingMateriel={donnees.mapping} />
-      {/* The daily report section, one button per child present, joins here with the reports. */}
+      <SectionCompteRendu
+        enfants={presents}
+        amPrenom={donnees.prenom}
+        dateIso={toDateKey(aujourdhui)}
+        plages={etat.plages}
+        couleurSaison={calendrier.palette?.couleurs[0] ?? null}
+      />
       {panneauDemain}
       <footer className="no-print flex flex-wrap items-center justify-between gap-3">
         <Link to="/planning" className="font-semibold text-primary hover:underline">
@@ -114,8 +133,36 @@ export function AujourdhuiPage() {
 type Jour = ReturnType<typeof useAujourdhui>;
 
 function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jour; feteActive: string | null }) {
+  const { t } = useTranslation();
   const donnees = jour.donnees!;
   const enfantsParId = useMemo(() => new Map(jour.presents.map((e) => [e.id, e])), [jour.presents]);
+  const jourSemaine = nomDuJour(jour.aujourdhui);
+  const notes = useTodayRatings(jour.cle, () => toast.error(t("aujourdhui.page.toast.note_error")));
+  // The slot stays chosen while its dialog closes, so the dialog can hand the focus back.
+  const [detailId, setDetailId] = useState<number | null>(null);
+  const [detailOuvert, setDetailOuvert] = useState(false);
+  const detail = etat.plages.find((p) => p.plageHoraireId === detailId)?.activite;
+
+  const ligneDeNotes = (plage: PlagePlanifiee) => {
+    const activite = plage.activite;
+    if (!activite) return undefined;
+    const enfants = activite.enfantsConcernes.flatMap((id) => {
+      const enfant = enfantsParId.get(id);
+      return enfant ? [{ id, prenom: enfant.prenom, joursPresence: enfant.jours_presence }] : [];
+    });
+    if (enfants.length === 0) return undefined;
+    const id = plage.plageHoraireId;
+    return (
+      <RatingRow
+        enfants={enfants}
+        jourSemaineFr={jourSemaine}
+        ratingsByEnfantId={new Map(enfants.flatMap((e) => notes.ratingsByPlageEnfant.get(cleNotation(id, e.id)) ?? []).map((n) => [n.enfantId, n]))}
+        onRatingChange={(change) => void notes.handleRatingChange(id, activite.activiteId, change)}
+        onNoteChange={(change) => void notes.handleNoteChange(id, activite.activiteId, change)}
+      />
+    );
+  };
+
   return (
     <div className="flex flex-col gap-3" data-testid="plages-du-jour">
       {etat.plages.map((plage) => (
@@ -127,13 +174,26 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
           materielDispo={donnees.materiel}
           mappingMateriel={donnees.mapping}
           onMaterielChanged={jour.relireMateriel}
-          // The activity's detail dialog opens from here once it joins the screen.
-          onOpenDetails={() => undefined}
+          onOpenDetails={() => {
+            setDetailId(plage.plageHoraireId);
+            setDetailOuvert(true);
+          }}
           onAutreIdee={() => void jour.swap(plage.plageHoraireId)}
           onUndo={() => void jour.undo(plage.plageHoraireId)}
           feteActive={feteActive}
+          ratingSlot={ligneDeNotes(plage)}
         />
       ))}
+      <ActiviteDetailModal
+        open={detailOuvert && detail !== undefined}
+        onOpenChange={setDetailOuvert}
+        choix={detail}
+        activiteCatalogue={detail ? donnees.catalogue.find((a) => a.id === detail.activiteId) : null}
+        dateIso={jour.cle}
+        enfants={jour.presents}
+        materielDispo={donnees.materiel}
+        onAutreIdee={() => detailId !== null && void jour.swap(detailId)}
+      />
     </div>
   );
 }

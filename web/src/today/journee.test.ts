@@ -3,6 +3,7 @@ import { activiteFixture } from "../catalogue/testing";
 import { toDateKey, type NomJour } from "../data/dates";
 import type { Materiel } from "../materials/types";
 import { PREFERENCES_PAR_DEFAUT, type ContextePlanning, type PlagePlanifiee } from "../planning/modele";
+import { autreIdeePourPlage } from "../planning/choix";
 import { optionsAutreIdee, plageAvecAutreActivite, prochainJourPresent } from "./journee";
 import type { EnfantDuJour } from "./types";
 
@@ -139,6 +140,23 @@ describe("the options of another idea", () => {
     const o = options(adaptation, condition);
     expect(o.meteo).toBe(meteo);
     expect(o.scoring.meteoFavorable).toBe(favorable);
+  });
+
+  // The slot holds ACT001; the day's other slots hold ACT010 and ACT011.
+  it.each([
+    [["ACT001", "ACT010", "ACT011", "ACT030", "ACT031"], ["ACT030", "ACT031"]],
+    [["ACT010", "ACT001", "ACT030"], ["ACT030"]],
+    [["ACT001", "ACT010", "ACT011"], ["ACT010", "ACT011"]],
+    [["ACT001"], [null]],
+  ])("from the catalogue %j proposes only %j, whatever the draw", (ids, attendues) => {
+    const catalogue = ids.map((id) => activiteFixture({ id, materiel_texte: "aucun", lieu: "interieur", energie_enfant: "calme" }));
+    const plageProfil = { id: 7, nom: "atelier", type: "activite_dirigee" as const, heure_debut: "09:30", heure_fin: "10:30" };
+    const proposees = new Set<string | null>();
+    for (const tirage of [0, 0.2, 0.4, 0.6, 0.8, 0.99]) {
+      const choix = autreIdeePourPlage(plageProfil, "ACT001", catalogue, { ...options(false, "favorable"), rng: () => tirage });
+      proposees.add(choix?.activite.id ?? null);
+    }
+    expect([...proposees].sort()).toEqual(attendues);
   });
 
   it("weighs the other slots of the day and offers every material", () => {

@@ -21,7 +21,7 @@ export const nomDuJour = (date: Date): NomJour => JOURS_SEMAINE[date.getDay()]!;
 
 /** Presence by weekday only; half-days matter to the planner, not to this list. */
 export function enfantsPresentsLe<T extends Pick<EnfantDuJour, "jours_presence">>(enfants: readonly T[], jour: NomJour): T[] {
-  return enfants.filter((enfant) => enfant.jours_presence.includes(jour));
+  return enfants.filter((enfant) => Array.isArray(enfant.jours_presence) && enfant.jours_presence.includes(jour));
 }
 
 /** A child as the planner sees it for one day: present on that weekday only. */
@@ -123,6 +123,8 @@ export function optionsAutreIdee(d: DonneesAutreIdee): OptionsChoix {
       meteoFavorable: prefs.adaptationMeteo && meteo === "favorable",
     },
     prefs,
+    // What another slot of the day already holds is proposed only when nothing else fits.
+    idsExclus: new Set(autres.map((autre) => autre.activite!.activiteId)),
     dateDuJour: d.dateDuJour,
   };
 }

@@ -1,6 +1,6 @@
 import * as Dialog from "@radix-ui/react-dialog";
 import { X } from "lucide-react";
-import type { HTMLAttributes, ReactNode } from "react";
+import { useRef, type HTMLAttributes, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { cn } from "./cn";
 
@@ -19,6 +19,9 @@ export interface ModalProps {
 /** A dialog whose open flag belongs to the caller; the overlay, Escape and × close it. */
 export function Modal({ open, onOpenChange, size = "md", closeLabel, className, children }: ModalProps) {
   const { t } = useTranslation();
+  // Without a trigger of its own, the dialog would leave the focus on the page's body when it
+  // closes: it goes back to what had it when the dialog opened.
+  const retour = useRef<HTMLElement | null>(null);
   return (
     <Dialog.Root open={open} onOpenChange={onOpenChange}>
       <Dialog.Portal>
@@ -29,6 +32,16 @@ export function Modal({ open, onOpenChange, size = "md", closeLabel, className, 
           )}
         />
         <Dialog.Content
+          onOpenAutoFocus={() => {
+            retour.current = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+          }}
+          onCloseAutoFocus={(event) => {
+            const element = retour.current;
+            retour.current = null;
+            if (!element?.isConnected) return;
+            event.preventDefault();
+            element.focus();
+          }}
           className={cn(
             "fixed top-1/2 left-1/2 z-50 flex max-h-[90vh] w-[calc(100%-2rem)] -translate-x-1/2 -translate-y-1/2 flex-col",
             "rounded-block bg-popover p-6 text-popover-foreground shadow-lift focus:outline-none",

@@ -13,6 +13,14 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.boot-error.step3": "Verschieben Sie diesen Ordner auf den Schreibtisch, um ihn zu sichern",
   "common.boot-error.step4": "Starten Sie das Programm neu — es beginnt mit einem frischen Stand",
   "common.boot-error.retry": "Erneut versuchen",
+  "common.boot-error.damaged-title":
+    "Ihre Datendatei ist beschädigt: Das Programm verwendet sie nicht mehr, damit nichts schlimmer wird. So setzen Sie eine intakte Kopie ein:",
+  "common.boot-error.damaged-step3":
+    "Verschieben Sie grelune.db (und grelune.db-wal sowie grelune.db-shm, falls vorhanden) in einen eigenen Ordner: Bewahren Sie sie auf, der Support kann sie brauchen",
+  "common.boot-error.damaged-step4":
+    "Öffnen Sie den Unterordner „backups“, kopieren Sie die neueste automatische Kopie (grelune-backup-….db) in den Datenordner und benennen Sie sie in grelune.db um; erscheint diese Seite erneut, wiederholen Sie die Schritte mit der Kopie davor",
+  "common.boot-error.damaged-step5":
+    "Starten Sie das Programm neu. Ohne automatische Kopie beginnt es mit einem frischen Stand: Stellen Sie dann Ihre letzte Sicherung unter Einstellungen → Sichern und wiederherstellen wieder her",
   "common.loading": "Wird geladen …",
   "common.confirm-dialog.confirm": "Ja, ich bestätige",
   "common.confirm-dialog.cancel": "Abbrechen",

@@ -101,6 +101,9 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.materiel.thumb.aria_label": "Materialeintrag {{nom}} ansehen",
 
   "aujourdhui.detail.energie": "Energie: {{val}}",
+  "aujourdhui.detail.energie_niveau.calme": "Ruhig",
+  "aujourdhui.detail.energie_niveau.moderee": "Mittel",
+  "aujourdhui.detail.energie_niveau.dynamique": "Lebhaft",
   "aujourdhui.detail.avec": "Mit",
   "aujourdhui.detail.materiel_necessaire": "Benötigtes Material",
   "aujourdhui.detail.materiel.trouve": "In Ihrer Materialsammlung: {{nom}}",

@@ -66,4 +66,8 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.ecrire_parents": "Den Eltern schreiben",
   "aujourdhui.crj.toast.envoye": "Tagesbericht an die Eltern verschickt. ✨",
   "aujourdhui.crj.toast.messagerie_error": "Ihr E-Mail-Programm konnte nicht geöffnet werden.",
+  "aujourdhui.crj.done.status.telecharge": "Der Tagesbericht von {{prenom}} liegt in Ihren Downloads.",
+  "aujourdhui.crj.done.hint.telecharge":
+    "Der Speicherordner konnte nicht beschrieben werden. Um den Bericht an die Eltern zu schicken, hängen Sie dieses PDF von Hand an; öffnen Sie danach Einstellungen → Speicherordner und wählen Sie den Ordner erneut aus.",
+  "aujourdhui.crj.selles_deux_points": "Stuhlgang:",
 };

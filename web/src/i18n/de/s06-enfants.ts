@@ -165,6 +165,8 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.preferences.invitation_pastilles":
     "Nutzen Sie weiter die Punkte auf dem Bildschirm „Heute“, damit sich die Vorlieben zeigen.",
   "enfants.preferences.peu_de_donnees": "(erst wenige Tage)",
+  "enfants.preferences.erreur": "Die Bewertungen von {{prenom}} konnten nicht gelesen werden.",
+  "enfants.preferences.reessayer": "Erneut versuchen",
 
   "enfants.avatar.photo_alt": "Foto von {{prenom}}",
   "enfants.avatar.avatar_label": "Avatar von {{prenom}}",

@@ -7,6 +7,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.skip": "Später",
   "wizard.progressBar.ariaLabel": "Schritt {{current}} von {{total}}",
   "wizard.footer.prev": "← Zurück",
+  "wizard.erreur.enregistrement": "Hm, das Speichern hat nicht geklappt. Noch einmal versuchen?",
   "wizard.footer.next": "Weiter →",
   "wizard.bienvenue.title": "Willkommen bei Grelune",
   "wizard.bienvenue.subtitle":
@@ -18,6 +19,11 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.horaires.title": "Wann beginnt und endet Ihr Tag?",
   "wizard.horaires.labelAccueil": "Morgens kommen die ersten Kinder ab",
   "wizard.horaires.labelDepart": "Abends geht das letzte Kind spätestens um",
+  "wizard.horaires.erreur.invalide": "Bitte geben Sie zwei vollständige Uhrzeiten an, zum Beispiel 07:30 und 18:30.",
+  "wizard.horaires.erreur.accueil_trop_tard":
+    "Die Betreuung am Morgen muss vor 9:00 Uhr beginnen: Ihr typischer Tag startet zu dieser Zeit. Jeden Zeitabschnitt können Sie danach unter „Meine Zeiten“ anpassen.",
+  "wizard.horaires.erreur.depart_trop_tot":
+    "Das letzte Abholen muss nach 17:00 Uhr liegen: Das Ende Ihres typischen Tages beginnt zu dieser Zeit. Jeden Zeitabschnitt können Sie danach unter „Meine Zeiten“ anpassen.",
   "wizard.jours.title": "An welchen Tagen und Halbtagen arbeiten Sie?",
   "wizard.jours.hint":
     "Kreuzen Sie für jeden Tag Vormittag und Nachmittag einzeln an. Ein Tag ohne angekreuzten Halbtag ist kein Arbeitstag.",
@@ -55,6 +61,6 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.pret.illustrationLabel": "Vorschau einer fertig geplanten Woche",
   "wizard.pret.title": "So, jetzt kenne ich Sie schon gut!",
   "wizard.pret.subtitle":
-    "Ich erstelle jetzt ein erstes Beispiel für eine Planung, nur um Ihnen zu zeigen, wie es funktioniert. Sie können danach alles anpassen.",
-  "wizard.pret.cta": "Meine erste Planung ansehen",
+    "Alles ist bereit. Auf dem Bildschirm „Heute“ wählt die Schaltfläche „Meinen Tagesplan erstellen“ im Handumdrehen die Aktivitäten Ihres Tages aus. Sie können danach alles anpassen.",
+  "wizard.pret.cta": "Meinen Tag ansehen",
 };

@@ -13,6 +13,14 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.boot-error.step3": "move this folder to the Desktop to keep a copy",
   "common.boot-error.step4": "start the program again — it will begin afresh",
   "common.boot-error.retry": "try again",
+  "common.boot-error.damaged-title":
+    "your data file is damaged: the program no longer uses it, so that nothing gets worse. to put a sound copy back:",
+  "common.boot-error.damaged-step3":
+    "move grelune.db (and grelune.db-wal and grelune.db-shm if they are there) to a separate folder: keep them, support may need them",
+  "common.boot-error.damaged-step4":
+    "open the “backups” subfolder, copy the most recent automatic copy (grelune-backup-….db) into the data folder and rename it grelune.db; if this screen comes back, repeat these steps with the copy before it",
+  "common.boot-error.damaged-step5":
+    "start the program again. with no automatic copy it will begin afresh: then restore your latest backup in settings → back up and restore",
   "common.loading": "loading…",
   "common.confirm-dialog.confirm": "yes, I confirm",
   "common.confirm-dialog.cancel": "cancel",

@@ -101,6 +101,9 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.materiel.thumb.aria_label": "open the card for {{nom}}",
 
   "aujourdhui.detail.energie": "energy: {{val}}",
+  "aujourdhui.detail.energie_niveau.calme": "calm",
+  "aujourdhui.detail.energie_niveau.moderee": "moderate",
+  "aujourdhui.detail.energie_niveau.dynamique": "lively",
   "aujourdhui.detail.avec": "with",
   "aujourdhui.detail.materiel_necessaire": "materials needed",
   "aujourdhui.detail.materiel.trouve": "found in your materials library: {{nom}}",

@@ -66,4 +66,8 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.ecrire_parents": "write to the parents",
   "aujourdhui.crj.toast.envoye": "report sent to the parents. ✨",
   "aujourdhui.crj.toast.messagerie_error": "your email app could not be opened.",
+  "aujourdhui.crj.done.status.telecharge": "{{prenom}}'s report is in your downloads.",
+  "aujourdhui.crj.done.hint.telecharge":
+    "the save folder couldn't be written to. to send it to the parents, attach this PDF by hand, then open settings → save folder and choose it again.",
+  "aujourdhui.crj.selles_deux_points": "bowel movements:",
 };

@@ -161,6 +161,8 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.preferences.invitation_pastilles":
     "keep using the rating dots on the ‘today’ screen to see their preferences appear.",
   "enfants.preferences.peu_de_donnees": "(only a few days)",
+  "enfants.preferences.erreur": "{{prenom}}'s ratings could not be read.",
+  "enfants.preferences.reessayer": "try again",
 
   "enfants.avatar.photo_alt": "photo of {{prenom}}",
   "enfants.avatar.avatar_label": "{{prenom}}'s avatar",

@@ -5,6 +5,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.skip": "later",
   "wizard.progressBar.ariaLabel": "step {{current}} of {{total}}",
   "wizard.footer.prev": "← back",
+  "wizard.erreur.enregistrement": "hmm, that didn't save. shall we try again?",
   "wizard.footer.next": "next →",
   "wizard.bienvenue.title": "welcome to Grelune",
   "wizard.bienvenue.subtitle":
@@ -16,6 +17,11 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.horaires.title": "what does your working day look like?",
   "wizard.horaires.labelAccueil": "in the morning, children arrive from",
   "wizard.horaires.labelDepart": "in the evening, the last child goes home by",
+  "wizard.horaires.erreur.invalide": "enter two complete times, for example 07:30 and 18:30.",
+  "wizard.horaires.erreur.accueil_trop_tard":
+    "morning arrivals must start before 9:00: your usual day begins then. you can adjust each time slot afterwards in \"my hours\".",
+  "wizard.horaires.erreur.depart_trop_tot":
+    "the last departure must be after 17:00: the end of your usual day begins then. you can adjust each time slot afterwards in \"my hours\".",
   "wizard.jours.title": "which days and half-days do you work?",
   "wizard.jours.hint":
     "tick the morning and the afternoon separately for each day. a day with no half-day ticked is a day off.",
@@ -55,6 +61,6 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.pret.illustrationLabel": "preview of a week's planning, all done",
   "wizard.pret.title": "there we are, I already know you well!",
   "wizard.pret.subtitle":
-    "I'll now create a first sample plan, just to show you how it works. you can adjust everything afterwards.",
-  "wizard.pret.cta": "see my first plan",
+    "everything is ready. on the \"today\" screen, the \"create today's plan\" button picks the activities of your day in a moment. you can adjust everything afterwards.",
+  "wizard.pret.cta": "see my day",
 };

@@ -13,6 +13,14 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.boot-error.step3": "mueve esta carpeta al Escritorio para guardarla",
   "common.boot-error.step4": "vuelve a abrir el programa — empezará de cero",
   "common.boot-error.retry": "reintentar",
+  "common.boot-error.damaged-title":
+    "tu archivo de datos está dañado: el programa ya no lo usa, para no empeorar nada. para volver a poner una copia sana:",
+  "common.boot-error.damaged-step3":
+    "mueve grelune.db (y grelune.db-wal y grelune.db-shm si están) a una carpeta aparte: guárdalos, pueden servir al soporte",
+  "common.boot-error.damaged-step4":
+    "abre la subcarpeta «backups», copia la copia automática más reciente (grelune-backup-….db) en la carpeta de datos y cámbiale el nombre a grelune.db; si esta pantalla vuelve a aparecer, repite estos pasos con la copia anterior",
+  "common.boot-error.damaged-step5":
+    "vuelve a abrir el programa. sin copia automática empezará de cero: restaura entonces tu última copia de seguridad en ajustes → copia de seguridad y restauración",
   "common.loading": "cargando…",
   "common.confirm-dialog.confirm": "sí, confirmo",
   "common.confirm-dialog.cancel": "cancelar",

@@ -102,6 +102,9 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.materiel.thumb.aria_label": "ver la ficha del material {{nom}}",
 
   "aujourdhui.detail.energie": "energía {{val}}",
+  "aujourdhui.detail.energie_niveau.calme": "tranquila",
+  "aujourdhui.detail.energie_niveau.moderee": "moderada",
+  "aujourdhui.detail.energie_niveau.dynamique": "movida",
   "aujourdhui.detail.avec": "con",
   "aujourdhui.detail.materiel_necessaire": "material necesario",
   "aujourdhui.detail.materiel.trouve": "lo tienes en tu material: {{nom}}",

@@ -65,4 +65,8 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.ecrire_parents": "escribir a los padres",
   "aujourdhui.crj.toast.envoye": "informe enviado a los padres. ✨",
   "aujourdhui.crj.toast.messagerie_error": "no se ha podido abrir tu correo.",
+  "aujourdhui.crj.done.status.telecharge": "el informe de {{prenom}} está en tus descargas.",
+  "aujourdhui.crj.done.hint.telecharge":
+    "no se ha podido escribir en la carpeta de guardado. para enviarlo a los padres, adjunta este PDF a mano y luego abre ajustes → carpeta de guardado y vuelve a seleccionarla.",
+  "aujourdhui.crj.selles_deux_points": "deposiciones:",
 };

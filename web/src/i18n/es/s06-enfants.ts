@@ -162,6 +162,8 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.preferences.invitation_pastilles":
     "sigue usando los botones de valoración de la pantalla «hoy» para ver aparecer sus preferencias.",
   "enfants.preferences.peu_de_donnees": "(solo unos días)",
+  "enfants.preferences.erreur": "no se han podido leer las valoraciones de {{prenom}}.",
+  "enfants.preferences.reessayer": "reintentar",
 
   "enfants.avatar.photo_alt": "foto de {{prenom}}",
   "enfants.avatar.avatar_label": "avatar de {{prenom}}",

@@ -6,6 +6,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.skip": "más tarde",
   "wizard.progressBar.ariaLabel": "paso {{current}} de {{total}}",
   "wizard.footer.prev": "← anterior",
+  "wizard.erreur.enregistrement": "vaya, no se ha podido guardar. ¿lo intentas de nuevo?",
   "wizard.footer.next": "siguiente →",
   "wizard.bienvenue.title": "te damos la bienvenida a grelune",
   "wizard.bienvenue.subtitle":
@@ -17,6 +18,11 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.horaires.title": "¿cuál es tu horario del día?",
   "wizard.horaires.labelAccueil": "por la mañana, recibes a los niños a partir de las",
   "wizard.horaires.labelDepart": "por la tarde, el último niño se va como muy tarde a las",
+  "wizard.horaires.erreur.invalide": "indica dos horas completas, por ejemplo 07:30 y 18:30.",
+  "wizard.horaires.erreur.accueil_trop_tard":
+    "la acogida de la mañana tiene que empezar antes de las 9:00: tu jornada tipo empieza a esa hora. después podrás ajustar cada franja en «mis horarios».",
+  "wizard.horaires.erreur.depart_trop_tot":
+    "la última salida tiene que ser después de las 17:00: el final de tu jornada tipo empieza a esa hora. después podrás ajustar cada franja en «mis horarios».",
   "wizard.jours.title": "¿qué días y medias jornadas trabajas?",
   "wizard.jours.hint":
     "marca por separado la mañana y la tarde de cada día. un día sin ninguna media jornada marcada no se trabaja.",
@@ -54,6 +60,6 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.pret.illustrationLabel": "vista previa de una semana de planificación, validada",
   "wizard.pret.title": "¡listo, ya te conozco bastante bien!",
   "wizard.pret.subtitle":
-    "ahora voy a generar un primer ejemplo de planificación, solo para enseñarte cómo funciona. después podrás ajustarlo todo.",
-  "wizard.pret.cta": "ver mi primera planificación",
+    "todo está listo. en la pantalla «hoy», el botón «generar mi planificación del día» elige en un momento las actividades de tu jornada. después podrás ajustarlo todo.",
+  "wizard.pret.cta": "ver mi jornada",
 };

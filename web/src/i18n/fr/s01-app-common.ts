@@ -13,6 +13,14 @@ export const appCommon = {
   "common.boot-error.step3": "déplacez ce dossier sur le Bureau pour le sauvegarder",
   "common.boot-error.step4": "relancez le programme — il repartira sur une base neuve",
   "common.boot-error.retry": "réessayer",
+  "common.boot-error.damaged-title":
+    "votre fichier de données est endommagé : le programme ne s'en sert plus, pour ne rien aggraver. pour remettre une copie saine :",
+  "common.boot-error.damaged-step3":
+    "déplacez grelune.db (et grelune.db-wal, grelune.db-shm s'ils sont là) dans un dossier à part : gardez-les, ils peuvent servir au support",
+  "common.boot-error.damaged-step4":
+    "ouvrez le sous-dossier « backups », copiez la copie automatique la plus récente (grelune-backup-….db) dans le dossier de données et renommez-la grelune.db ; si cet écran revient, refaites ces étapes avec la copie précédente",
+  "common.boot-error.damaged-step5":
+    "relancez le programme. sans copie automatique, il repartira sur une base neuve : restaurez alors votre dernière sauvegarde dans réglages → sauvegarder et restaurer",
   "common.loading": "chargement…",
   "common.confirm-dialog.confirm": "oui, je confirme",
   "common.confirm-dialog.cancel": "annuler",

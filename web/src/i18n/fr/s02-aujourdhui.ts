@@ -102,6 +102,9 @@ export const aujourdhui = {
   "aujourdhui.materiel.thumb.aria_label": "voir la fiche du matériel {{nom}}",
 
   "aujourdhui.detail.energie": "énergie {{val}}",
+  "aujourdhui.detail.energie_niveau.calme": "calme",
+  "aujourdhui.detail.energie_niveau.moderee": "modérée",
+  "aujourdhui.detail.energie_niveau.dynamique": "dynamique",
   "aujourdhui.detail.avec": "avec",
   "aujourdhui.detail.materiel_necessaire": "matériel nécessaire",
   "aujourdhui.detail.materiel.trouve": "trouvé dans votre photothèque : {{nom}}",

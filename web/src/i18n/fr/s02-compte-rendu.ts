@@ -65,4 +65,8 @@ export const compteRendu = {
   "aujourdhui.crj.done.ecrire_parents": "écrire aux parents",
   "aujourdhui.crj.toast.envoye": "compte-rendu envoyé aux parents. ✨",
   "aujourdhui.crj.toast.messagerie_error": "impossible d'ouvrir votre messagerie.",
+  "aujourdhui.crj.done.status.telecharge": "le compte-rendu de {{prenom}} est dans vos téléchargements.",
+  "aujourdhui.crj.done.hint.telecharge":
+    "le dossier d'enregistrement n'a pas pu être écrit. pour l'envoyer aux parents, joignez ce PDF à la main, puis ouvrez réglages → dossier d'enregistrement et re-sélectionnez-le.",
+  "aujourdhui.crj.selles_deux_points": "selles :",
 };

@@ -163,6 +163,8 @@ export const enfants = {
   "enfants.preferences.invitation_pastilles":
     'continue à utiliser les pastilles sur l\'écran "aujourd\'hui" pour voir apparaître ses préférences.',
   "enfants.preferences.peu_de_donnees": "(quelques jours seulement)",
+  "enfants.preferences.erreur": "les notations de {{prenom}} n'ont pas pu être lues.",
+  "enfants.preferences.reessayer": "réessayer",
 
   "enfants.avatar.photo_alt": "photo de {{prenom}}",
   "enfants.avatar.avatar_label": "avatar de {{prenom}}",

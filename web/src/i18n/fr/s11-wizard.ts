@@ -4,6 +4,7 @@ export const wizard = {
   "wizard.skip": "plus tard",
   "wizard.progressBar.ariaLabel": "étape {{current}} sur {{total}}",
   "wizard.footer.prev": "← précédent",
+  "wizard.erreur.enregistrement": "hmm, l'enregistrement n'a pas fonctionné. réessayez ?",
   "wizard.footer.next": "suivant →",
   "wizard.bienvenue.title": "bienvenue dans grelune",
   "wizard.bienvenue.subtitle":
@@ -15,6 +16,11 @@ export const wizard = {
   "wizard.horaires.title": "à quelle heure se passe votre journée ?",
   "wizard.horaires.labelAccueil": "le matin, vous accueillez à partir de",
   "wizard.horaires.labelDepart": "le soir, le dernier enfant part au plus tard à",
+  "wizard.horaires.erreur.invalide": "indiquez deux heures complètes, par exemple 07:30 et 18:30.",
+  "wizard.horaires.erreur.accueil_trop_tard":
+    "l'accueil du matin doit commencer avant 9h00 : votre journée type démarre à cette heure-là. vous pourrez ajuster chaque plage ensuite dans « mes horaires ».",
+  "wizard.horaires.erreur.depart_trop_tot":
+    "le dernier départ doit être après 17h00 : la fin de votre journée type commence à cette heure-là. vous pourrez ajuster chaque plage ensuite dans « mes horaires ».",
   "wizard.jours.title": "quels jours et demi-journées travaillez-vous ?",
   "wizard.jours.hint":
     "cochez indépendamment le matin et l'après-midi pour chaque jour. un jour sans demi-journée cochée n'est pas travaillé.",
@@ -52,6 +58,6 @@ export const wizard = {
   "wizard.pret.illustrationLabel": "aperçu d'une semaine de planning, validée",
   "wizard.pret.title": "voilà, je vous connais déjà bien !",
   "wizard.pret.subtitle":
-    "je vais maintenant générer un premier exemple de planning, juste pour vous montrer comment ça marche. vous pourrez tout ajuster ensuite.",
-  "wizard.pret.cta": "voir mon premier planning",
+    "tout est prêt. sur l'écran « aujourd'hui », le bouton « générer mon planning du jour » choisit les activités de votre journée en un instant. vous pourrez tout ajuster ensuite.",
+  "wizard.pret.cta": "voir ma journée",
 };

@@ -1,0 +1,126 @@
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "services/email_fixture.h"
+
+namespace grelune::testing {
+namespace {
+
+// The item as secret-tool sees it from outside the application.
+Ran lookup_outside() {
+    return run_command({"secret-tool", "lookup", "service", "grelune", "account", "smtp-password"});
+}
+
+TEST_F(EmailTest, TheSmtpPasswordIsStoredReplacedAndClearedInTheSystemKeychain) {
+    Keychain& k = *keychain_;
+    EXPECT_EQ(keyring_has_smtp_password(k).value, false);
+    EXPECT_EQ(lookup_outside().status, 1);
+
+    // Stored exactly as given, blanks included; a second value replaces the first.
+    ASSERT_TRUE(keyring_set_smtp_password(k, Json{{"value", "premier"}}).ok);
+    ASSERT_TRUE(keyring_set_smtp_password(k, Json{{"value", " abcd efgh ijkl mnop "}}).ok);
+    EXPECT_EQ(lookup_outside().out, " abcd efgh ijkl mnop ");
+    EXPECT_EQ(keyring_has_smtp_password(k).value, true);
+
+    // An empty value is refused and keeps what was stored; blanks alone are a password.
+    EXPECT_EQ(keyring_set_smtp_password(k, Json{{"value", ""}}).error, "mot de passe vide");
+    EXPECT_EQ(lookup_outside().out, " abcd efgh ijkl mnop ");
+    ASSERT_TRUE(keyring_set_smtp_password(k, Json{{"value", "   "}}).ok);
+    EXPECT_EQ(lookup_outside().out, "   ");
+
+    Outcome cleared = keyring_clear_smtp_password(k);
+    EXPECT_TRUE(cleared.ok && cleared.value.is_null()) << cleared.error;
+    EXPECT_EQ(lookup_outside().status, 1);
+    EXPECT_EQ(keyring_has_smtp_password(k).value, false);
+    EXPECT_TRUE(keyring_clear_smtp_password(k).ok) << "clearing what is not there succeeds";
+}
+
+TEST_F(EmailTest, APasswordStoredOutsideTheApplicationIsUsed) {
+    Ran stored = run_command({"sh", "-c",
+                              "printf %s \"$1\" | secret-tool store --label=x service grelune account smtp-password",
+                              "sh", servers_.password});
+    ASSERT_EQ(stored.status, 0);
+    EXPECT_EQ(keyring_has_smtp_password(*keychain_).value, true);
+    Outcome r = test_connection(Json{{"smtpHost", "localhost"},
+                                     {"smtpPort", servers_.starttls},
+                                     {"security", "starttls"},
+                                     {"username", servers_.user}});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value, true);
+}
+
+// A process reaches one session bus, and keeps it: these tests run their checks in a child
+// process of their own, which reports each problem on its error output.
+class KeychainOutage : public EmailTest {
+protected:
+    void SetUp() override {}
+
+    void expect_in_child(const std::function<std::vector<std::string>()>& checks) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                auto problems = checks();
+                for (const auto& p : problems) std::fprintf(stderr, "problem: %s\n", p.c_str());
+                std::fflush(stderr);
+                std::exit(problems.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+
+    static void check(std::vector<std::string>& problems, bool ok, const std::string& what) {
+        if (!ok) problems.push_back(what);
+    }
+};
+
+TEST_F(KeychainOutage, WithoutASecretServiceEveryCommandAnswersAClearError) {
+    expect_in_child([this] {
+        std::vector<std::string> problems;
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (home_.root() / "no-bus").string()).c_str(), 1);
+        const std::string prefix = "trousseau du système indisponible : ";
+        Keychain& k = *keychain_;
+        Outcome set = keyring_set_smtp_password(k, Json{{"value", "x"}});
+        check(problems, set.error.rfind(prefix, 0) == 0 && set.error.size() > prefix.size(), "set: " + set.error);
+        check(problems, keyring_has_smtp_password(k).value == false, "has answered true");
+        Outcome clear = keyring_clear_smtp_password(k);
+        check(problems, clear.error.rfind(prefix, 0) == 0, "clear: " + clear.error);
+        Outcome sent = send(payload("no keychain"));
+        check(problems, sent.error.rfind(prefix, 0) == 0, "send: " + sent.error);
+        Outcome tested = test_connection(Json{{"smtpHost", "localhost"}, {"smtpPort", 25}, {"security", "ssl"}, {"username", "u"}});
+        check(problems, tested.error.rfind(prefix, 0) == 0, "test: " + tested.error);
+        return problems;
+    });
+}
+
+TEST_F(KeychainOutage, ALockedKeychainRefusesWithoutWaitingForAPrompt) {
+    expect_in_child([this] {
+        std::vector<std::string> problems;
+        std::string address;
+        auto service = start_secret_service(address);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+        Keychain& k = *keychain_;
+        Outcome first = keyring_set_smtp_password(k, Json{{"value", "secret"}});
+        check(problems, first.ok, "set before locking: " + first.error);
+
+        // Lock the default collection from outside, as the session's screen lock would.
+        Ran locked = run_command({"gdbus", "call", "--session", "--dest", "org.freedesktop.secrets", "--object-path",
+                                  "/org/freedesktop/secrets", "--method", "org.freedesktop.Secret.Service.Lock",
+                                  "['/org/freedesktop/secrets/aliases/default']"});
+        check(problems, locked.status == 0, "locking failed");
+
+        auto started = std::chrono::steady_clock::now();
+        check(problems, keyring_has_smtp_password(k).value == false, "has answered true while locked");
+        Outcome set = keyring_set_smtp_password(k, Json{{"value", "autre"}});
+        check(problems, set.error.rfind("trousseau du système : ", 0) == 0, "set while locked: " + set.error);
+        Outcome sent = send(payload("locked"));
+        check(problems, sent.error == "aucun mot de passe email enregistré", "send while locked: " + sent.error);
+        keyring_clear_smtp_password(k);  // whatever it answers, it answers
+        check(problems, std::chrono::steady_clock::now() - started < std::chrono::seconds(20), "waited for a prompt");
+        return problems;
+    });
+}
+
+}  // namespace
+}  // namespace grelune::testing

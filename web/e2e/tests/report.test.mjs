@@ -1,0 +1,107 @@
+import assert from 'node:assert/strict';
+import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { App, makeHome } from '../driver.mjs';
+
+// The daily report from the today screen: a seeded child present today, the day planned, the
+// report filled in, generated into the child's folder of the export folder, generated again
+// the same day (same row, same file), then the export folder moved outside the folders the page
+// may write: the document falls back to a download that lands in the user's download folder.
+const DB = 'sqlite:grelune.db';
+const sql = (app, query, values = []) => app.invoke('plugin:sql|execute', { db: DB, query, values });
+const select = (app, query, values = []) => app.invoke('plugin:sql|select', { db: DB, query, values });
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+
+function aujourdhui() {
+  const d = new Date();
+  const pad = (n) => String(n).padStart(2, '0');
+  return `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}`;
+}
+
+async function seed(app) {
+  await app.invoke('plugin:sql|load', { db: DB });
+  await app.waitFor(async () => (await select(app, 'SELECT COUNT(*) AS n FROM activites'))[0].n > 100, { what: 'the catalogue' });
+  await sql(app, 'INSERT INTO profil_am (id, prenom) VALUES (1, $1) ON CONFLICT (id) DO UPDATE SET prenom = $1', ['Nadia']);
+  const jours = JSON.stringify(['lundi', 'mardi', 'mercredi', 'jeudi', 'vendredi', 'samedi', 'dimanche']);
+  const naissance = new Date(Date.now() - 730 * 86_400_000).toISOString().slice(0, 10);
+  const [, id] = await sql(
+    app,
+    'INSERT INTO enfants (prenom, date_naissance, jours_presence_json, parent1_email, date_creation) VALUES ($1, $2, $3, $4, $5)',
+    ['Zoé', naissance, jours, 'marie@example.org', new Date().toISOString()],
+  );
+  return id;
+}
+
+async function clickButton(app, text) {
+  const el = await app.waitFor(() =>
+    app.exec(`return [...document.querySelectorAll('[role="dialog"] button')].find((b) => b.textContent.trim() === arguments[0]) || null`, text),
+  { what: `the dialog button "${text}"` });
+  await app.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
+}
+
+async function openReport(app) {
+  await app.click('[data-testid="compte-rendu-enfant"]');
+  await app.waitForElement('[data-testid="crj-formulaire"]');
+}
+
+e2eTest('daily report: filled, written into the child folder, regenerated, then downloaded when the folder is refused', async () => {
+  const home = makeHome();
+  const app = await App.start({ home, language: 'fr_FR.UTF-8' });
+  try {
+    await app.waitForElement('nav[aria-label]');
+    await app.waitForElement('[data-testid="carte-aucun-enfant"]');
+    const id = await seed(app);
+    await app.navigate('app://localhost/');
+    await app.click('[data-testid="generer-jour"]');
+    await app.waitForElement('[data-testid="compte-rendu-section"]');
+
+    await openReport(app);
+    await app.type('[data-testid="crj-arrivee"]', '0815');
+    await clickButton(app, 'calme');
+    await clickButton(app, 'a bien mangé');
+    await app.type('[data-testid="crj-mot"]', 'Une journée pleine de rires.');
+    await app.screenshot('report-form-fr');
+    await app.click('[data-testid="crj-generer"]');
+    await app.waitForElement('[data-testid="crj-termine-panneau"]', { timeout: 30_000 });
+    await app.screenshot('report-done-fr');
+
+    const date = aujourdhui();
+    const file = join(home.dataDir, 'exports', `${id}-Zoe`, `compte-rendu-jour-${date}.pdf`);
+    await app.waitFor(() => existsSync(file), { what: file });
+    assert.equal(readFileSync(file).subarray(0, 5).toString(), '%PDF-');
+    const [row] = await select(app, 'SELECT humeur, mot_libre, file_path, created_at FROM comptes_rendus_jour WHERE enfant_id = $1', [id]);
+    assert.deepEqual([row.humeur, row.mot_libre, row.file_path], ['calme', 'Une journée pleine de rires.', file]);
+    // Parents with an address and no e-mail account yet: the mail client is offered.
+    await app.waitForElement('[data-testid="crj-ecrire"]');
+    const premier = statSync(file).mtimeMs;
+
+    // Same day again: the form shows the saved report; the row and the file are updated.
+    await app.navigate('app://localhost/');
+    await openReport(app);
+    await app.waitFor(async () => (await app.exec('return document.querySelector(\'[data-testid="crj-mot"]\').value')) === 'Une journée pleine de rires.', { what: 'the saved message' });
+    await clickButton(app, 'grognon·ne');
+    await app.click('[data-testid="crj-generer"]');
+    await app.waitForElement('[data-testid="crj-termine-panneau"]', { timeout: 30_000 });
+    const rows = await select(app, 'SELECT humeur, created_at FROM comptes_rendus_jour WHERE enfant_id = $1', [id]);
+    assert.equal(rows.length, 1);
+    assert.deepEqual([rows[0].humeur, rows[0].created_at], ['grognon·ne', row.created_at]);
+    await app.waitFor(() => statSync(file).mtimeMs > premier, { what: 'the file replaced' });
+
+    // An export folder outside the folders the page may write: the report is downloaded.
+    await sql(app, "UPDATE settings SET value = '/nulle-part/grelune' WHERE key = 'output.root_directory'");
+    await app.navigate('app://localhost/');
+    await openReport(app);
+    await app.click('[data-testid="crj-generer"]');
+    await app.waitForElement('[data-testid="crj-termine-panneau"]', { timeout: 30_000 });
+    await app.screenshot('report-downloaded-fr');
+    assert.equal(await app.exec('return document.querySelectorAll(\'[data-testid="crj-ecrire"], [data-testid="crj-envoyer"]\').length'), 0);
+    const downloads = join(home.HOME, 'Downloads');
+    const nom = `compte-rendu-jour-${date}.pdf`;
+    await app.waitFor(() => existsSync(join(downloads, nom)), { what: 'the downloaded report', timeout: 20_000 });
+    assert.equal(readFileSync(join(downloads, nom)).subarray(0, 5).toString(), '%PDF-');
+    assert.deepEqual(readdirSync(downloads).filter((f) => !f.endsWith('.pdf')), []);
+  } finally {
+    await app.close();
+  }
+}, { timeout: 180_000 });

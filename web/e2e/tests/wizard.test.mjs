@@ -1,0 +1,133 @@
+import assert from 'node:assert/strict';
+
+import { App, makeHome } from '../driver.mjs';
+
+const step = (app) => app.exec('return document.querySelector("[data-testid=wizard]")?.dataset.step ?? null');
+const waitStep = (app, n) => app.waitFor(async () => (await step(app)) === String(n), { what: `wizard step ${n}` });
+
+/** Sets an input the way typing does, so React sees the change (time and date fields included). */
+async function fill(app, css, value) {
+  await app.waitForElement(css);
+  await app.exec(
+    `const el = document.querySelector(arguments[0]);
+     const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+     setter.call(el, arguments[1]);
+     el.dispatchEvent(new Event('input', { bubbles: true }));`,
+    css,
+    value,
+  );
+}
+
+e2eTest('a new user goes through the whole wizard, resumed after a restart, to the today screen', async () => {
+  const home = makeHome();
+  let app = await App.start({ home, firstRun: true, language: 'fr_FR.UTF-8' });
+  try {
+    await waitStep(app, 1);
+    await app.screenshot('wizard-1-bienvenue');
+    await app.click('[data-testid="wizard-start"]');
+    await waitStep(app, 2);
+    await app.waitFor(async () => (await app.sql("SELECT value FROM settings WHERE key = 'wizard_current_step'"))[0]?.value === '2', {
+      what: 'the stored step',
+    });
+  } finally {
+    await app.close();
+  }
+
+  // The restart reopens the step she had reached.
+  app = await App.start({ home, firstRun: true, language: 'fr_FR.UTF-8' });
+  try {
+    await waitStep(app, 2);
+    await app.type('[data-testid="wizard-prenom"]', 'Sophie');
+    await app.screenshot('wizard-2-prenom');
+    await app.click('[data-testid="wizard-next"]');
+
+    await waitStep(app, 3);
+    // An arrival after the day's first slot ends is refused with a clear message.
+    await fill(app, '[data-testid="wizard-heure-accueil"]', '09:30');
+    await app.click('[data-testid="wizard-next"]');
+    const message = await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard-horaires-erreur]")?.textContent'), {
+      what: 'the message on the hours',
+    });
+    assert.match(message, /avant 9h00/);
+    await app.screenshot('wizard-3-horaires-refus');
+    assert.equal(await step(app), '3');
+    await fill(app, '[data-testid="wizard-heure-accueil"]', '08:00');
+    await fill(app, '[data-testid="wizard-heure-depart"]', '17:30');
+    await app.click('[data-testid="wizard-next"]');
+
+    // Mornings only, Monday to Friday, and nothing on Wednesday.
+    await waitStep(app, 4);
+    await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard-jour-lundi-aprem]").getAttribute("aria-pressed") === "true"'), {
+      what: 'the stored working days',
+    });
+    for (const jour of ['lundi', 'mardi', 'jeudi', 'vendredi']) await app.click(`[data-testid="wizard-jour-${jour}-aprem"]`);
+    await app.click('[data-testid="wizard-jour-mercredi-matin"]');
+    await app.click('[data-testid="wizard-jour-mercredi-aprem"]');
+    await app.screenshot('wizard-4-jours');
+    await app.click('[data-testid="wizard-next"]');
+
+    await waitStep(app, 5);
+    await app.click('[data-testid="wizard-enfant-add"]');
+    await app.type('[data-testid="wizard-enfant-prenom"]', 'Léo');
+    await fill(app, '[data-testid="wizard-enfant-naissance"]', '2024-05-10');
+    await app.click('[data-testid="wizard-enfant-save"]');
+    await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard-enfants]").innerText.includes("Léo")'), {
+      what: 'the child in the list',
+    });
+    await app.screenshot('wizard-5-enfants');
+    await app.click('[data-testid="wizard-next"]');
+
+    await waitStep(app, 6);
+    await app.click('[data-testid="wizard-theme-langage"]');
+    await app.click('[data-testid="wizard-theme-musical"]');
+    await app.screenshot('wizard-6-themes');
+    await app.click('[data-testid="wizard-next"]');
+
+    await waitStep(app, 7);
+    await app.screenshot('wizard-7-pret');
+    await app.click('[data-testid="wizard-finish"]');
+    await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard]") === null && document.querySelector("nav") !== null'), {
+      what: 'the main screens',
+    });
+    await app.screenshot('wizard-fin-aujourdhui');
+
+    assert.deepEqual(await app.sql('SELECT prenom, heure_accueil, heure_dernier_depart FROM profil_am'), [
+      { prenom: 'Sophie', heure_accueil: '08:00', heure_dernier_depart: '17:30' },
+    ]);
+    assert.deepEqual(await app.sql("SELECT value FROM settings WHERE key = 'wizard_completed'"), [{ value: 'true' }]);
+    const profils = await app.sql('SELECT id, nom, is_default FROM profils_journee');
+    assert.deepEqual(profils.map((p) => [p.nom, p.is_default]), [['semaine standard', 1]]);
+    const plages = await app.sql('SELECT heure_debut, heure_fin FROM plages WHERE profil_id = $1 ORDER BY heure_debut', [profils[0].id]);
+    assert.equal(plages.length, 8);
+    assert.deepEqual([plages[0].heure_debut, plages[7].heure_fin], ['08:00', '17:30']);
+    const [leo] = await app.sql('SELECT prenom, date_naissance, jours_presence_json, demi_journees_json FROM enfants');
+    assert.equal(leo.prenom, 'Léo');
+    assert.equal(leo.date_naissance, '2024-05-10');
+    assert.deepEqual(JSON.parse(leo.jours_presence_json), ['lundi', 'mardi', 'jeudi', 'vendredi']);
+    assert.deepEqual(JSON.parse(leo.demi_journees_json).lundi, { matin: true, aprem: false });
+    assert.deepEqual(await app.sql('SELECT theme_id FROM preferences_themes WHERE actif = 0 ORDER BY theme_id'), [
+      { theme_id: 'langage' },
+      { theme_id: 'musical' },
+    ]);
+  } finally {
+    await app.close();
+  }
+});
+
+e2eTest('"plus tard" leaves the wizard at once, with the default day from the default hours', async () => {
+  const app = await App.start({ firstRun: true, language: 'fr_FR.UTF-8' });
+  try {
+    await waitStep(app, 1);
+    await app.click('[data-testid="wizard-start"]');
+    await waitStep(app, 2);
+    await app.click('[data-testid="wizard-skip"]');
+    await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard]") === null && document.querySelector("nav") !== null'), {
+      what: 'the main screens',
+    });
+    assert.deepEqual(await app.sql("SELECT value FROM settings WHERE key = 'wizard_completed'"), [{ value: 'true' }]);
+    const plages = await app.sql('SELECT p.heure_debut, p.heure_fin FROM plages p JOIN profils_journee j ON j.id = p.profil_id WHERE j.is_default = 1 ORDER BY p.heure_debut');
+    assert.deepEqual([plages.length, plages[0].heure_debut, plages[7].heure_fin], [8, '07:30', '18:30']);
+  } finally {
+    await app.close();
+  }
+});

@@ -1,0 +1,194 @@
+import { Plus } from "lucide-react";
+import { useCallback, useEffect, useState } from "react";
+import { useTranslation } from "react-i18next";
+import { ageEnMois } from "../children/ages";
+import { Button } from "../ui/Button";
+import { ConfirmDialog } from "../ui/ConfirmDialog";
+import { Input } from "../ui/Input";
+import { Modal, ModalBody, ModalContent, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
+import {
+  addWizardEnfant,
+  deleteWizardEnfant,
+  listWizardEnfants,
+  updateWizardEnfant,
+  type EnfantWizard,
+} from "./donnees";
+import { StepFooter, StepTitle, type StepProps } from "./WizardFrame";
+
+function useAgeWizard() {
+  const { t } = useTranslation();
+  return (dateNaissance: string | null) => {
+    const mois = ageEnMois(dateNaissance);
+    if (mois === null) return t("wizard.enfants.ageUnknown");
+    if (mois < 24) return t("wizard.enfants.ageMonths", { count: mois });
+    const years = Math.floor(mois / 12);
+    const months = mois % 12;
+    return months === 0 ? t("wizard.enfants.ageYears", { count: years }) : t("wizard.enfants.ageYearsMonths", { years, months });
+  };
+}
+
+interface EnfantDialogProps {
+  open: boolean;
+  enfant: EnfantWizard | null;
+  onClose: () => void;
+  onSaved: () => Promise<void>;
+}
+
+function EnfantDialog({ open, enfant, onClose, onSaved }: EnfantDialogProps) {
+  const { t } = useTranslation();
+  const [prenom, setPrenom] = useState("");
+  const [date, setDate] = useState("");
+  const [saving, setSaving] = useState(false);
+
+  useEffect(() => {
+    if (!open) return;
+    setPrenom(enfant?.prenom ?? "");
+    setDate(enfant?.date_naissance ?? "");
+  }, [open, enfant]);
+
+  async function save() {
+    if (!prenom.trim() || saving) return;
+    setSaving(true);
+    try {
+      const naissance = date === "" ? null : date;
+      if (enfant) await updateWizardEnfant(enfant.id, prenom, naissance);
+      else await addWizardEnfant(prenom, naissance);
+      await onSaved();
+      onClose();
+    } catch (error) {
+      console.error("[wizard] saving the child failed:", error);
+    } finally {
+      setSaving(false);
+    }
+  }
+
+  return (
+    <Modal open={open} onOpenChange={(o) => !o && !saving && onClose()} size="sm">
+      <form
+        className="contents"
+        onSubmit={(e) => {
+          e.preventDefault();
+          void save();
+        }}
+      >
+        <ModalHeader>
+          <ModalTitle>{enfant ? t("wizard.enfants.modalTitleEdit") : t("wizard.enfants.modalTitleAdd")}</ModalTitle>
+        </ModalHeader>
+        <ModalBody>
+          <ModalContent>
+            <Input
+              label={t("wizard.enfants.fieldPrenom")}
+              placeholder={t("wizard.enfants.fieldPrenomPlaceholder")}
+              value={prenom}
+              autoFocus
+              onChange={(e) => setPrenom(e.target.value)}
+              data-testid="wizard-enfant-prenom"
+            />
+            <Input
+              type="date"
+              label={t("wizard.enfants.fieldDateNaissance")}
+              value={date}
+              onChange={(e) => setDate(e.target.value)}
+              data-testid="wizard-enfant-naissance"
+            />
+          </ModalContent>
+        </ModalBody>
+        <ModalFooter>
+          <Button variant="ghost" onClick={onClose} disabled={saving}>
+            {t("wizard.enfants.modalCancel")}
+          </Button>
+          <Button type="submit" disabled={!prenom.trim()} loading={saving} data-testid="wizard-enfant-save">
+            {enfant ? t("wizard.enfants.modalSave") : t("wizard.enfants.modalAdd")}
+          </Button>
+        </ModalFooter>
+      </form>
+    </Modal>
+  );
+}
+
+export function EtapeEnfants({ next, busy }: StepProps) {
+  const { t } = useTranslation();
+  const age = useAgeWizard();
+  const [enfants, setEnfants] = useState<EnfantWizard[]>([]);
+  const [dialogue, setDialogue] = useState<{ enfant: EnfantWizard | null } | null>(null);
+  const [aSupprimer, setASupprimer] = useState<EnfantWizard | null>(null);
+
+  const recharger = useCallback(async () => {
+    setEnfants(await listWizardEnfants());
+  }, []);
+
+  useEffect(() => {
+    recharger().catch((error: unknown) => console.error("[wizard] loading the children failed:", error));
+  }, [recharger]);
+
+  async function supprimer(enfant: EnfantWizard) {
+    try {
+      await deleteWizardEnfant(enfant.id);
+      await recharger();
+    } catch (error) {
+      console.error("[wizard] deleting the child failed:", error);
+    } finally {
+      setASupprimer(null);
+    }
+  }
+
+  return (
+    <div>
+      <StepTitle title={t("wizard.enfants.title")} subtitle={t("wizard.enfants.subtitle")} note={t("wizard.enfants.presenceHint")} />
+      <ul className="flex flex-col gap-2" data-testid="wizard-enfants">
+        {enfants.map((enfant) => (
+          <li key={enfant.id} className="flex items-center gap-3 rounded-block border border-border bg-card p-3 shadow-soft">
+            <span
+              aria-hidden="true"
+              className="inline-flex size-11 shrink-0 items-center justify-center rounded-full bg-primary/10 text-lg font-bold text-primary"
+            >
+              {enfant.prenom.trim().charAt(0).toUpperCase()}
+            </span>
+            <div className="min-w-0 flex-1">
+              <p className="truncate font-semibold">{enfant.prenom}</p>
+              <p className="text-sm text-muted-foreground">{age(enfant.date_naissance)}</p>
+            </div>
+            <Button
+              variant="ghost"
+              size="sm"
+              aria-label={t("wizard.enfants.editAriaLabel", { prenom: enfant.prenom })}
+              onClick={() => setDialogue({ enfant })}
+            >
+              {t("wizard.enfants.edit")}
+            </Button>
+            <Button
+              variant="ghost"
+              size="sm"
+              className="text-destructive"
+              aria-label={t("wizard.enfants.deleteAriaLabel", { prenom: enfant.prenom })}
+              onClick={() => setASupprimer(enfant)}
+            >
+              {t("wizard.enfants.delete")}
+            </Button>
+          </li>
+        ))}
+      </ul>
+      <Button
+        variant="secondary"
+        className="mt-4 w-full"
+        icon={<Plus aria-hidden="true" className="size-5" />}
+        onClick={() => setDialogue({ enfant: null })}
+        data-testid="wizard-enfant-add"
+      >
+        {t("wizard.enfants.addChild")}
+      </Button>
+      <StepFooter onPrev={() => void next()} prevLabel={t("wizard.enfants.skipPrev")} onNext={() => void next()} busy={busy} />
+      <EnfantDialog open={dialogue !== null} enfant={dialogue?.enfant ?? null} onClose={() => setDialogue(null)} onSaved={recharger} />
+      <ConfirmDialog
+        open={aSupprimer !== null}
+        onOpenChange={(o) => !o && setASupprimer(null)}
+        tone="danger"
+        title={t("wizard.enfants.confirmDeleteTitle", { prenom: aSupprimer?.prenom ?? "" })}
+        description={t("wizard.enfants.confirmDeleteDesc")}
+        confirmLabel={t("wizard.enfants.confirmDeleteYes")}
+        cancelLabel={t("wizard.enfants.confirmDeleteCancel")}
+        onConfirm={() => (aSupprimer ? supprimer(aSupprimer) : undefined)}
+      />
+    </div>
+  );
+}

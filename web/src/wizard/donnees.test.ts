@@ -1,0 +1,113 @@
+import { describe, expect, it } from "vitest";
+import { saveJoursTravail } from "../profile/profilAm";
+import { withTestHost } from "../test/withTestHost";
+import {
+  addWizardEnfant,
+  deleteWizardEnfant,
+  listWizardEnfants,
+  loadThemesPreferes,
+  loadWizardHoraires,
+  loadWizardPrenom,
+  saveThemesPreferes,
+  saveWizardHoraires,
+  saveWizardPrenom,
+  updateWizardEnfant,
+  verifierHorairesWizard,
+} from "./donnees";
+import { completeWizard, getWizardState, lireEtape, setWizardStep } from "./etat";
+
+const host = withTestHost({ openDb: true });
+const all = (sql: string) => host.sqlite().prepare(sql).all();
+
+describe("the wizard's state", () => {
+  it.each([
+    [null, 1],
+    ["3", 3],
+    ["7", 7],
+    ["9", 1],
+    ["0", 1],
+    ["abc", 1],
+    ["2.5", 1],
+  ])("a stored step %j reopens step %i", (stored, step) => {
+    expect(lireEtape(stored)).toBe(step);
+  });
+
+  it("is not completed on a new database, then keeps its step and completion", async () => {
+    expect(await getWizardState()).toEqual({ completed: false, currentStep: 1 });
+    await setWizardStep(4);
+    expect(await getWizardState()).toEqual({ completed: false, currentStep: 4 });
+    await completeWizard();
+    expect(await getWizardState()).toEqual({ completed: true, currentStep: 4 });
+  });
+});
+
+describe("the wizard's steps", () => {
+  it("store the first name trimmed, on a new or an existing profile row", async () => {
+    expect(await loadWizardPrenom()).toBe("");
+    await saveWizardPrenom("  Sophie ");
+    expect(await loadWizardPrenom()).toBe("Sophie");
+    await saveWizardHoraires("08:00", "17:30");
+    await saveWizardPrenom("");
+    expect(all("SELECT prenom, heure_accueil FROM profil_am")).toEqual([{ prenom: "", heure_accueil: "08:00" }]);
+  });
+
+  it("store the hours in the profile row and rebuild the wizard's day from them", async () => {
+    expect(await loadWizardHoraires()).toEqual({ heureAccueil: "07:30", heureDernierDepart: "18:30" });
+    await saveWizardHoraires("07:00", "19:00");
+    await saveWizardHoraires("08:00", "17:30");
+    expect(await loadWizardHoraires()).toEqual({ heureAccueil: "08:00", heureDernierDepart: "17:30" });
+    const jour = all("SELECT plage_nom, heure_debut, heure_fin FROM horaires ORDER BY id") as {
+      plage_nom: string;
+      heure_debut: string;
+      heure_fin: string;
+    }[];
+    expect(jour).toHaveLength(8);
+    expect(jour[0]).toEqual({ plage_nom: "accueil échelonné", heure_debut: "08:00", heure_fin: "09:00" });
+    expect(jour[7]).toEqual({ plage_nom: "jeu libre / départ", heure_debut: "17:00", heure_fin: "17:30" });
+  });
+
+  it.each([
+    ["07:30", "18:30", null],
+    ["08:59", "17:01", null],
+    ["09:00", "18:30", "accueil_trop_tard"],
+    ["10:00", "18:30", "accueil_trop_tard"],
+    ["07:30", "17:00", "depart_trop_tot"],
+    ["07:30", "16:00", "depart_trop_tot"],
+    ["", "18:30", "invalide"],
+    ["07:30", "7h", "invalide"],
+  ])("hours %s to %s are %s", (accueil, depart, erreur) => {
+    expect(verifierHorairesWizard(accueil, depart)).toBe(erreur);
+  });
+
+  it("give a new child the worked days and halves, and edit or delete it", async () => {
+    await saveJoursTravail({ lundi: { matin: true, aprem: false }, mardi: { matin: true, aprem: false } });
+    await addWizardEnfant("  Léo ", "2024-03-01");
+    const [leo] = await listWizardEnfants();
+    expect(leo).toEqual({ id: leo!.id, prenom: "Léo", date_naissance: "2024-03-01" });
+    expect(all("SELECT jours_presence_json, demi_journees_json, est_archive FROM enfants")).toEqual([
+      {
+        jours_presence_json: '["lundi","mardi"]',
+        demi_journees_json: '{"lundi":{"matin":true,"aprem":false},"mardi":{"matin":true,"aprem":false}}',
+        est_archive: 0,
+      },
+    ]);
+    await updateWizardEnfant(leo!.id, "Léon", null);
+    expect(await listWizardEnfants()).toEqual([{ id: leo!.id, prenom: "Léon", date_naissance: null }]);
+    await deleteWizardEnfant(leo!.id);
+    expect(await listWizardEnfants()).toEqual([]);
+    // Quick records are not journalled.
+    expect(all("SELECT COUNT(*) AS n FROM sync_operations")).toEqual([{ n: 0 }]);
+  });
+
+  it("offer every theme until a choice is stored, then keep the choice of nine rows", async () => {
+    expect(await loadThemesPreferes()).toHaveLength(9);
+    const sans = (await loadThemesPreferes()).filter((id) => id !== "langage" && id !== "musical");
+    await saveThemesPreferes(sans);
+    expect(await loadThemesPreferes()).toEqual(sans);
+    expect(all("SELECT theme_id FROM preferences_themes WHERE actif = 0")).toEqual([
+      { theme_id: "langage" },
+      { theme_id: "musical" },
+    ]);
+    expect(all("SELECT COUNT(*) AS n FROM preferences_themes")).toEqual([{ n: 9 }]);
+  });
+});
