@@ -27,7 +27,17 @@ if ! command -v node >/dev/null || ! node -e 'process.exit(+process.versions.nod
   exit 1
 fi
 
-# The front end's packages, only when the lock file changed since the last install.
+# The front end's packages, only when the lock file changed since the last install. Install
+# scripts are skipped: the only one that matters compiles the native SQLite module that the
+# unit tests use, and the application must build and start without it.
 if [ ! -f web/node_modules/.package-lock.json ] || ! cmp -s web/package-lock.json web/node_modules/.grelune-lock; then
-  (cd web && npm ci --no-audit --no-fund && cp package-lock.json node_modules/.grelune-lock)
+  (cd web && npm ci --no-audit --no-fund --ignore-scripts && cp package-lock.json node_modules/.grelune-lock)
+fi
+
+# `setup.sh --tests`: the unit tests' native SQLite module, compiled against Node's own headers
+# (Debian's nodejs ships them in /usr/include/node; without them node-gyp would download them).
+if [ "${1:-}" = --tests ] && [ ! -f web/node_modules/better-sqlite3/build/Release/better_sqlite3.node ]; then
+  if [ -z "${npm_config_nodedir:-}" ] && [ -f /usr/include/node/node.h ]; then export npm_config_nodedir=/usr; fi
+  echo "setup: compiling the tests' SQLite module"
+  (cd web && npm rebuild better-sqlite3) || { echo "setup: the tests' SQLite module could not be built (Node.js headers?)" >&2; exit 1; }
 fi

@@ -3,7 +3,7 @@
 # end-to-end tests in the real window under Xvfb. Each runner prints its closing line.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh || exit 1
+scripts/setup.sh --tests || exit 1
 status=0
 
 echo "== front end: lint and unit tests"
@@ -18,8 +18,7 @@ if scripts/build.sh test; then
   (cd host/build-test && ctest --output-on-failure -j"$(nproc)") || status=1
 
   echo "== end to end, in the real window"
-  mkdir -p artifacts/e2e
-  xvfb-run -a -s "-screen 0 1600x1000x24" node web/e2e/run.mjs || status=1
+  scripts/e2e.sh || status=1
 else
   echo "build failed"
   status=1

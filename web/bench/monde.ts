@@ -92,7 +92,8 @@ function enfants(n: number, ages: readonly number[], allergies: readonly (string
   );
 }
 
-function calendrier() {
+/** The calendar's resolvers as a page makes them: new ones know no year or day yet. */
+export function calendrier() {
   const { resolveurFete, resolveurSaison, resolveurTempsFort } = resolveursDeCle("fr", ensembleActif({}, idsActifsParDefaut()));
   return { feteActive: resolveurFete, saisonActive: resolveurSaison, tempsFort: resolveurTempsFort };
 }
@@ -140,12 +141,17 @@ const DIX_PLAGES: PlageProfil[] = Array.from({ length: 10 }, (_, i) => {
   return plage(i + 1, hhmm(debut), hhmm(debut + 45), i % 2 === 0 ? "activite_dirigee" : "activite_exterieure");
 });
 
-/** Twenty children who come part of the week: five to eight of them on a given day. */
+/**
+ * Twenty children who come part of the week (five to eight of them on a given day), with a
+ * baby of four months there every day: hardly any activity suits both the baby and the
+ * three-year-olds of a slot, so most slots find few candidates or none.
+ */
 function enfantsATempsPartiel(): EnfantPresent[] {
-  return enfants(20, [5, 9, 14, 20, 27, 33, 40], ["lait", "oeufs, gluten", null, "arachide", null]).map((e, i) => ({
+  return enfants(20, [4, 9, 14, 20, 27, 33, 40], ["lait", "oeufs, gluten", null, "arachide", null]).map((e, i) => ({
     ...e,
-    jours_presence: [TOUTE_LA_SEMAINE[i % 7]!, TOUTE_LA_SEMAINE[(i + 3) % 7]!],
-    demi_journees: i % 3 === 0 ? {} : { [TOUTE_LA_SEMAINE[i % 7]!]: { matin: i % 2 === 0, aprem: i % 2 === 1 } },
+    jours_presence: i === 0 ? TOUTE_LA_SEMAINE : [TOUTE_LA_SEMAINE[i % 7]!, TOUTE_LA_SEMAINE[(i + 3) % 7]!],
+    demi_journees:
+      i % 3 === 0 ? {} : { [TOUTE_LA_SEMAINE[i % 7]!]: { matin: i % 2 === 0, aprem: i % 2 === 1 } },
   }));
 }
 

@@ -4,13 +4,14 @@ import { insererActivites } from "../src/catalogue/testing";
 import { getDb } from "../src/data/db";
 import { genererPlanning } from "../src/planning/generation";
 import { installTestHost } from "../src/test/hostAdapter";
-import { catalogueDeReference, mondePireCas, mondeRealiste, sansCalendrier, type Monde } from "./monde";
+import { calendrier, catalogueDeReference, mondePireCas, mondeRealiste, sansCalendrier, type Monde } from "./monde";
 
-// The engine runs on the page's only thread, right after the page has read its inputs: a
-// run of 30 days should cost less than reading the catalogue through the data layer. All
-// figures come from the same process, so they compare on the same machine. The engine is
-// timed with the calendar's own resolvers, as the pages pass them, and alone, with their
-// answers looked up beforehand. Run with
+// The engine runs on the page's only thread, right after the page has read its inputs. All
+// figures come from the same process, so they compare on the same machine. Targets, against
+// reading the catalogue through the data layer: a realistic run of 30 days at most 0.3 of it,
+// the worst case at most as much. The engine is timed with the calendar's own resolvers, made
+// anew for each run as a page opening makes them, and alone, with their answers looked up
+// beforehand. Run with
 //   TZ=Europe/Paris npx vitest bench --run bench/planning.bench.ts
 
 // Benchmarks run no hooks: the stand-in host is set up here and removed when the process ends.
@@ -35,13 +36,39 @@ for (const [nom, monde] of [["realistic", realiste], ["worst case", pireCas]] as
   );
 }
 
+/** A run with the calendar's resolvers made for it, as a page passes them. */
+const avecCalendrierNeuf = (monde: Monde) => genererPlanning(monde.demande, { ...monde.contexte, ...calendrier() });
+
+// The ratios of the targets, over a few hundred runs of each, printed once.
+function moyenneMs(iterations: number, f: () => unknown): number {
+  const debut = performance.now();
+  for (let i = 0; i < iterations; i += 1) f();
+  return (performance.now() - debut) / iterations;
+}
+{
+  let lecture = 0;
+  for (let i = 0; i < 100; i += 1) {
+    const debut = performance.now();
+    await Promise.all([listActivites(), loadActiviteMaterielMapping()]);
+    lecture += performance.now() - debut;
+  }
+  lecture /= 100;
+  const realisteMs = moyenneMs(100, () => avecCalendrierNeuf(realiste));
+  const pireMs = moyenneMs(100, () => avecCalendrierNeuf(pireCas));
+  console.info(
+    `[bench] catalogue read ${lecture.toFixed(2)} ms; engine realistic ${realisteMs.toFixed(2)} ms`,
+    `(${(realisteMs / lecture).toFixed(2)}x the read, target 0.3x); worst case ${pireMs.toFixed(2)} ms`,
+    `(${(pireMs / lecture).toFixed(2)}x the read, target 1.0x)`,
+  );
+}
+
 describe(`planning 30 days on the ${source}`, () => {
   bench("read the catalogue and its material mapping through the data layer", async () => {
     await Promise.all([listActivites(), loadActiviteMaterielMapping()]);
   });
 
   bench("engine, realistic: 3 activity slots a day, 6 children, 100 materials", () => {
-    genererPlanning(realiste.demande, realiste.contexte);
+    avecCalendrierNeuf(realiste);
   });
 
   bench("engine alone, realistic, the calendar's answers looked up beforehand", () => {
@@ -49,7 +76,7 @@ describe(`planning 30 days on the ${source}`, () => {
   });
 
   bench("engine, worst case: 10 activity slots a day, 20 children, 500 materials", () => {
-    genererPlanning(pireCas.demande, pireCas.contexte);
+    avecCalendrierNeuf(pireCas);
   });
 
   bench("engine alone, worst case, the calendar's answers looked up beforehand", () => {

@@ -10,7 +10,7 @@ import { trustEnv } from './testCerts.mjs';
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 export const ROOT = resolve(import.meta.dirname, '../..');
 export const ARTIFACTS = join(ROOT, 'artifacts', 'e2e');
-const BINARY = process.env.GRELUNE_BINARY ?? join(ROOT, 'host', 'build-test', 'grelune');
+export const BINARY = process.env.GRELUNE_BINARY ?? join(ROOT, 'host', 'build-test', 'grelune');
 
 function freePort() {
   return new Promise((ok, fail) => {

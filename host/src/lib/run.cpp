@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <atomic>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "lib/deployment.h"
 #include "lib/migrations.h"
 #include "lib/router.h"
+#include "lib/single_instance.h"
 #include "lib/task_pool.h"
 #include "lib/test_trust.h"
 #include "plugins/dialog_plugin.h"
@@ -114,6 +117,15 @@ std::shared_ptr<ai::ProxyClient> make_ai_client() {
 
 void run() {
     AppPaths paths = AppPaths::from_environment();
+    // One application per user: a second start brings the running window to the front and ends.
+    // A start driven by automation waits for the running one to end instead.
+    auto instance = SingleInstance::start(paths.state, automation_requested());
+    if (instance->outcome() == SingleInstance::Start::Raised) return;
+    if (instance->outcome() == SingleInstance::Start::Failed) {
+        std::fprintf(stderr, "grelune: %s\n", instance->error().c_str());
+        std::exit(1);
+    }
+
     TaskPool tasks(6);
     CommandRegistry commands(tasks);
     ai::install_ai_commands(commands, make_ai_client());
@@ -138,7 +150,16 @@ void run() {
     };
 
     auto shell = make_platform_shell(context.window, std::move(hooks), paths, automation_requested());
-    if (shell->run() != 0) {
+    std::atomic<bool> running{true};
+    instance->listen([&] {
+        if (!running) return false;
+        shell->present();
+        return true;
+    });
+    const int status = shell->run();
+    running = false;
+    instance->stop_listening();
+    if (status != 0) {
         std::fputs("error while running the application: the window could not be created\n", stderr);
         std::abort();
     }

@@ -1,6 +1,7 @@
 // The GTK 3 + WebKitGTK 4.1 backend of the shell.
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <sys/prctl.h>
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <webkit2/webkit2.h>
 
 #include "lib/asset_server.h"
+#include "lib/page_recovery.h"
 #include "plugins/file_io.h"
 #include "shell/gobject_ptr.h"
 #include "shell/main_thread.h"
@@ -88,6 +90,9 @@ protected:
         return 0;
     }
     void post_impl(std::function<void()> fn) override { invoke_on_main_thread(std::move(fn)); }
+    void present_impl() override {
+        if (alive_->load() && window_) gtk_window_present(GTK_WINDOW(window_));
+    }
 
 private:
     static void on_app_request(WebKitURISchemeRequest* request, gpointer self);
@@ -97,10 +102,12 @@ private:
     static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                      gpointer self);
     static WebKitWebView* on_automation_view(WebKitAutomationSession*, gpointer self);
+    static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self);
     static gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer self);
 
     GtkWidget* window_ = nullptr;
     WebKitWebView* view_ = nullptr;
+    PageRecovery recovery_;
     // False once the window is destroyed.
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
@@ -206,6 +213,36 @@ WebKitWebView* GtkShell::on_automation_view(WebKitAutomationSession*, gpointer s
     return static_cast<GtkShell*>(self)->view_;
 }
 
+// The first of the system's languages, as a bare code ("de_DE.UTF-8" gives "de").
+std::string system_language() {
+    const gchar* const* names = g_get_language_names();
+    std::string tag = names && *names ? *names : "";
+    return tag.substr(0, tag.find_first_of("_.@-"));
+}
+
+// A page whose process ended leaves a frozen window: bring it back, or say why it cannot.
+void GtkShell::on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                                         gpointer self) {
+    auto* shell = static_cast<GtkShell*>(self);
+    const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED                    ? "crashed"
+                      : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit"
+                                                                           : "was ended by the program";
+    // Ended on purpose, or with the window going away: nothing to recover.
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API || !shell->alive_->load()) {
+        std::fprintf(stderr, "web view: the page's process %s\n", why);
+        return;
+    }
+    if (shell->recovery_.on_process_ended(PageRecovery::Clock::now()) == PageRecovery::Action::Reload) {
+        std::fprintf(stderr, "web view: the page's process %s; reloading (%d of %d)\n", why,
+                     shell->recovery_.reloads_in_row(), PageRecovery::kMaxReloadsInARow);
+        webkit_web_view_reload(view);  // the same route the user was on
+        return;
+    }
+    std::fprintf(stderr, "web view: the page's process %s again; showing the message instead of reloading\n", why);
+    const std::string html = page_ended_message_html(system_language(), shell->window_config_.url);
+    webkit_web_view_load_alternate_html(view, html.c_str(), shell->window_config_.url.c_str(), nullptr);
+}
+
 bool GtkShell::create_window_impl() {
     if (!gtk_init_check(nullptr, nullptr)) return false;
 
@@ -270,6 +307,7 @@ bool GtkShell::create_window_impl() {
     // Under automation the camera is WebKit's mock device, so tests see a picture without hardware.
     webkit_settings_set_enable_mock_capture_devices(settings, automated);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&GtkShell::on_decide_policy), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&GtkShell::on_web_process_terminated), this);
     g_signal_connect(view_, "permission-request",
                      G_CALLBACK(+[](WebKitWebView*, WebKitPermissionRequest* request, gpointer) -> gboolean {
                          // The camera of the material form; nothing else is granted.

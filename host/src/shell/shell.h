@@ -53,10 +53,15 @@ public:
     // Runs `fn` on the thread of the event loop.
     void post(std::function<void()> fn) { post_impl(std::move(fn)); }
 
+    // Brings the window to the front (a second start of the application asked for it); from any
+    // thread, and nothing once the window is gone.
+    void present() { post([this] { present_impl(); }); }
+
 protected:
     virtual bool create_window_impl() = 0;
     virtual int run_loop_impl() = 0;
     virtual void post_impl(std::function<void()> fn) = 0;
+    virtual void present_impl() = 0;
 
     WindowConfig window_config_;
     ShellHooks hooks_;

@@ -19,7 +19,7 @@ e2eTest('the profile section guards unsaved changes, and saving stores them', as
 
     // Leaving through the navigation asks first; "rester ici" keeps the edit.
     await app.click('a[href="/planning"]');
-    await app.waitFor(() => app.exec(`return document.body.innerText.includes('quitter sans enregistrer ?')`), {
+    await app.waitFor(() => app.exec(`return document.body.innerText.replace(/\u00a0/g, ' ').includes('quitter sans enregistrer ?')`), {
       what: 'the confirmation',
     });
     await app.screenshot('profile-guard-fr');

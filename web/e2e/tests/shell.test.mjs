@@ -1,8 +1,10 @@
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { execFileSync, spawn } from 'node:child_process';
+import { setTimeout as sleep } from 'node:timers/promises';
 
-import { App, makeHome } from '../driver.mjs';
+import { App, ARTIFACTS, BINARY, makeHome } from '../driver.mjs';
 
 const MAIN_NAV = 'nav[aria-label]';
 
@@ -72,5 +74,74 @@ e2eTest('a database that cannot be opened shows the boot error screen with the d
     await app.screenshot('boot-error');
   } finally {
     await app.close();
+  }
+});
+
+// The processes started, directly or not, by `pid`.
+function descendants(pid) {
+  const parents = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+      parents.set(Number(entry), { ppid, name });
+    } catch {
+      // ended meanwhile
+    }
+  }
+  const found = [];
+  const walk = (p) => {
+    for (const [child, { ppid, name }] of parents) {
+      if (ppid === p) {
+        found.push({ pid: child, name });
+        walk(child);
+      }
+    }
+  };
+  walk(pid);
+  return found;
+}
+
+const webProcessOf = (pid) => descendants(pid).find((p) => p.name.startsWith('WebKitWebProc'))?.pid;
+
+// Without the driver: its session ends with the page's process, while the window lives on.
+e2eTest('a crashed page is reloaded, and a page that keeps crashing gives way to a message', async () => {
+  const home = makeHome();
+  const app = spawn(BINARY, [], {
+    env: { ...process.env, ...home, LANG: 'fr_FR.UTF-8', LANGUAGE: 'fr_FR.UTF-8', LC_ALL: 'fr_FR.UTF-8' },
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  let log = '';
+  app.stderr.on('data', (d) => (log += d));
+  const until = async (what, fn, timeout = 20_000) => {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const v = fn();
+      if (v) return v;
+      if (Date.now() > end) throw new Error(`timed out waiting for ${what}; host said: ${log}`);
+      await sleep(100);
+    }
+  };
+  try {
+    let previous;
+    for (let crash = 1; crash <= 4; crash++) {
+      const pid = await until('a page process', () => {
+        const p = webProcessOf(app.pid);
+        return p !== previous && p;
+      });
+      await sleep(1500); // let the page load
+      process.kill(pid, 'SIGKILL');
+      previous = pid;
+      const expected = crash < 4 ? `reloading (${crash} of 3)` : 'showing the message';
+      await until(expected, () => log.includes(expected));
+    }
+    await sleep(1000);
+    mkdirSync(ARTIFACTS, { recursive: true });
+    execFileSync('import', ['-window', 'root', join(ARTIFACTS, 'page-crashed-fr.png')]);
+    assert.equal(app.exitCode, null, 'the window is still there');
+  } finally {
+    app.kill('SIGTERM');
   }
 });

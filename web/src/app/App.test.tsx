@@ -130,7 +130,7 @@ describe("routes and layout", () => {
     expect(await screen.findByText("section email")).toBeDefined();
     fireEvent.click(screen.getByRole("link", { name: "sauvegarde" }));
     expect(await screen.findByRole("heading", { level: 3, name: "sauvegarde" })).toBeDefined();
-    expect(screen.getByText(/cet espace arrive avec une prochaine étape/)).toBeDefined();
+    expect(screen.getByText(/cette version du programme ne contient pas encore cet espace/)).toBeDefined();
   });
 
   it("shows the version in the sidebar", async () => {

@@ -3,33 +3,25 @@
 import { memeJour } from "./dates";
 import {
   clinOeilDuJour,
-  dateDeCle,
   finDuThemeDuJour,
   paletteDuJour,
-  resolveurTempsFort,
   saisonActiveDuJour,
   themeDuJour,
 } from "./resolution";
+import { resolveursDeCle, type ResolveursDeCle } from "./resolveurs";
 import type {
   ClinOeil,
   EnsembleActif,
   LangueCalendrier,
   OccurrenceSaison,
   Palette,
-  SaisonId,
-  TempsFort,
   ThemeSaison,
 } from "./types";
 
+export { resolveursDeCle, type ResolveursDeCle };
+
 /** Text lookup: a key and its placeholder values. */
 export type Traduire = (cle: string, valeurs?: Record<string, string>) => string;
-
-export interface ResolveursDeCle {
-  /** The themed period's id of the day (the `fete_id` of seasonal activities). */
-  resolveurFete: (cle: string) => string | null;
-  resolveurSaison: (cle: string) => SaisonId | null;
-  resolveurTempsFort: (cle: string) => TempsFort | null;
-}
 
 export interface CalendrierDuJour extends ResolveursDeCle {
   theme: ThemeSaison | null;
@@ -70,19 +62,6 @@ export const CALENDRIER_EN_ATTENTE: CalendrierDuJour = {
   resolveurSaison: () => null,
   resolveurTempsFort: () => null,
 };
-
-/** Resolvers of "YYYY-MM-DD" keys, bound to one language and active set. */
-export function resolveursDeCle(langue: LangueCalendrier, actifs: EnsembleActif): ResolveursDeCle {
-  const avecDate = <T>(f: (date: Date) => T | null) => (cle: string) => {
-    const date = dateDeCle(cle);
-    return date ? f(date) : null;
-  };
-  return {
-    resolveurFete: avecDate((d) => themeDuJour(d, langue, actifs)?.id ?? null),
-    resolveurSaison: avecDate((d) => saisonActiveDuJour(d, actifs)?.saison.id ?? null),
-    resolveurTempsFort: avecDate((d) => resolveurTempsFort(d, langue, actifs)),
-  };
-}
 
 interface Bandeau {
   titreBandeau: string | null;

@@ -71,7 +71,7 @@ describe("the activity's sheet", () => {
     expect(within(screen.getByTestId("detail-enfants")).getAllByRole("listitem").map((li) => li.textContent)).toEqual(["TTom", "LLéa"]);
     const materiel = screen.getByTestId("detail-materiel");
     expect(within(materiel).getByText("✓ Rouleau à pâtisserie").getAttribute("title")).toBe(
-      "trouvé dans votre photothèque : Rouleau à pâtisserie",
+      "trouvé dans votre photothèque : Rouleau à pâtisserie",
     );
     expect(within(materiel).getByText("farine").getAttribute("title")).toBe("absent de votre photothèque — à improviser");
     expect(within(screen.getByTestId("detail-etapes")).getAllByRole("listitem")).toHaveLength(2);

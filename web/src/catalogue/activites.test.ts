@@ -65,7 +65,9 @@ const citrouille = activiteFixture({
 describe("listActivites", () => {
   it("returns the records as stored, in storage order, in French", async () => {
     insererActivites(await sqlite(), [citrouille, coussins, bulles]);
-    expect(await listActivites()).toEqual([citrouille, coussins, bulles]);
+    // Every record carries its material text in the other languages, whatever the one shown.
+    const enAnglais = { en: "5 to 8 cushions of various sizes, floor mat" };
+    expect(await listActivites()).toEqual([citrouille, { ...coussins, materiel_traduit: enAnglais }, bulles]);
   });
 
   it("reads empty columns with their defaults", async () => {
@@ -127,6 +129,7 @@ describe("listActivites", () => {
         variations: "",
         conseils_securite: coussins.conseils_securite,
       },
+      materiel_traduit: { en: "5 to 8 cushions of various sizes, floor mat" },
     });
     expect(act101).toMatchObject({ titre: "Soap bubbles", materiel_texte: "Flacon de bulles et sa tige" });
     expect(acts12).toEqual(citrouille);
@@ -149,7 +152,7 @@ describe("listActivites", () => {
     await i18n.changeLanguage("en");
     expect((await listActivites())[0]!.titre).toBe("Cushion obstacle course");
     await i18n.changeLanguage("fr");
-    expect((await listActivites())[0]).toEqual(coussins);
+    expect((await listActivites())[0]).toEqual({ ...coussins, materiel_traduit: { en: "5 to 8 cushions of various sizes, floor mat" } });
   });
 
   it("lets a database failure reach the caller", async () => {

@@ -1,7 +1,7 @@
 import { getDb } from "../data/db";
 import { lireListeJson } from "../data/jsonList";
 import { currentLanguage } from "../i18n";
-import { applyActiviteTranslation, ensureActiviteTranslations } from "./overlay";
+import { applyActiviteTranslation, ensureActiviteTranslations, loadMaterielsTraduits } from "./overlay";
 import type {
   Activite,
   AutonomieAm,
@@ -110,12 +110,19 @@ export function traduireActivite(francais: Activite): Activite {
   return affichee === francais ? francais : { ...affichee, textes_fr: textesDe(francais) };
 }
 
-/** The whole catalogue in storage (seeding) order, in the interface language. */
+/**
+ * The whole catalogue in storage (seeding) order, in the interface language, each record
+ * with its material text in the other languages (for the planner's material matching).
+ */
 export async function listActivites(): Promise<Activite[]> {
-  await ensureActiviteTranslations(currentLanguage() || "fr");
+  const [traduits] = await Promise.all([loadMaterielsTraduits(), ensureActiviteTranslations(currentLanguage() || "fr")]);
   const db = await getDb();
   const rows = await db.select<ActiviteRow>(`SELECT ${COLONNES} FROM activites ORDER BY rowid`);
-  return rows.map((row) => traduireActivite(versActivite(row)));
+  return rows.map((row) => {
+    const activite = traduireActivite(versActivite(row));
+    const materiel = traduits.get(activite.id);
+    return materiel ? { ...activite, materiel_traduit: materiel } : activite;
+  });
 }
 
 /** Activity id to its material ids, in recording order. */

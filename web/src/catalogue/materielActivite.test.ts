@@ -41,17 +41,17 @@ describe("materielPourActivite", () => {
 
   it("returns exactly the mapped items still in the inventory, in mapping order", () => {
     const mapping = new Map([["ACT001", [4, 99, 1]]]);
-    expect(materielPourActivite("ACT001", ["pinceaux"], inventaire, mapping)).toEqual([eponge, coussin]);
+    expect(materielPourActivite({ activiteId: "ACT001", materielRequis: ["pinceaux"] }, inventaire, mapping)).toEqual([eponge, coussin]);
   });
 
   it("matches words, in inventory order, when the mapping has nothing for the activity", () => {
     const mapping = new Map([["AUTRE", [1]]]);
-    expect(materielPourActivite("ACT001", ["éponge", "Gros pinceaux", "tapis"], inventaire, mapping)).toEqual([
+    expect(materielPourActivite({ activiteId: "ACT001", materielRequis: ["éponge", "Gros pinceaux", "tapis"] }, inventaire, mapping)).toEqual([
       tapis,
       pinceau,
       eponge,
     ]);
-    expect(materielPourActivite("ACT001", ["pinceaux"], inventaire, new Map([["ACT001", []]]))).toEqual([pinceau]);
+    expect(materielPourActivite({ activiteId: "ACT001", materielRequis: ["pinceaux"] }, inventaire, new Map([["ACT001", []]]))).toEqual([pinceau]);
   });
 
   it.each<[string, string[]]>([
@@ -60,7 +60,7 @@ describe("materielPourActivite", () => {
     ["no words", []],
     ["words no item has", ["gouache"]],
   ])("gives nothing for %s", (_, requis) => {
-    expect(materielPourActivite("ACT001", requis, inventaire)).toEqual([]);
+    expect(materielPourActivite({ activiteId: "ACT001", materielRequis: requis }, inventaire)).toEqual([]);
   });
 });
 

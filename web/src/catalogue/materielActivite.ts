@@ -33,19 +33,33 @@ export function matchMaterielRequis(texte: string | null | undefined, inventaire
     });
 }
 
-/** The inventory items an activity needs, in mapping order or else in inventory order. */
+/** What a planned slot needs to know of its activity. */
+export interface ActivitePlanifiee {
+  activiteId: string;
+  materielRequis: readonly string[];
+  /** The materials the plan matched; absent in plans stored before they were kept. */
+  materielIds?: readonly number[] | undefined;
+}
+
+/**
+ * The inventory items an activity of a plan needs: those the plan matched when it kept them
+ * (whatever the language shown now), else by the mapping, else by the words of its materials.
+ */
 export function materielPourActivite(
-  activiteId: string,
-  materielRequis: readonly string[],
+  activite: ActivitePlanifiee,
   inventaire: readonly Materiel[],
   mapping?: MappingMateriel | null,
 ): Materiel[] {
-  const ids = mapping?.get(activiteId);
+  const ids = mapping?.get(activite.activiteId);
   if (ids && ids.length > 0) {
     const parId = new Map(inventaire.map((m) => [m.id, m]));
     return ids.flatMap((id) => parId.get(id) ?? []);
   }
-  const texte = materielRequis.join(" ");
+  if (activite.materielIds) {
+    const retenus = new Set(activite.materielIds);
+    return inventaire.filter((m) => retenus.has(m.id));
+  }
+  const texte = activite.materielRequis.join(" ");
   if (isAucunMateriel(texte)) return [];
   const requis = new Set(tokensRequisSinguliers(texte));
   if (requis.size === 0) return [];
@@ -59,7 +73,7 @@ export function materielPourActivite(
 
 /** What a planned slot needs to know of its activity. */
 export interface PlageAvecActivite {
-  activite?: { activiteId: string; materielRequis: readonly string[] } | null;
+  activite?: ActivitePlanifiee | null;
 }
 
 const collationFrancaise = new Intl.Collator("fr");
@@ -73,7 +87,7 @@ export function listMaterielDuJour(
   const parId = new Map<number, Materiel>();
   for (const plage of plages) {
     if (!plage.activite) continue;
-    for (const m of materielPourActivite(plage.activite.activiteId, plage.activite.materielRequis, inventaire, mapping)) {
+    for (const m of materielPourActivite(plage.activite, inventaire, mapping)) {
       if (!parId.has(m.id)) parId.set(m.id, m);
     }
   }

@@ -41,6 +41,34 @@ async function chargerLangue(code: string): Promise<Map<string, Partial<TextesAc
   return map;
 }
 
+type MaterielsTraduits = ReadonlyMap<string, Partial<Record<"en" | "es" | "de", string>>>;
+
+let materielsTraduits: Promise<MaterielsTraduits> | null = null;
+
+/**
+ * Each activity's material text in English, Spanish and German, whatever the interface
+ * language: the planner matches a material named in one of them against that language's
+ * texts. Loaded once for the page; a failed load gives none (French alone is matched) and is
+ * tried again at the next call.
+ */
+export function loadMaterielsTraduits(): Promise<MaterielsTraduits> {
+  materielsTraduits ??= (async () => {
+    const parId = new Map<string, Partial<Record<"en" | "es" | "de", string>>>();
+    for (const code of ["en", "es", "de"] as const) {
+      for (const [id, record] of await chargerLangue(code)) {
+        const texte = record.materiel_texte;
+        if (typeof texte === "string" && texte.trim() !== "") parId.set(id, { ...parId.get(id), [code]: texte });
+      }
+    }
+    return parId;
+  })().catch((error: unknown) => {
+    console.warn("[activites] textes de matériel traduits non chargés :", error);
+    materielsTraduits = null;
+    return new Map();
+  });
+  return materielsTraduits;
+}
+
 /** Makes the overlay of a language the one in force; never fails (French stays on failure). */
 export async function ensureActiviteTranslations(langue: string): Promise<void> {
   const code = langue.slice(0, 2).toLowerCase();

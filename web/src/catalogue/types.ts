@@ -49,6 +49,8 @@ export interface Activite extends TextesActivite {
    * words are matched on these: the word lists are French, the overlay is for display.
    */
   textes_fr?: TextesActivite;
+  /** The material text in the catalogue's other languages, for the planner's matching. */
+  materiel_traduit?: Readonly<Partial<Record<"en" | "es" | "de", string>>>;
 }
 
 /** Activity id to the material ids recorded for it. */

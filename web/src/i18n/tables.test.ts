@@ -67,6 +67,12 @@ describe("the French table", () => {
     expect(withBreaks).toEqual(["aujourdhui.crj.email.body", "pwa.aujourdhui.crj.email.body"]);
   });
 
+  it("keeps a non-breaking space before ? ! : ; and inside « », so no mark starts a line", () => {
+    // A clock time ("07:30") is no punctuation.
+    const fautes = Object.entries(fr).filter(([, text]) => /[^\u00a0][;:!?»]|«(?!\u00a0)/.test(text.replace(/\d:\d/g, "")));
+    expect(fautes).toEqual([]);
+  });
+
   it("prints its count per section", () => {
     const counts = FR_SECTIONS.map((section, i) => `${i + 1}: ${Object.keys(section.textes).length}`);
     console.info(`[i18n] ${frKeys.length} keys — ${counts.join(", ")}`);

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { materielPourActivite } from "../catalogue/materielActivite";
+import { materielPourActivite, type ActivitePlanifiee } from "../catalogue/materielActivite";
 import type { MappingMateriel } from "../catalogue/types";
 import { useTranslation } from "../i18n";
 import { cn } from "../ui/cn";
@@ -8,8 +8,8 @@ import { MaterielFormModal } from "./MaterielFormModal";
 import type { Materiel } from "./types";
 
 export interface MaterielThumbnailsProps {
-  activiteId: string;
-  materielRequis: readonly string[];
+  /** The planned activity: its id, its needed materials and what its plan matched. */
+  activite: ActivitePlanifiee;
   materielDispo: readonly Materiel[];
   mappingMateriel: MappingMateriel;
   size?: number;
@@ -21,8 +21,7 @@ export interface MaterielThumbnailsProps {
 
 // The materials an activity needs, as small pictures; each one opens its material's form.
 export function MaterielThumbnails({
-  activiteId,
-  materielRequis,
+  activite,
   materielDispo,
   mappingMateriel,
   size = 36,
@@ -33,7 +32,7 @@ export function MaterielThumbnails({
   const { t } = useTranslation();
   const [ouvert, setOuvert] = useState<Materiel | null>(null);
   const [formOpen, setFormOpen] = useState(false);
-  const materiels = materielPourActivite(activiteId, materielRequis, materielDispo, mappingMateriel);
+  const materiels = materielPourActivite(activite, materielDispo, mappingMateriel);
   if (materiels.length === 0) return null;
   const montres = materiels.slice(0, max);
   const reste = materiels.slice(max);

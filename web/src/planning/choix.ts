@@ -9,8 +9,10 @@ import {
   filtreLieu,
   filtreMateriel,
   filtreSemaineFestive,
+  materielsCorrespondants,
 } from "./filtres";
 import { retenuePour, type MemoFiltres } from "./memoFiltres";
+import { vocabulairesDuCatalogue, type Vocabulaires } from "./preparation";
 import type { ChoixActivite, OptionsChoix, PlageProfil, ScoringChoix } from "./modele";
 import { scoreActivite } from "./score";
 
@@ -29,6 +31,7 @@ function filtresDuChoix(
   plage: PlageProfil,
   catalogue: readonly Activite[],
   options: OptionsChoix,
+  vocabulaires: Vocabulaires,
   memo?: MemoFiltres,
 ): Filtre {
   const { enfants, meteo, contexte, prefs } = options;
@@ -45,7 +48,7 @@ function filtresDuChoix(
     (a) => filtreAge(a, enfants, maintenant) && filtreGroupe(a, enfants) && filtreAllergenes(a, enfants),
   );
   const parMateriel = retenuePour(memo, catalogue, "materiel", (a) =>
-    filtreMateriel(a, options.materielDispo, options.mappingMateriel),
+    filtreMateriel(a, options.materielDispo, options.mappingMateriel, vocabulaires),
   );
   return (activite, i) =>
     parMateriel(i, activite) &&
@@ -76,7 +79,8 @@ export function choisirActivitePourPlage(
   options: OptionsChoix,
   memo?: MemoFiltres,
 ): ChoixActivite | null {
-  const eligibles = catalogue.filter(filtresDuChoix(plage, catalogue, options, memo));
+  const vocabulaires = options.vocabulaires ?? vocabulairesDuCatalogue(catalogue);
+  const eligibles = catalogue.filter(filtresDuChoix(plage, catalogue, options, vocabulaires, memo));
   if (eligibles.length === 0) return null;
 
   let candidates = eligibles;
@@ -99,7 +103,12 @@ export function choisirActivitePourPlage(
     const tirage = (options.rng ?? Math.random)();
     choisie = pool[Math.floor(tirage * pool.length)]?.activite;
   }
-  return choisie ? { activite: choisie, raisons: raisonsDuChoix(choisie, options.scoring) } : null;
+  if (!choisie) return null;
+  return {
+    activite: choisie,
+    raisons: raisonsDuChoix(choisie, options.scoring),
+    materielIds: materielsCorrespondants(choisie, options.materielDispo, options.mappingMateriel, vocabulaires),
+  };
 }
 
 /** Another idea for a slot of today: never the current activity, always a few to draw from. */

@@ -5,13 +5,21 @@ import {
   agesDuGroupe,
   allergenesDuGroupe,
   indexInventaire,
+  LANGUES_MATERIEL,
   preparerActivite,
+  requisEnLangue,
   type ActiviteFiltrable,
+  type ActivitePreparee,
+  type InventaireIndex,
+  type Vocabulaires,
 } from "./preparation";
 import type { BornesPlage, EnfantPresent, HumeurGroupe, MeteoPlanning } from "./types";
 
 // Whether an activity may fill a slot. Each filter answers true when the activity may stay.
-// Allergies and materials are matched on the stored French texts of the activity.
+// Allergies are matched on the stored French texts of the activity. A material's name is
+// matched against the activity's texts in the language the name is written in (French unless
+// the catalogue's texts say otherwise), never against the language the screen shows: the same
+// inputs give the same plan in every interface language.
 
 type Enfant = Pick<EnfantPresent, "date_naissance">;
 
@@ -69,22 +77,57 @@ export function filtreAllergenes(
 }
 
 type MaterielDispo = Pick<Materiel, "id" | "nom">;
+type ActiviteMateriel = ActiviteFiltrable & Pick<Activite, "id">;
+
+/** Whether a name holds a needed word in its own language; the French text decides what is needed. */
+function motsTrouves(preparee: ActivitePreparee, inventaire: InventaireIndex): boolean {
+  if (preparee.requis.length === 0) return false;
+  return LANGUES_MATERIEL.some((_, langue) =>
+    requisEnLangue(preparee, langue).some((token) => inventaire.tokens[langue]!.has(token)),
+  );
+}
 
 /**
  * By the mapping, every listed material must be at hand; else one needed word found in a
  * material's name is enough. A text that needs nothing, or only filler words, passes.
+ * Without `vocabulaires` every name counts as French.
  */
 export function filtreMateriel(
-  activite: ActiviteFiltrable & Pick<Activite, "id">,
+  activite: ActiviteMateriel,
   materiels: readonly MaterielDispo[],
   mapping?: MappingMateriel | null,
+  vocabulaires?: Vocabulaires,
 ): boolean {
   const ids = mapping?.get(activite.id);
-  const inventaire = indexInventaire(materiels);
+  const inventaire = indexInventaire(materiels, vocabulaires);
   if (ids && ids.length > 0) return ids.every((id) => inventaire.ids.has(id));
-  const { aucunMateriel, requis } = preparerActivite(activite);
-  if (aucunMateriel || requis.length === 0) return true;
-  return requis.some((token) => inventaire.tokens.has(token));
+  const preparee = preparerActivite(activite);
+  if (preparee.aucunMateriel || preparee.requis.length === 0) return true;
+  return motsTrouves(preparee, inventaire);
+}
+
+/**
+ * The ids of the materials that serve the activity, as the material filter matched them: the
+ * mapped ones at hand in mapping order, else those whose name holds a needed word, in list order.
+ */
+export function materielsCorrespondants(
+  activite: ActiviteMateriel,
+  materiels: readonly MaterielDispo[],
+  mapping?: MappingMateriel | null,
+  vocabulaires?: Vocabulaires,
+): number[] {
+  const inventaire = indexInventaire(materiels, vocabulaires);
+  const ids = mapping?.get(activite.id);
+  if (ids && ids.length > 0) return [...new Set(ids.filter((id) => inventaire.ids.has(id)))];
+  const preparee = preparerActivite(activite);
+  if (preparee.aucunMateriel || preparee.requis.length === 0) return [];
+  const trouvees = new Set<number>();
+  LANGUES_MATERIEL.forEach((_, langue) => {
+    for (const token of requisEnLangue(preparee, langue)) {
+      for (const position of inventaire.positions[langue]!.get(token) ?? []) trouvees.add(position);
+    }
+  });
+  return [...new Set([...trouvees].sort((a, b) => a - b).map((position) => inventaire.materiels[position]!.id))];
 }
 
 const pad2 = (n: number) => String(n).padStart(2, "0");
@@ -118,19 +161,20 @@ export function filtreSemaineFestive(
  * hand and tagged with the day's season). Computed once per season and run by the engine.
  */
 export function activitesDeLaSaison(
-  catalogue: readonly (ActiviteFiltrable & Pick<Activite, "id">)[],
+  catalogue: readonly ActiviteMateriel[],
   materiels: readonly MaterielDispo[],
   mapping?: MappingMateriel | null,
+  vocabulaires?: Vocabulaires,
 ): Set<string> {
   const ids = new Set<string>();
   if (materiels.length === 0) return ids;
-  const inventaire = indexInventaire(materiels);
+  const inventaire = indexInventaire(materiels, vocabulaires);
   for (const activite of catalogue) {
     const mappes = mapping?.get(activite.id);
     const retenue =
       mappes && mappes.length > 0
         ? mappes.some((id) => inventaire.ids.has(id))
-        : preparerActivite(activite).requis.some((token) => inventaire.tokens.has(token));
+        : motsTrouves(preparerActivite(activite), inventaire);
     if (retenue) ids.add(activite.id);
   }
   return ids;

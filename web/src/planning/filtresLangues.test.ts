@@ -4,9 +4,12 @@ import { activiteFixture, insererActivites } from "../catalogue/testing";
 import { i18n } from "../i18n";
 import { withTestHost } from "../test/withTestHost";
 import { filtreAllergenes, filtreMateriel } from "./filtres";
+import { genererPlanning } from "./generation";
+import { enfant, materiel, plage, rngGraine } from "./moteur.fixtures";
 
-// The catalogue is read in the interface language, but the filters must give the same
-// answers in every language: the allergen and material words are French.
+// The catalogue is read in the interface language, but the filters and the plans must be the
+// same in every language: allergen words are French, and a material's name is matched in the
+// language it is written in, whatever the language shown.
 
 const { modules } = vi.hoisted(() => {
   const langue = (crepes: Record<string, string>, pate: Record<string, string>) => ({
@@ -79,5 +82,32 @@ describe.each([["fr"], ["en"], ["es"], ["de"]])("with the interface in %s", (lan
     ];
     expect(catalogue.map((a) => filtreMateriel(a, inventaire))).toEqual([true, true]);
     expect(catalogue.map((a) => filtreMateriel(a, [{ id: 3, nom: "Pinceau" }]))).toEqual([false, false]);
+  });
+});
+
+describe("a plan", () => {
+  it("is the same in every interface language, materials it matched included", async () => {
+    const plans: unknown[] = [];
+    for (const langue of ["fr", "en", "es", "de"]) {
+      await i18n.changeLanguage(langue);
+      const catalogue = await listActivites();
+      const { joursPlanifies } = genererPlanning(
+        { dateDebut: new Date(2026, 2, 2), nombreJours: 5, enfantsPresents: [enfant(1), enfant(2, { allergies: "lait" })] },
+        {
+          catalogue,
+          profilPlages: [plage(1, "09:30", "10:30"), plage(2, "15:30", "16:30")],
+          materielDispo: [materiel(1, "Fouet"), materiel(2, "rolling pin"), materiel(3, "Poêle")],
+          mappingMateriel: new Map(),
+          rng: rngGraine(4),
+          maintenant: new Date(2026, 2, 1),
+        },
+      );
+      plans.push(joursPlanifies.map((j) => j.plages.map((p) => [p.activite?.activiteId, p.activite?.materielIds])));
+    }
+    expect(plans[0]).toContainEqual([
+      ["ACT050", [1, 3]],
+      ["ACT051", [2]],
+    ]);
+    expect(plans.slice(1)).toEqual([plans[0], plans[0], plans[0]]);
   });
 });

@@ -1,26 +1,85 @@
-import { expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
+import { materielPourActivite } from "../catalogue/materielActivite";
 import { activiteFixture } from "../catalogue/testing";
-import { filtreMateriel } from "./filtres";
+import type { Activite } from "../catalogue/types";
+import { materielFixture } from "../materials/testing";
+import { filtreMateriel, materielsCorrespondants } from "./filtres";
+import { vocabulairesDuCatalogue } from "./preparation";
 
-// An activity read in English keeps its French texts beside the displayed ones.
-const peinture = activiteFixture({
-  id: "ACT900",
-  materiel_texte: "glue sticks, large paper",
-  textes_fr: {
-    titre: "Peinture",
-    materiel_texte: "bâtons de colle, grand papier",
-    deroule: "",
-    benefices: "",
-    variations: "",
-    conseils_securite: "",
-  },
+// Activities as the catalogue gives them in English: displayed texts, stored French texts,
+// and the material text of each other language.
+function lue(id: string, fr: string, traduit: { en: string; es: string; de: string }): Activite {
+  const francaise = activiteFixture({ id, titre: id, materiel_texte: fr });
+  return {
+    ...francaise,
+    materiel_texte: traduit.en,
+    textes_fr: { titre: id, materiel_texte: fr, deroule: "", benefices: "", variations: "", conseils_securite: "" },
+    materiel_traduit: traduit,
+  };
+}
+
+const CATALOGUE = [
+  lue("GLACONS", "Glaçons, bassine", { en: "Ice cubes, washing-up bowl", es: "Cubitos de hielo, barreño", de: "Eiswürfel, Schüssel" }),
+  lue("CUBES", "Cubes en bois", { en: "Wooden building blocks", es: "Cubos de madera", de: "Holzbausteine" }),
+  lue("BOITE", "Boîte en carton", { en: "Shoebox", es: "Caja de cartón", de: "Schuhkarton" }),
+  lue("COLLAGE", "Bâtons de colle, papier", { en: "Glue sticks, paper", es: "Barras de pegamento, papel", de: "Klebestifte, Papier" }),
+  lue("PEINTURE", "Peinture, pinceaux", { en: "Paint, brushes", es: "Pintura, pinceles", de: "Farbe, Pinsel" }),
+];
+const VOCABULAIRES = vocabulairesDuCatalogue(CATALOGUE);
+
+const servies = (nom: string) =>
+  CATALOGUE.filter((a) => filtreMateriel(a, [materielFixture(1, nom)], null, VOCABULAIRES)).map((a) => a.id);
+
+describe("a material name is matched in its own language only", () => {
+  it.each([
+    // French names: the rule on the French texts, exactly
+    ["cubes", ["CUBES"]], // not the ice cubes of the English text
+    ["carton", []], // "en carton" says what the box is made of, in Spanish too
+    ["Glaçons", ["GLACONS"]],
+    ["pinceau", ["PEINTURE"]],
+    ["papier", ["COLLAGE"]], // German "Papier" too: the same word, read as French
+    // Names in the other languages find the activities they serve
+    ["Ice cubes", ["GLACONS"]],
+    ["Glue stick", ["COLLAGE"]],
+    ["brushes", ["PEINTURE"]],
+    ["pegamento", ["COLLAGE"]],
+    ["pinceles", ["PEINTURE"]],
+    ["Klebestift", ["COLLAGE"]],
+    ["Pinsel", ["PEINTURE"]],
+    ["Schüssel", ["GLACONS"]],
+    // Nothing in any language
+    ["ballon", []],
+  ])("%s serves %j", (nom, attendues) => {
+    expect(servies(nom)).toEqual(attendues);
+  });
+
+  it("gives the same answers whatever language the records are displayed in", () => {
+    const enFrancais = CATALOGUE.map((a) => ({ ...a, ...a.textes_fr!, textes_fr: undefined }));
+    const inventaire = ["cubes", "carton", "Glue stick", "Pinsel", "bassine"].map((nom, i) => materielFixture(i + 1, nom));
+    const reponses = (catalogue: readonly Activite[]) => {
+      const vocabulaires = vocabulairesDuCatalogue(catalogue);
+      return catalogue.map((a) => [
+        filtreMateriel(a, inventaire, null, vocabulaires),
+        materielsCorrespondants(a, inventaire, null, vocabulaires),
+      ]);
+    };
+    expect(reponses(CATALOGUE)).toEqual(reponses(enFrancais));
+    expect(reponses(CATALOGUE).map(([, ids]) => ids)).toEqual([[5], [1], [], [3], [4]]);
+  });
 });
 
-it.each([
-  ["named in French", "colle", true],
-  ["named in English", "Glue stick", true],
-  ["named in neither", "ballon", false],
-])("an overlaid activity's materials match an inventory %s", (_, nom, attendu) => {
-  const inventaire = [{ id: 1, nom, saisons: [], est_disponible: true }];
-  expect(filtreMateriel(peinture, inventaire)).toBe(attendu);
+describe("the materials a plan matched", () => {
+  const inventaire = [materielFixture(1, "Glue stick"), materielFixture(2, "pinceaux"), materielFixture(3, "papier")];
+
+  it.each([
+    ["kept with the plan", { materielIds: [3, 1] }, ["Glue stick", "papier"]],
+    ["kept, and one item since removed", { materielIds: [9, 2] }, ["pinceaux"]],
+    ["kept as none", { materielIds: [] }, []],
+    // Plans stored before the ids were kept: matched by their words, as then.
+    ["not kept, English words", { materielRequis: ["Glue sticks", "paper"] }, ["Glue stick"]],
+    ["not kept, French words", { materielRequis: ["Bâtons de colle", "papier"] }, ["papier"]],
+  ])("show in any language when %s", (_nom, champs, attendus) => {
+    const activite = { activiteId: "COLLAGE", materielRequis: ["Glue sticks", "paper"], ...champs };
+    expect(materielPourActivite(activite, inventaire).map((m) => m.nom)).toEqual(attendus);
+  });
 });

@@ -168,7 +168,7 @@ describe("the chosen activity", () => {
     });
     const jour = genererPlanning(
       demande(LUNDI, 1, { enfantsPresents: [enfant(7), enfant(9)] }),
-      contexte([a], UNE_PLAGE, { materielDispo: [materiel(1, "peinture")] }),
+      contexte([a], UNE_PLAGE, { materielDispo: [materiel(1, "peinture"), materiel(2, "ballon"), materiel(3, "Tablier")] }),
     ).joursPlanifies[0]!;
     expect(jour.plages[0]?.activite).toEqual({
       activiteId: "A",
@@ -177,6 +177,7 @@ describe("the chosen activity", () => {
       enfantsConcernes: [7, 9],
       duree: 30,
       materielRequis: ["Peinture", "grandes feuilles", "tabliers"],
+      materielIds: [1, 3],
       raisonsDuChoix: ["thème creatif", "activité calme"],
       deroule: "1. Installer.",
       conseilsSecurite: "Surveiller.",

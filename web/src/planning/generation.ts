@@ -12,6 +12,7 @@ import {
   plagePlanifiee,
 } from "./jourPlanifie";
 import { nouveauMemoFiltres, type MemoFiltres } from "./memoFiltres";
+import { vocabulairesDuCatalogue, type Vocabulaires } from "./preparation";
 import {
   PREFERENCES_PAR_DEFAUT,
   TYPES_PLAGE_ACTIVITE,
@@ -48,6 +49,7 @@ interface Run {
   semainesFestives: Set<string>;
   joursSousMinimum: number;
   saisons: Map<SaisonId, Set<string>>;
+  vocabulaires: Vocabulaires;
 }
 
 /** One day while its slots are filled. */
@@ -102,6 +104,7 @@ function ouvrirRun(demande: DemandePlanning, contexte: ContextePlanning): Run {
     semainesFestives: new Set(),
     joursSousMinimum: 0,
     saisons: new Map(),
+    vocabulaires: vocabulairesDuCatalogue(contexte.catalogue),
   };
 }
 
@@ -142,7 +145,7 @@ function calendrierDuJour(run: Run, jour: Jour): NonNullable<Jour["calendrier"]>
   let deSaison = saison ? run.saisons.get(saison) : new Set<string>();
   if (!deSaison && saison) {
     const materiels = run.contexte.materielDispo.filter((m) => m.saisons.includes(saison));
-    deSaison = activitesDeLaSaison(run.contexte.catalogue, materiels, run.contexte.mappingMateriel);
+    deSaison = activitesDeLaSaison(run.contexte.catalogue, materiels, run.contexte.mappingMateriel, run.vocabulaires);
     run.saisons.set(saison, deSaison);
   }
   return (jour.calendrier = { deSaison: deSaison ?? new Set(), feteActive: resoudre(run.contexte.feteActive, jour.cle) });
@@ -195,12 +198,13 @@ function remplirPlage(run: Run, jour: Jour, plage: PlageProfil) {
       jourDeTempsFort: jour.tempsFort !== null,
       ...(contexte.rng ? { rng: contexte.rng } : {}),
       maintenant: run.maintenant,
+      vocabulaires: run.vocabulaires,
     },
     run.memo,
   );
   if (!choix) return undefined;
   placer(run, jour, choix.activite);
-  return activiteChoisie(choix.activite, plage, enfants, choix.raisons);
+  return activiteChoisie(choix.activite, plage, enfants, choix.raisons, choix.materielIds);
 }
 
 /** A day not planned keeps all its slots, without activities. */

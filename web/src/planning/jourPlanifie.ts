@@ -44,6 +44,7 @@ export function activiteChoisie(
   plage: PlageProfil,
   enfants: readonly EnfantPresent[],
   raisons: string[],
+  materielIds: number[],
 ): ActiviteChoisie {
   const longueur = timeToMinutes(plage.heure_fin) - timeToMinutes(plage.heure_debut);
   const choisie: ActiviteChoisie = {
@@ -53,6 +54,7 @@ export function activiteChoisie(
     enfantsConcernes: enfants.map((enfant) => enfant.id),
     duree: Math.min(Math.max(longueur, activite.duree_min_min), activite.duree_max_min),
     materielRequis: decouper(activite.materiel_texte),
+    materielIds,
     raisonsDuChoix: raisons,
   };
   if (activite.deroule) choisie.deroule = activite.deroule;

@@ -3,6 +3,7 @@ import type { Activite, EnergieEnfant, Lieu, MappingMateriel, ThemePedagogique }
 import type { Materiel } from "../materials/types";
 import type { PlageHoraire } from "../profile/plages";
 import type { TypePlage } from "../ui/plageTypes";
+import type { Vocabulaires } from "./preparation";
 import type { EnfantPresent, HumeurGroupe, MeteoPlanning } from "./types";
 
 // The records of the planning engine: what callers ask, what they gathered, and the plan
@@ -97,6 +98,11 @@ export interface ActiviteChoisie {
   /** Minutes. */
   duree: number;
   materielRequis: string[];
+  /**
+   * The materials the plan matched for it (ids of the library); absent in plans stored
+   * before they were kept, which are matched again by their words.
+   */
+  materielIds?: number[];
   raisonsDuChoix: string[];
   deroule?: string;
   variations?: string;
@@ -182,9 +188,13 @@ export interface OptionsChoix {
   rng?: () => number;
   /** The moment at which the children's ages are taken; now when absent. */
   maintenant?: Date;
+  /** The catalogue's words per language; worked out from the catalogue given when absent. */
+  vocabulaires?: Vocabulaires;
 }
 
 export interface ChoixActivite {
   activite: Activite;
   raisons: string[];
+  /** The materials given that serve it, as the material filter matched them. */
+  materielIds: number[];
 }

@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { agesDuGroupe, allergenesDuGroupe, indexInventaire, preparerActivite, tokensDuMateriel } from "./preparation";
+import {
+  agesDuGroupe,
+  allergenesDuGroupe,
+  indexInventaire,
+  LANGUES_MATERIEL,
+  preparerActivite,
+  tokensDuMateriel,
+  vocabulairesDuCatalogue,
+} from "./preparation";
 
 describe("prepared texts", () => {
   it("are made once per activity and again when its texts change", () => {
@@ -11,17 +19,21 @@ describe("prepared texts", () => {
     expect(preparerActivite(activite)).toMatchObject({ aucunMateriel: true });
   });
 
-  it("read the stored French texts beside an overlay, and the displayed material words too", () => {
+  it("read the stored French texts beside an overlay, and each language's material words apart", () => {
     const activite = {
       titre: "Sowing",
       materiel_texte: "Seeds",
       deroule: "",
       textes_fr: { titre: "Semis", materiel_texte: "Graines", deroule: "1. Semer le blé." },
+      materiel_traduit: { en: "Seeds, watering can", de: "  " },
     };
     expect(preparerActivite(activite)).toMatchObject({
-      requis: ["graine", "seed"],
+      requis: ["graine"],
+      requisParLangue: [["graine"], ["seed", "watering"], null, null],
       texteAllergenes: "semis graines 1. semer le ble.",
     });
+    activite.materiel_traduit = { en: "Seeds", de: "Samen" };
+    expect(preparerActivite(activite).requisParLangue).toEqual([["graine"], ["seed"], null, ["samen"]]);
   });
 
   it("follow a renamed material", () => {
@@ -33,14 +45,52 @@ describe("prepared texts", () => {
 });
 
 describe("indexInventaire", () => {
-  it("is kept with its list, and rebuilt for a new list or a list that grew", () => {
+  it("is kept with its list, and rebuilt when an item, its id or its name changed, even in place", () => {
     const liste = [{ id: 1, nom: "Bassine" }];
     const index = indexInventaire(liste);
     expect(indexInventaire(liste)).toBe(index);
     liste.push({ id: 2, nom: "Cerceaux" });
-    expect(indexInventaire(liste).tokens).toEqual(new Set(["bassine", "cerceau"]));
-    const renommee = liste.map((m) => (m.id === 2 ? { ...m, nom: "Foulards" } : m));
-    expect(indexInventaire(renommee)).toEqual({ ids: new Set([1, 2]), tokens: new Set(["bassine", "foulard"]), taille: 2 });
+    expect(indexInventaire(liste).tokens[0]).toEqual(new Set(["bassine", "cerceau"]));
+    liste[1]!.nom = "Foulards";
+    expect(indexInventaire(liste).tokens[0]).toEqual(new Set(["bassine", "foulard"]));
+    liste[0] = { id: 3, nom: "Bassine" };
+    expect([...indexInventaire(liste).ids]).toEqual([3, 2]);
+    liste[0].id = 4;
+    expect([...indexInventaire(liste).ids]).toEqual([4, 2]);
+  });
+
+  it("keeps the catalogue's words with its list until an activity or one of its material texts changes", () => {
+    const activite = { titre: "Bulles", materiel_texte: "Flacon", deroule: "", materiel_traduit: { en: "Bottle" } };
+    const catalogue = [activite];
+    const premiers = vocabulairesDuCatalogue(catalogue);
+    expect(vocabulairesDuCatalogue(catalogue)).toBe(premiers);
+    activite.materiel_traduit = { en: "Wand" };
+    expect(vocabulairesDuCatalogue(catalogue)[1]).toEqual(new Set(["wand"]));
+    catalogue.push({ titre: "Eau", materiel_texte: "Bassine", deroule: "", materiel_traduit: { en: "" } });
+    expect(vocabulairesDuCatalogue(catalogue)[0]).toEqual(new Set(["flacon", "bassine"]));
+  });
+
+  it("puts each name under the language whose catalogue words it holds most, French on a tie or none", () => {
+    const vocabulaires = vocabulairesDuCatalogue([
+      {
+        titre: "Collage",
+        materiel_texte: "Bâtons de colle, papier, ciseaux",
+        deroule: "",
+        materiel_traduit: { en: "Glue sticks, paper, scissors", es: "Barras de pegamento, papel", de: "Klebestifte, Papier" },
+      },
+    ]);
+    const index = indexInventaire(
+      [
+        { id: 1, nom: "colle" },
+        { id: 2, nom: "Glue stick" },
+        { id: 3, nom: "Papier" },
+        { id: 4, nom: "pegamento" },
+        { id: 5, nom: "Klebestift" },
+        { id: 6, nom: "Lego" },
+      ],
+      vocabulaires,
+    );
+    expect(index.materiels.map((m) => LANGUES_MATERIEL[m.langue])).toEqual(["fr", "en", "fr", "es", "de", "fr"]);
   });
 });
 

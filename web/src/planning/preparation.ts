@@ -1,7 +1,7 @@
 import type { Activite } from "../catalogue/types";
 import { ageEnMois } from "../children/ages";
 import type { Materiel } from "../materials/types";
-import { allergenesDe, foldText, isAucunMateriel, tokensNomSinguliers, tokensRequisSinguliers } from "./texte";
+import { allergenesDe, foldText, isAucunMateriel, singularize, tokensNomSinguliers, tokensRequisSinguliers } from "./texte";
 
 // The filters run for every activity, slot and day of a run: each text is folded and cut into
 // words once, and the result is kept with the object it came from. A record's entry is reused
@@ -9,20 +9,35 @@ import { allergenesDe, foldText, isAucunMateriel, tokensNomSinguliers, tokensReq
 // prepared again rather than matched on stale words.
 
 type TextesFiltres = Pick<Activite, "titre" | "materiel_texte" | "deroule">;
-export type ActiviteFiltrable = TextesFiltres & { textes_fr?: TextesFiltres | undefined };
+
+/** The languages a material may be named in; French first, the catalogue's own. */
+export const LANGUES_MATERIEL = ["fr", "en", "es", "de"] as const;
+export type LangueTraduite = "en" | "es" | "de";
+/** An activity's material text in the other languages of the catalogue. */
+export type MaterielTraduit = Readonly<Partial<Record<LangueTraduite, string>>>;
+
+export type ActiviteFiltrable = TextesFiltres & {
+  textes_fr?: TextesFiltres | undefined;
+  materiel_traduit?: MaterielTraduit | undefined;
+};
 
 export interface ActivitePreparee {
   /** Title, materials and steps, folded: what the allergy filter searches. */
   texteAllergenes: string;
   /** The material text says that nothing is needed. */
   aucunMateriel: boolean;
-  /** The needed words, filler words out, in singular form. */
+  /** The needed words of the French text, filler words out, in singular form. */
   requis: readonly string[];
+  /**
+   * The needed words in each language of `LANGUES_MATERIEL`; null where the activity has no
+   * text of its own in that language (its French words stand in).
+   */
+  requisParLangue: readonly (readonly string[] | null)[];
 }
 
 interface EntreeActivite extends ActivitePreparee {
   source: TextesFiltres;
-  materielAffiche: string;
+  traduits: readonly (string | undefined)[];
 }
 
 const activites = new WeakMap<object, EntreeActivite>();
@@ -32,36 +47,138 @@ export function textesFrancais(activite: ActiviteFiltrable): TextesFiltres {
   return activite.textes_fr ?? activite;
 }
 
+const TRADUITES: readonly LangueTraduite[] = ["en", "es", "de"];
+const ALLEMAND = LANGUES_MATERIEL.indexOf("de");
+
 /**
- * The needed words: those of the stored French text, and, when the interface shows another
- * language, those of the displayed text too, so that materials named in either language match.
+ * A word as compared in a language. German plurals mostly add "e", "n" or "en" (Klebestift,
+ * Klebestifte; Schere, Scheren), which the French singular rule does not remove.
  */
-function motsRequis(francais: string, affiche: string): readonly string[] {
-  const mots = tokensRequisSinguliers(francais);
-  return affiche === francais ? mots : [...new Set([...mots, ...tokensRequisSinguliers(affiche)])];
+export function formeEnLangue(token: string, langue: number): string {
+  if (langue !== ALLEMAND) return token;
+  const court = token.replace(/(?:en|e|n)$/, "");
+  return court.length >= 4 ? court : token;
+}
+
+const formesEnLangue = (tokens: readonly string[], langue: number) =>
+  langue === ALLEMAND ? tokens.map((token) => formeEnLangue(token, langue)) : tokens;
+
+function textesTraduits(activite: ActiviteFiltrable): (string | undefined)[] {
+  const traduit = activite.materiel_traduit;
+  return TRADUITES.map((langue) => {
+    const texte = traduit?.[langue];
+    return typeof texte === "string" && texte.trim() !== "" ? texte : undefined;
+  });
 }
 
 export function preparerActivite(activite: ActiviteFiltrable): ActivitePreparee {
   const source = textesFrancais(activite);
+  const traduits = textesTraduits(activite);
   const entree = activites.get(activite);
   if (
     entree &&
     entree.source.titre === source.titre &&
     entree.source.materiel_texte === source.materiel_texte &&
     entree.source.deroule === source.deroule &&
-    entree.materielAffiche === activite.materiel_texte
+    entree.traduits.every((texte, i) => texte === traduits[i])
   ) {
     return entree;
   }
+  const requis = tokensRequisSinguliers(source.materiel_texte);
   const fraiche: EntreeActivite = {
     source: { titre: source.titre, materiel_texte: source.materiel_texte, deroule: source.deroule },
-    materielAffiche: activite.materiel_texte,
+    traduits,
     texteAllergenes: foldText([source.titre, source.materiel_texte, source.deroule].filter((t) => t).join(" ")),
     aucunMateriel: isAucunMateriel(source.materiel_texte),
-    requis: motsRequis(source.materiel_texte, activite.materiel_texte),
+    requis,
+    requisParLangue: [
+      requis,
+      ...traduits.map((texte, i) => (texte === undefined ? null : formesEnLangue(tokensRequisSinguliers(texte), i + 1))),
+    ],
   };
   activites.set(activite, fraiche);
   return fraiche;
+}
+
+/** The needed words of an activity in one language (index in `LANGUES_MATERIEL`). */
+export function requisEnLangue(preparee: ActivitePreparee, langue: number): readonly string[] {
+  return preparee.requisParLangue[langue] ?? preparee.requis;
+}
+
+/**
+ * Per language of `LANGUES_MATERIEL`, every word (short ones and what things are made of
+ * included) of the catalogue's own material texts: what tells the language of a name.
+ */
+export type Vocabulaires = readonly ReadonlySet<string>[];
+
+/** Every word of a text, folded and in singular form. */
+function motsDuTexte(texte: string | null | undefined): string[] {
+  return foldText(texte ?? "")
+    .split(/[^a-z0-9]+/)
+    .filter((mot) => mot !== "")
+    .map(singularize);
+}
+
+interface EntreeVocabulaires {
+  /** Each activity of the catalogue with the texts the words were taken from. */
+  vus: readonly { activite: ActiviteFiltrable; textes: readonly (string | undefined)[] }[];
+  vocabulaires: Vocabulaires;
+}
+
+const vocabulairesParCatalogue = new WeakMap<object, EntreeVocabulaires>();
+
+const textesDesMots = (activite: ActiviteFiltrable) => [textesFrancais(activite).materiel_texte, ...textesTraduits(activite)];
+
+function catalogueInchange(entree: EntreeVocabulaires, catalogue: readonly ActiviteFiltrable[]): boolean {
+  return (
+    entree.vus.length === catalogue.length &&
+    entree.vus.every((vu, i) => {
+      const activite = catalogue[i]!;
+      if (vu.activite !== activite) return false;
+      const textes = textesDesMots(activite);
+      return textes.every((texte, j) => texte === vu.textes[j]);
+    })
+  );
+}
+
+/**
+ * The words of the catalogue's material texts in each language. Kept with the catalogue list
+ * (a run and the next one ask for the same), and worked out again when an activity or one of
+ * its material texts changed.
+ */
+export function vocabulairesDuCatalogue(catalogue: readonly ActiviteFiltrable[]): Vocabulaires {
+  const entree = vocabulairesParCatalogue.get(catalogue);
+  if (entree && catalogueInchange(entree, catalogue)) return entree.vocabulaires;
+  const vocabulaires = LANGUES_MATERIEL.map(() => new Set<string>());
+  const vus = catalogue.map((activite) => {
+    const textes = textesDesMots(activite);
+    textes.forEach((texte, i) => {
+      for (const mot of motsDuTexte(texte)) vocabulaires[i]!.add(formeEnLangue(mot, i));
+    });
+    return { activite, textes };
+  });
+  vocabulairesParCatalogue.set(catalogue, { vus, vocabulaires });
+  return vocabulaires;
+}
+
+/**
+ * The language a material's name is written in: the one whose catalogue texts hold most of
+ * its words; on a tie, or when no language holds any, French (the catalogue's own, so the
+ * name is matched exactly as a French name is).
+ */
+export function langueDuNom(nom: string, vocabulaires: Vocabulaires | undefined): number {
+  if (!vocabulaires) return 0;
+  const mots = motsDuTexte(nom);
+  let meilleure = 0;
+  let meilleursMots = 0;
+  vocabulaires.forEach((vocabulaire, i) => {
+    const trouves = mots.filter((mot) => vocabulaire.has(formeEnLangue(mot, i))).length;
+    if (trouves > meilleursMots) {
+      meilleure = i;
+      meilleursMots = trouves;
+    }
+  });
+  return meilleure;
 }
 
 type NomMateriel = Pick<Materiel, "id" | "nom">;
@@ -77,32 +194,83 @@ export function tokensDuMateriel(materiel: NomMateriel): readonly string[] {
   return tokens;
 }
 
-export interface InventaireIndex {
-  ids: ReadonlySet<number>;
-  /** Every singular word of every name. */
-  tokens: ReadonlySet<string>;
+export interface MaterielIndexe {
+  id: number;
+  /** Index in `LANGUES_MATERIEL` of the language its name is written in. */
+  langue: number;
+  /** Its words as compared in that language. */
+  tokens: readonly string[];
 }
 
-interface EntreeInventaire extends InventaireIndex {
-  taille: number;
+export interface InventaireIndex {
+  ids: ReadonlySet<number>;
+  /** Per language of `LANGUES_MATERIEL`, the singular words of the names written in it. */
+  tokens: readonly ReadonlySet<string>[];
+  materiels: readonly MaterielIndexe[];
+  /** Per language, each word to the positions (in `materiels`) of the names holding it. */
+  positions: readonly ReadonlyMap<string, readonly number[]>[];
+}
+
+const langues = new WeakMap<object, { nom: string; vocabulaires: Vocabulaires | undefined; langue: number; tokens: readonly string[] }>();
+
+/** A material's language and its words as compared in it, kept with the item until it is renamed. */
+function materielEnLangue(materiel: NomMateriel, vocabulaires: Vocabulaires | undefined) {
+  const entree = langues.get(materiel);
+  if (entree && entree.nom === materiel.nom && entree.vocabulaires === vocabulaires) return entree;
+  const langue = langueDuNom(materiel.nom, vocabulaires);
+  const fraiche = { nom: materiel.nom, vocabulaires, langue, tokens: formesEnLangue(tokensDuMateriel(materiel), langue) };
+  langues.set(materiel, fraiche);
+  return fraiche;
+}
+
+interface EntreeInventaire {
+  vocabulaires: Vocabulaires | undefined;
+  /** What the index was built from: each item, its id and its name. */
+  vus: readonly { materiel: NomMateriel; id: number; nom: string }[];
+  index: InventaireIndex;
 }
 
 const inventaires = new WeakMap<object, EntreeInventaire>();
 
+function inventaireInchange(entree: EntreeInventaire, materiels: readonly NomMateriel[], vocabulaires?: Vocabulaires) {
+  return (
+    entree.vocabulaires === vocabulaires &&
+    entree.vus.length === materiels.length &&
+    entree.vus.every((vu, i) => {
+      const materiel = materiels[i]!;
+      return vu.materiel === materiel && vu.id === materiel.id && vu.nom === materiel.nom;
+    })
+  );
+}
+
 /**
- * The ids and name words of a list of materials. The engine asks for the same list at every
- * call of a run, so the index is kept with the list; a list is a value here: after changing
- * materials, pass a new list (as every screen does by reading the materials again). Only a
- * change of length is noticed on a list changed in place.
+ * The ids and name words of a list of materials, each name in its own language (French for
+ * all of them without vocabularies). The engine asks for the same list at every call of a
+ * run, so the index is kept with the list, and built again when an item, an id or a name of
+ * the list changed, or the vocabularies are others.
  */
-export function indexInventaire(materiels: readonly NomMateriel[]): InventaireIndex {
+export function indexInventaire(materiels: readonly NomMateriel[], vocabulaires?: Vocabulaires): InventaireIndex {
   const entree = inventaires.get(materiels);
-  if (entree && entree.taille === materiels.length) return entree;
-  const tokens = new Set<string>();
-  for (const materiel of materiels) for (const token of tokensDuMateriel(materiel)) tokens.add(token);
-  const fraiche: EntreeInventaire = { ids: new Set(materiels.map((m) => m.id)), tokens, taille: materiels.length };
-  inventaires.set(materiels, fraiche);
-  return fraiche;
+  if (entree && inventaireInchange(entree, materiels, vocabulaires)) return entree.index;
+  const tokens = LANGUES_MATERIEL.map(() => new Set<string>());
+  const positions = LANGUES_MATERIEL.map(() => new Map<string, number[]>());
+  const indexes = materiels.map((materiel, position) => {
+    const { langue, tokens: mots } = materielEnLangue(materiel, vocabulaires);
+    for (const mot of mots) {
+      tokens[langue]!.add(mot);
+      const liste = positions[langue]!.get(mot);
+      if (liste) liste.push(position);
+      else positions[langue]!.set(mot, [position]);
+    }
+    return { id: materiel.id, langue, tokens: mots };
+  });
+  const index: InventaireIndex = { ids: new Set(materiels.map((m) => m.id)), tokens, materiels: indexes, positions };
+  inventaires.set(materiels, {
+    vocabulaires,
+    vus: materiels.map((materiel) => ({ materiel, id: materiel.id, nom: materiel.nom })),
+    index,
+  });
+  return index;
 }
 
 // The children of a slot are asked about for every activity: their ages and allergen words

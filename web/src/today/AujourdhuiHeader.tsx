@@ -12,7 +12,8 @@ import {
   Users,
   type LucideIcon,
 } from "lucide-react";
-import { toIntlLocale, useTranslation } from "../i18n";
+import { useTranslation } from "../i18n";
+import { dateJourMoisLongue } from "../i18n/dates";
 import { METEO_INDISPONIBLE, type MeteoActuelle } from "./meteo";
 
 const ICONES_METEO: Record<string, LucideIcon> = {
@@ -60,11 +61,7 @@ export interface AujourdhuiHeaderProps {
 
 export function AujourdhuiHeader({ prenom, date, nbEnfants, meteo, meteoTooltip, bandeau }: AujourdhuiHeaderProps) {
   const { t, i18n } = useTranslation();
-  const dateTexte = date.toLocaleDateString(toIntlLocale(i18n.language), {
-    weekday: "long",
-    day: "numeric",
-    month: "long",
-  });
+  const dateTexte = dateJourMoisLongue(date, i18n.language);
   return (
     <div className="flex flex-col gap-4">
       {bandeau && <SaisonBandeau {...bandeau} />}

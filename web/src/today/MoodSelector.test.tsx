@@ -28,7 +28,7 @@ describe("the mood selector", () => {
     render(<MoodSelector current="normal" onChange={onChange} />);
     fireEvent.click(screen.getByTestId("mood-tout-dedans"));
     const dialogue = await screen.findByRole("dialog");
-    expect(dialogue.textContent).toContain('passer en mode "tout dedans" ?');
+    expect(dialogue.textContent).toContain('passer en mode "tout dedans" ?');
     fireEvent.click(screen.getByText("oui, reconstruire"));
     await waitFor(() => expect(onChange).toHaveBeenCalledWith("tout-dedans"));
     expect(screen.getByRole("dialog")).toBeTruthy();

@@ -96,8 +96,7 @@ export function PlageCard(props: PlageCardProps) {
             {activite.titre}
           </h3>
           <MaterielThumbnails
-            activiteId={activite.activiteId}
-            materielRequis={activite.materielRequis}
+            activite={activite}
             materielDispo={props.materielDispo}
             mappingMateriel={props.mappingMateriel}
             onMaterielChanged={props.onMaterielChanged}

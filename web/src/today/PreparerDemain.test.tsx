@@ -94,7 +94,7 @@ describe("the prepare-next-day panel", () => {
     rendre();
     expect((await screen.findByTestId("preparation-progres")).textContent).toBe("1/2 préparé");
     fireEvent.click(screen.getByRole("button", { name: "marquer Gouache comme préparé" }));
-    expect(panneau().textContent).toContain("tout est prêt ! ✨");
+    expect(panneau().textContent).toContain("tout est prêt ! ✨");
     expect(JSON.parse(window.localStorage.getItem("grelune:prep-materiel:2025-03-11")!).sort()).toEqual([1, 2, 99]);
     fireEvent.click(screen.getByRole("button", { name: "marquer Pinceaux comme non préparé" }));
     expect(screen.getByTestId("preparation-progres").textContent).toBe("1/2 préparé");

@@ -4,6 +4,7 @@ import { listMaterielDuJour } from "../catalogue/materielActivite";
 import type { MappingMateriel } from "../catalogue/types";
 import { toDateKey } from "../data/dates";
 import { useTranslation } from "../i18n";
+import { dateJourMois, nomDuJour } from "../i18n/dates";
 import type { Materiel } from "../materials/types";
 import type { PlagePlanifiee } from "../planning/modele";
 import { getPlanningDay } from "../planning/planningStore";
@@ -65,13 +66,13 @@ export function PreparerDemain({ next, enfants, profilId, materielDispo, mapping
 
   if (!next || !cle) return null;
 
-  const langue = (i18n.language || "fr").split("-")[0] || "fr";
+  const langue = i18n.language || "fr";
   const titre =
     next.offset === 1
       ? t("aujourdhui.demain.titre_demain")
-      : t("aujourdhui.demain.titre_jour", { jour: majuscule(next.date.toLocaleDateString(langue, { weekday: "long" })) });
+      : t("aujourdhui.demain.titre_jour", { jour: majuscule(nomDuJour(next.date, langue)) });
   const sousTitre = t("aujourdhui.demain.enfants", {
-    date: next.date.toLocaleDateString(langue, { day: "numeric", month: "long" }),
+    date: dateJourMois(next.date, langue),
     count: next.enfantIds.length,
   });
 

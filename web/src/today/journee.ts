@@ -60,7 +60,12 @@ const decouper = (texte: string | null | undefined): string[] =>
  * The slot with another activity in place of its own. The children stay those of the previous
  * activity; the duration stays the previous one as far as the new activity's range allows.
  */
-export function plageAvecAutreActivite(plage: PlagePlanifiee, activite: Activite, raisons: string[]): PlagePlanifiee {
+export function plageAvecAutreActivite(
+  plage: PlagePlanifiee,
+  activite: Activite,
+  raisons: string[],
+  materielIds?: number[],
+): PlagePlanifiee {
   const precedente = plage.activite;
   const duree = Math.max(activite.duree_min_min, Math.min(activite.duree_max_min, precedente?.duree ?? activite.duree_max_min));
   return {
@@ -72,6 +77,7 @@ export function plageAvecAutreActivite(plage: PlagePlanifiee, activite: Activite
       enfantsConcernes: [...(precedente?.enfantsConcernes ?? [])],
       duree,
       materielRequis: decouper(activite.materiel_texte),
+      ...(materielIds ? { materielIds } : {}),
       raisonsDuChoix: raisons,
     },
   };

@@ -85,7 +85,7 @@ export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parame
         return;
       }
       const copie = structuredClone(plage);
-      const suivant = remplacer(plageId, plageAvecAutreActivite(plage, choix.activite, choix.raisons));
+      const suivant = remplacer(plageId, plageAvecAutreActivite(plage, choix.activite, choix.raisons, choix.materielIds));
       if (!suivant) return;
       try {
         await enregistrer(suivant);

@@ -26,10 +26,15 @@ export const toast = {
 const BASE =
   "flex w-[356px] items-start gap-3 rounded-block border-2 bg-card p-4 text-card-foreground shadow-lift font-sans";
 
+// Below the row of each screen's title, so a notification never hides the day's header (the
+// weather and children chips sit at its right end).
+const DECALAGE_HAUT = "7.5rem";
+
 export function AppToaster() {
   return (
     <Toaster
       position="top-right"
+      offset={{ top: DECALAGE_HAUT, right: "2rem" }}
       closeButton
       duration={TOAST_DURATION_MS}
       icons={{

@@ -195,9 +195,9 @@ export const ACT122: TraductionActivite = {
   titre: "Tier-Yoga für die Kleinen",
   materiel_texte: "",
   deroule: "1. Sich in einem freien Bereich einrichten, jedes Kind an seinem Platz, und mit drei tiefen Atemzügen beginnen, bei denen der Bauch sich wie ein Ballon aufbläst.\n2. Die Katze machen: Auf allen vieren beim Ausatmen einen Katzenbuckel machen, dann den Rücken durchhängen lassen und nach vorn schauen.\n3. Den Hund machen, der sich streckt, Po in die Höhe, Hände und Füße am Boden, dann den Frosch in der Hocke mit gespreizten Knien.\n4. Den Baum machen: auf einem Bein stehen, die Arme hoch; die Jüngsten halten sich an der Hand des Erwachsenen oder an der Wand fest.\n5. Zum Schluss wie ein Seestern auf dem Rücken liegen, die Augen geschlossen, für eine kleine Minute Stille.",
-  benefices: "Tierhaltungen trainieren spielerisch Gleichgewicht, Beweglichkeit und Körperwahrnehmung. Das Atmen und das Liegen am Ende helfen, zur Ruhe zu kommen.",
-  variations: "Eine Geschichte mit einem Tier nach dem anderen erzählen, Die Haltungen zu zweit an den Händen machen, Den Schmetterling im Sitzen mit aneinandergelegten Fußsohlen dazunehmen",
-  conseils_securite: "Nie eine Haltung erzwingen oder auf den Körper des Kindes drücken. Auf weichem Boden und mit Abstand zu Möbeln üben.",
+  benefices: "Die Tierposen trainieren spielerisch Gleichgewicht, Beweglichkeit und Körperwahrnehmung. Das Atmen und das Liegen am Ende helfen, zur Ruhe zu kommen.",
+  variations: "Eine Geschichte mit einem Tier nach dem anderen erzählen, Die Posen zu zweit an den Händen machen, Den Schmetterling im Sitzen mit aneinandergelegten Fußsohlen dazunehmen",
+  conseils_securite: "Nie eine Pose erzwingen oder auf den Körper des Kindes drücken. Auf weichem Boden und mit Abstand zu Möbeln üben.",
 };
 
 export const ACT123: TraductionActivite = {

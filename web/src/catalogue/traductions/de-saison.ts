@@ -312,7 +312,7 @@ export const ACTS35: TraductionActivite = {
   titre: "Bad im Riesenkonfetti",
   materiel_texte: "Seidenpapier, Krepppapier, Schere, Wanne, Becher",
   deroule: "1. Aus Seiden- und Krepppapier großes Konfetti schneiden, so breit wie eine Erwachsenenhand, und eine große Wanne damit füllen.\n2. Die Kinder rund um die Wanne oder mitten hinein setzen und sie mit den Händen eintauchen, wühlen, knüllen und dem Rascheln lauschen lassen.\n3. Hände voll in die Luft werfen, damit es bunt regnet, und Becher füllen und ausleeren.\n4. Am Ende alles aufsammeln und spielen, wer die Wanne am schnellsten füllt.",
-  benefices: "Das leichte Papier, das raschelt und davonfliegt, lässt neue Materialien und kräftige Farben entdecken. Greifen, Knüllen und Werfen üben das Greifen der Kleinsten.",
+  benefices: "Das leichte Papier, das raschelt und davonfliegt, lässt neue Materialien und kräftige Farben entdecken. Greifen, Knüllen und Werfen schulen die Handgeschicklichkeit der Kleinsten.",
   variations: "Spielzeug unter dem Konfetti verstecken; Lange Krepppapierstreifen dazugeben; Mit den Größeren das Konfetti nach Farben sortieren",
   conseils_securite: "Nur großes Konfetti: Kleines Faschingskonfetti klebt am Gaumen fest und kann ein Baby ersticken. Bei den Kindern bleiben und angekaute Stücke wegnehmen; nasses Krepppapier färbt ab.",
 };

@@ -53,7 +53,7 @@ export const ACT006: TraductionActivite = {
   deroule: "1. Eine Tanzfläche freiräumen und die Regel erklären: Wir tanzen, solange die Musik spielt, und erstarren, wenn sie aufhört.\n2. Die Musik anmachen und mit den Kindern tanzen.\n3. Ohne Vorwarnung die Musik stoppen und gemeinsam zur Statue erstarren.\n4. Nach ein paar Sekunden die Musik wieder anmachen und die Statuen loben, ohne dass jemand ausscheidet.\n5. Vorgaben für die Statue machen: auf einem Bein, in der Hocke, die Arme in der Luft.",
   benefices: "Plötzlich zu erstarren verlangt echte Körperbeherrschung und aufmerksames Zuhören. Die Kinder toben sich in einem fröhlichen, sicheren Rahmen aus.",
   variations: "Tierstatuen nach Wahl eines Kindes, Erstarren beim Hochheben eines roten Tuchs, Je nach Tempo der Musik schnell oder langsam tanzen, Ein Kind die Musik stoppen lassen",
-  conseils_securite: "Gegenstände und Kanten wegräumen, an denen sich ein Kind beim Tanzen stoßen könnte. Barfuß oder in rutschfesten Hausschuhen tanzen.",
+  conseils_securite: "",
 };
 
 export const ACT007: TraductionActivite = {
@@ -80,7 +80,7 @@ export const ACT009: TraductionActivite = {
   deroule: "1. An einem Ende des Raums Stofftiere, Kissen und kleine leere Kartons sammeln.\n2. Den Wäschekorb, den „Umzugswagen“, ans andere Ende stellen.\n3. Den Umzug ankündigen: Jedes Kind trägt immer einen Gegenstand zum Umzugswagen.\n4. Die Kinder einladen, sperrige Dinge wie ein dickes Kissen zu zweit zu tragen.\n5. Wenn alles hinübergetragen ist, den Weg in die andere Richtung gehen und alles wieder aufräumen.",
   benefices: "Fordert den ganzen Körper: tragen, gehen, sich bücken, sich wieder aufrichten. Beim gemeinsamen Tragen lernen die Kinder, ihre Bewegungen aufeinander abzustimmen.",
   variations: "Mit einem leichten Gegenstand auf dem Rücken auf allen vieren umziehen, Unterwegs sortieren: Stofftiere auf die eine Seite und Kissen auf die andere, Ein Kissen zum Darübersteigen auf den Weg legen, Jeden Gegenstand in ein anderes „Haus“ liefern",
-  conseils_securite: "Leichte Gegenstände wählen, über die das Kind beim Tragen hinwegsehen kann. Den Weg freiräumen, damit niemand stürzt oder zusammenstößt.",
+  conseils_securite: "",
 };
 
 export const ACT010: TraductionActivite = {
@@ -264,7 +264,7 @@ export const ACT029: TraductionActivite = {
 };
 
 export const ACT030: TraductionActivite = {
-  titre: "Am Fenster die Straße erzählen",
+  titre: "Straßengeschichten am Fenster",
   materiel_texte: "Kissen, Bilderbuch mit Fahrzeugen und Vögeln",
   deroule: "1. Das Baby auf den Arm nehmen oder das größere Kind auf ein Kissen vor ein geschlossenes Fenster setzen.\n2. In Ruhe beschreiben, was draußen passiert: „Schau mal, ein rotes Auto! Die Katze läuft über die Straße. Die Blätter bewegen sich.“\n3. Pausen lassen, damit das Kind mit einem Blick, einem Brabbeln oder einem Wort antworten kann, und seine Äußerung aufgreifen und erweitern.\n4. Anschließend im Bilderbuch wiederfinden, was man gesehen hat: den Bus, den Vogel, das Fahrrad.",
   benefices: "Das Sprachbad rund um das, was das Kind anschaut, fördert sein Sprachverständnis lange vor den ersten Wörtern. Der Austausch zu zweit stärkt die gemeinsame Aufmerksamkeit.",
@@ -354,7 +354,7 @@ export const ACT039: TraductionActivite = {
 };
 
 export const ACT040: TraductionActivite = {
-  titre: "Lotto der Dinge im Haus",
+  titre: "Bilderlotto mit Dingen im Haus",
   materiel_texte: "Bilderlotto-Tafeln, passende Bildkarten, Korb",
   deroule: "1. Jedem Kind eine Lottotafel geben und die Karten im Korb behalten.\n2. Eine Karte ziehen, zeigen und den Gegenstand benennen: „ein Löffel“.\n3. Das Kind, das dasselbe Bild auf seiner Tafel hat, „Hier!“ rufen und die Karte darauflegen lassen.\n4. Jedes Mal eine Information ergänzen: wozu der Gegenstand dient, wo er aufbewahrt wird.\n5. Weiterspielen, bis alle Tafeln voll sind, ohne Gewinner und Verlierer.",
   benefices: "Der Alltagswortschatz wächst und das Auge lernt, auf Einzelheiten zu achten. Jedes Kind übt außerdem, zu warten, hinzuschauen und zuzuhören, bevor es handelt.",
@@ -593,7 +593,7 @@ export const ACT066: TraductionActivite = {
   deroule: "1. Die Schwämme vorab in einfache Formen schneiden: Kreis, Quadrat, Herz, Stern.\n2. An jeden Schwamm eine Wäscheklammer als Griff klemmen.\n3. Etwas Farbe auf die Pappteller geben, eine Farbe pro Teller.\n4. Zeigen, wie man den Schwamm eintaucht, am Rand abstreift und dann mit Druck auf das Papier setzt.\n5. Die Kinder frei stempeln, die Formen übereinandersetzen und die Farben mischen lassen.",
   benefices: "Eintauchen, abstreifen, aufdrücken: Jeder Stempel verlangt Auge-Hand-Koordination und dosierten Druck. Zu sehen, wie die Form erscheint, begeistert die Kinder.",
   variations: "Mit Korken oder Papprollen stempeln, Geschenkpapier gestalten, Mit Textilfarbe auf Stoff stempeln, Eine vorgezeichnete Umrissform ausfüllen",
-  conseils_securite: "",
+  conseils_securite: "Neue, feste Schwämme: Ein bröselnder Schwamm hinterlässt Krümel, die Kleinkinder in den Mund stecken; werfen Sie ihn weg, sobald er zerfällt. Abwaschbare, ungiftige Farbe und danach Hände waschen.",
 };
 
 export const ACT067: TraductionActivite = {
@@ -611,7 +611,7 @@ export const ACT068: TraductionActivite = {
   deroule: "1. Einen großen Bogen Packpapier auf den Boden kleben und jedem Kind ein oder zwei dicke Wachsmalstifte für kleine Hände geben.\n2. Langsame Musik anmachen und gemeinsam im Rhythmus kritzeln: große Kreise, Wellen.\n3. Zu schneller Musik wechseln und Punkte und Zickzacklinien malen, dann aufhören, wenn die Musik aufhört.\n4. Zum Schluss das Blatt betrachten und die Spuren der langsamen und der schnellen Musik zeigen.",
   benefices: "Verbindet die Bewegung mit dem Rhythmus und lässt den Strich frei fließen, ohne Vorlage und ohne Erwartung an ein Ergebnis. Sogar Babys, die schon sitzen, hinterlassen hier ihre ersten Spuren.",
   variations: "Mit beiden Händen gleichzeitig malen, Auf einem Blatt an der Wand auf Kinderhöhe kritzeln, Mit Ölkreiden auf schwarzem Papier malen, Zur Musik mit dem Pinsel malen",
-  conseils_securite: "",
+  conseils_securite: "Dicke, ungiftige Wachsmalstifte für Kleinkinder. Babys kauen darauf: Bleiben Sie direkt daneben und sammeln Sie abgebrochene Stücke sofort auf, da sie zum Ersticken führen können; räumen Sie die Stifte danach weg.",
 };
 
 export const ACT069: TraductionActivite = {
@@ -737,7 +737,7 @@ export const ACT082: TraductionActivite = {
   deroule: "1. Das Licht dämpfen, die Kinder auf Kissen setzen und die Babys auf den Arm nehmen.\n2. Leise ein bekanntes Schlaflied singen, zum Beispiel „Schlaf, Kindlein, schlaf“, und dabei wiegen oder den Rücken streicheln.\n3. Zwei oder drei Schlaflieder aneinanderreihen und die Stimme dabei nach und nach senken.\n4. Am Ende einen Moment Stille lassen und dann langsam in den Tagesablauf zurückkehren.",
   benefices: "Beruhigt und bereitet auf die Ruhezeit vor, besonders vor dem Mittagsschlaf. Die Stimme und der langsame Rhythmus des Schlaflieds geben dem Kleinkind Geborgenheit.",
   variations: "Ein Schlaflied in der Sprache einer Familie singen, Ohne Worte summen, Den Gesang mit einem Regenmacher begleiten, Singend die Kuscheltiere wiegen",
-  conseils_securite: "",
+  conseils_securite: "Die Kissen sind für Kinder, die sitzen: Ein Baby, das einschläft, wird auf dem Rücken in sein Bettchen gelegt, nie auf Kissen, ein Sofa oder einen dösenden Erwachsenen. Nachtlicht und Kabel außer Reichweite.",
 };
 
 export const ACT083: TraductionActivite = {
@@ -818,7 +818,7 @@ export const ACT091: TraductionActivite = {
   deroule: "1. Vier vertraute Gegenstände auf das Tablett legen und gemeinsam mit den Kindern benennen.\n2. Die Kinder das Tablett einige Augenblicke still betrachten lassen.\n3. Das Tablett mit dem Geschirrtuch abdecken und unauffällig einen Gegenstand wegnehmen.\n4. Das Tuch abnehmen und fragen: „Was fehlt?“\n5. In jeder Runde einen Gegenstand mehr hinlegen oder ein Kind selbst etwas verstecken lassen.",
   benefices: "Trainiert das visuelle Gedächtnis und die Aufmerksamkeit. Das Benennen der Gegenstände erweitert den Wortschatz.",
   variations: "Einen Gegenstand dazulegen statt einen wegzunehmen, Zwei Gegenstände vertauschen, Mit Bildern spielen, Den fehlenden Gegenstand nur beschreiben lassen",
-  conseils_securite: "Kleine Gegenstände gleich nach dem Spiel außer Reichweite der Jüngsten in der Gruppe wegräumen.",
+  conseils_securite: "",
 };
 
 export const ACT092: TraductionActivite = {

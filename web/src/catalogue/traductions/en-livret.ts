@@ -300,7 +300,7 @@ export const ACT122: TraductionActivite = {
     "1. Settle in a clear space, everyone in their own spot, and start with three big breaths, filling your tummy like a balloon.\n" +
     "2. Be a cat: on all fours, round your back as you breathe out, then dip it as you look ahead.\n" +
     "3. Be a stretching dog, bottom in the air, hands and feet on the floor, then a frog crouching with knees wide apart.\n" +
-    "4. Be a tree, standing on one foot with arms raised, holding your hand or the wall for the youngest.\n" +
+    "4. Be a tree, standing on one foot with arms raised; the youngest hold an adult's hand or the wall.\n" +
     "5. Finish lying on your back like a starfish, eyes closed, for a short minute of quiet.",
   benefices: "Animal poses work on balance, flexibility and body awareness in a playful way. The breathing and lying still teach children how to calm down.",
   variations: "Tell a story that links the animals together, Do the poses in pairs holding hands, Add the butterfly sitting with the soles of the feet together",

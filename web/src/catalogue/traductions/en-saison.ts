@@ -476,12 +476,12 @@ export const ACTS34: TraductionActivite = {
 
 export const ACTS35: TraductionActivite = {
   titre: "Giant confetti bath",
-  materiel_texte: "Tissue paper, crêpe paper, scissors, washing-up bowl, beakers",
+  materiel_texte: "Tissue paper, crêpe paper, scissors, large plastic tub, beakers",
   deroule:
-    "1. Cut big pieces of confetti out of tissue paper and crêpe paper, as wide as an adult's palm, and fill a large bowl with them.\n" +
-    "2. Sit the children round the bowl or in it, and let them plunge their hands in, stir, scrunch and listen to the rustling.\n" +
+    "1. Cut big pieces of confetti out of tissue paper and crêpe paper, as wide as an adult's palm, and fill a large plastic tub with them.\n" +
+    "2. Sit the children round the tub, or inside it, and let them plunge their hands in, stir, scrunch and listen to the rustling.\n" +
     "3. Throw handfuls into the air to make a shower of colour, and fill and empty beakers.\n" +
-    "4. Gather everything up at the end with a race to see who can fill the bowl fastest.",
+    "4. Gather everything up at the end with a race to see who can fill the tub fastest.",
   benefices: "Light paper that rustles and flutters introduces new textures and bright colours. Grasping, scrunching and throwing work the grip of the youngest.",
   variations: "Hide toys under the confetti; Add long strips of crêpe paper; Sort the confetti by colour with older children",
   conseils_securite: "Giant confetti only: small carnival confetti sticks to the roof of the mouth and can choke a baby. Stay next to the children and remove any chewed pieces; wet crêpe paper runs.",

@@ -82,7 +82,7 @@ export const ACT006: TraductionActivite = {
     "5. Give statue instructions: on one foot, crouching down, arms in the air.",
   benefices: "Freezing all at once takes real body control and careful listening. Children let off steam in a happy, safe setting.",
   variations: "Animal statues chosen by a child, Freeze when the grown-up raises a red scarf, Dance fast or slowly to match the tempo, Let a child stop the music",
-  conseils_securite: "Move away objects and corners a child could fall against while dancing. Dance barefoot or in non-slip slippers.",
+  conseils_securite: "",
 };
 
 export const ACT007: TraductionActivite = {
@@ -124,7 +124,7 @@ export const ACT009: TraductionActivite = {
     "5. Once everything has been moved, make the journey the other way to tidy it all away.",
   benefices: "Gets the whole body working: carrying, walking, bending down and standing up. Carrying in pairs teaches children to match their movements to someone else's.",
   variations: "Move things on all fours with something light on your back, Sort on the way: cuddly toys on one side and cushions on the other, Add a cushion to step over along the way, Deliver each thing to a different ‘house’",
-  conseils_securite: "Choose light objects that children can see over while carrying them. Clear the route to avoid falls and bumps.",
+  conseils_securite: "",
 };
 
 export const ACT010: TraductionActivite = {
@@ -280,7 +280,7 @@ export const ACT020: TraductionActivite = {
 };
 
 export const ACT021: TraductionActivite = {
-  titre: "Screwing and unscrewing lids",
+  titre: "Twisting lids on and off",
   materiel_texte: "empty screw-top jars of various sizes, basket",
   deroule:
     "1. Wash and dry three to five jars of different sizes with their lids.\n" +
@@ -914,7 +914,7 @@ export const ACT066: TraductionActivite = {
     "5. Let the children stamp freely, overlapping the shapes and mixing the colours.",
   benefices: "Dip, drip, press: every print takes hand-eye coordination and control of pressure. Seeing the shape appear delights children.",
   variations: "Print with bottle tops or cardboard tubes, Decorate wrapping paper, Print on fabric with fabric paint, Fill in an outline drawn in advance",
-  conseils_securite: "",
+  conseils_securite: "New, firm sponges: a crumbling sponge leaves bits that little ones put in their mouths, so throw it away as soon as it starts to break up. Washable, non-toxic paint, and hands washed afterwards.",
 };
 
 export const ACT067: TraductionActivite = {
@@ -941,7 +941,7 @@ export const ACT068: TraductionActivite = {
     "4. To finish, look at the paper together and point out the marks from the slow music and those from the fast music.",
   benefices: "Links movement with rhythm and frees up mark-making, with no model and no result expected. Even babies who can sit make their first marks.",
   variations: "Draw with both hands at once, Scribble on paper fixed to the wall at child height, Use oil pastels on black paper, Paint with a brush to music",
-  conseils_securite: "",
+  conseils_securite: "Chunky, non-toxic wax crayons made for toddlers. Babies chew them: stay beside them and pick up broken pieces straight away, as they can choke, then put the crayons away after the session.",
 };
 
 export const ACT069: TraductionActivite = {
@@ -1136,7 +1136,7 @@ export const ACT082: TraductionActivite = {
     "4. Leave a moment of silence at the end before gently getting on with the day.",
   benefices: "Calms children and gets them ready to rest, especially before nap time. The voice and slow rhythm of a lullaby reassure the very young.",
   variations: "Sing a lullaby in a family's own language, Hum without words, Accompany the song with a rain stick, Rock the comforters while singing",
-  conseils_securite: "",
+  conseils_securite: "The cushions are for children sitting up: a baby who falls asleep is laid on their back in their cot, never on cushions, a sofa or a dozing adult. Night light and its cable out of reach.",
 };
 
 export const ACT083: TraductionActivite = {
@@ -1260,7 +1260,7 @@ export const ACT091: TraductionActivite = {
     "5. Add an object each round, or let a child do the hiding in turn.",
   benefices: "Trains visual memory and attention. Naming the objects builds vocabulary.",
   variations: "Add an object instead of taking one away, Swap two objects round, Play with pictures, Describe the missing object without naming it",
-  conseils_securite: "Put the small objects away straight after the game, out of reach of the youngest in the group.",
+  conseils_securite: "",
 };
 
 export const ACT092: TraductionActivite = {

@@ -414,7 +414,7 @@ export const ACTS30: TraductionActivite = {
     "3. Batir con las varillas por turnos añadiendo poco a poco medio litro de leche, hasta conseguir una masa lisa.\n" +
     "4. Añadir 50 g de mantequilla derretida, dejar reposar y hacer las crepes en la sartén mientras los niños miran a distancia.\n" +
     "5. Probar las crepes templadas, solas o con un poco de azúcar o de mermelada.",
-  benefices: "Cascar un huevo, echar la leche y batir son gestos de mayores que piden precisión y atención. Ver cómo la masa líquida se convierte en crepe fascina a los niños y hace vivir la Chandeleur, la fiesta francesa de las crepes de febrero.",
+  benefices: "Cascar un huevo, echar la leche y batir son gestos de mayores que piden precisión y atención. Ver cómo la masa líquida se convierte en crepe fascina a los niños y celebra la Candelaria, el día de las crepes en Francia, cada 2 de febrero.",
   variations: "Hacer crepes pequeñas y gruesas fáciles de sujetar; Comparar la masa antes y después del reposo; Rellenar las crepes con compota casera",
   conseils_securite: "Alérgenos: gluten (harina de trigo), huevo, leche y mantequilla; comprobar las alergias de los niños presentes. La sartén, el fuego y la masa cruda quedan fuera de su alcance: los niños miran cómo se hacen sentados, lejos de la placa, y se comprueba la temperatura de las crepes antes de servirlas.",
 };

@@ -82,7 +82,7 @@ export const ACT006: TraductionActivite = {
     "5. Dar consignas de estatua: sobre un pie, en cuclillas, con los brazos en alto.",
   benefices: "Quedarse quieto de golpe exige un verdadero control del cuerpo y una escucha atenta. Los niños se desfogan en un ambiente alegre y seguro.",
   variations: "Estatuas de animales elegidos por un niño, Quedarse quietos cuando el adulto levanta un pañuelo rojo, Bailar deprisa o despacio según el ritmo, Dejar que un niño pare la música",
-  conseils_securite: "Apartar los objetos y las esquinas contra los que un niño podría caerse bailando. Bailar descalzos o con zapatillas antideslizantes.",
+  conseils_securite: "",
 };
 
 export const ACT007: TraductionActivite = {
@@ -124,7 +124,7 @@ export const ACT009: TraductionActivite = {
     "5. Cuando esté todo transportado, repetir el trayecto en sentido contrario para recogerlo todo.",
   benefices: "Pone en juego todo el cuerpo: cargar, andar, agacharse, levantarse. Llevar algo entre dos enseña a ajustar los propios gestos a los de otro.",
   variations: "Hacer la mudanza a gatas con un objeto ligero en la espalda, Clasificar por el camino: los peluches a un lado y los cojines al otro, Añadir en el trayecto un cojín que haya que pasar por encima, Entregar cada objeto en una «casa» distinta",
-  conseils_securite: "Elegir objetos ligeros que no le tapen la vista al niño mientras los lleva. Despejar el trayecto para evitar caídas y choques.",
+  conseils_securite: "",
 };
 
 export const ACT010: TraductionActivite = {
@@ -914,7 +914,7 @@ export const ACT066: TraductionActivite = {
     "5. Dejar que los niños estampen libremente, superpongan las formas y mezclen los colores.",
   benefices: "Mojar, escurrir, apoyar: cada sello exige coordinación ojo-mano y control de la presión. Ver aparecer la forma encanta a los niños.",
   variations: "Estampar con tapones o rollos de cartón, Decorar un papel de regalo, Estampar en tela con pintura textil, Rellenar una silueta dibujada de antemano",
-  conseils_securite: "",
+  conseils_securite: "Esponjas nuevas y firmes: una esponja que se desmigaja deja trocitos que los pequeños se llevan a la boca, así que tírala en cuanto empiece a deshacerse. Témpera lavable y no tóxica, y lavado de manos al terminar.",
 };
 
 export const ACT067: TraductionActivite = {
@@ -941,7 +941,7 @@ export const ACT068: TraductionActivite = {
     "4. Mirar la hoja para terminar y señalar los trazos de la música lenta y los de la rápida.",
   benefices: "Une el gesto al ritmo y libera el trazo, sin modelo ni expectativas de resultado. Incluso los bebés que ya se sientan dejan ahí sus primeros trazos.",
   variations: "Dibujar con las dos manos a la vez, Garabatear en una hoja fijada a la pared a la altura de los niños, Usar ceras blandas sobre papel negro, Pintar con pincel al ritmo de la música",
-  conseils_securite: "",
+  conseils_securite: "Ceras gruesas, no tóxicas y pensadas para los más pequeños. Los bebés las mordisquean: quédate a su lado y recoge enseguida los trozos rotos, que pueden atragantarles, y guarda las ceras al terminar.",
 };
 
 export const ACT069: TraductionActivite = {
@@ -1136,7 +1136,7 @@ export const ACT082: TraductionActivite = {
     "4. Dejar un rato de silencio al final antes de retomar tranquilamente el ritmo del día.",
   benefices: "Calma y prepara para el descanso, sobre todo antes de la siesta. La voz y el ritmo lento de la nana tranquilizan al pequeño.",
   variations: "Cantar una nana en el idioma de una familia, Tararear sin letra, Acompañar el canto con un palo de lluvia, Mecer a los peluches cantando",
-  conseils_securite: "",
+  conseils_securite: "Los cojines son para los niños sentados: un bebé que se duerme se acuesta boca arriba en su cuna, nunca sobre cojines, un sofá o un adulto adormilado. La lamparita y su cable, fuera de su alcance.",
 };
 
 export const ACT083: TraductionActivite = {
@@ -1260,7 +1260,7 @@ export const ACT091: TraductionActivite = {
     "5. Añadir un objeto en cada ronda, o dejar que un niño sea el que esconde.",
   benefices: "Entrena la memoria visual y la atención. Nombrar los objetos enriquece el vocabulario.",
   variations: "Añadir un objeto en lugar de quitarlo, Cambiar dos objetos de sitio, Jugar con imágenes, Pedir que describan el objeto desaparecido sin nombrarlo",
-  conseils_securite: "Guardar los objetos pequeños en cuanto termine el juego, fuera del alcance de los más pequeños del grupo.",
+  conseils_securite: "",
 };
 
 export const ACT092: TraductionActivite = {

@@ -14,7 +14,7 @@ export const reglages: Record<keyof typeof fr, string> = {
   ...reglagesEnvoi,
   ...reglagesDonnees,
   ...reglagesSync,
-  "reglages.placeholder.title": "Bald verfügbar",
+  "reglages.placeholder.title": "Noch nicht verfügbar",
   "reglages.placeholder.body":
-    "Dieser Bereich kommt mit einem der nächsten Schritte des Programms. Alles andere funktioniert bereits.",
+    "Diese Version des Programms enthält diesen Bereich noch nicht.",
 };

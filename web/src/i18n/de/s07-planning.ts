@@ -103,6 +103,8 @@ export const planning: Record<keyof typeof fr, string> = {
   "planning.alertes.aucune_activite_exterieure":
     "Keine Aktivität draußen im Zeitraum — denken Sie an Abwechslung, wenn das Wetter es erlaubt.",
   "planning.alertes.aucune_motricite_globale": "Keine grobmotorische Aktivität im Zeitraum.",
-  "planning.alertes.jours_sous_minimum":
-    "{{count}} Tag(e) mit weniger als {{min}} Aktivität(en) — zu wenige offene Zeitfenster oder verfügbares Material.",
+  "planning.alertes.jours_sous_minimum_one":
+    "{{count}} Tag hat weniger Aktivitäten als Ihr tägliches Minimum ({{min}}) — zu wenige offene Zeitfenster oder verfügbares Material.",
+  "planning.alertes.jours_sous_minimum_other":
+    "{{count}} Tage haben weniger Aktivitäten als Ihr tägliches Minimum ({{min}}) — zu wenige offene Zeitfenster oder verfügbares Material.",
 };

@@ -14,6 +14,6 @@ export const reglages: Record<keyof typeof fr, string> = {
   ...reglagesEnvoi,
   ...reglagesDonnees,
   ...reglagesSync,
-  "reglages.placeholder.title": "coming soon",
-  "reglages.placeholder.body": "this part arrives with a coming update of the program. everything else already works.",
+  "reglages.placeholder.title": "not available yet",
+  "reglages.placeholder.body": "this version of the program does not include this part yet.",
 };

@@ -101,6 +101,8 @@ export const planning: Record<keyof typeof fr, string> = {
   "planning.alertes.aucune_activite_exterieure":
     "no outdoor activity over the period — try to vary things if the weather allows.",
   "planning.alertes.aucune_motricite_globale": "no gross motor activity over the period.",
-  "planning.alertes.jours_sous_minimum":
-    "{{count}} day(s) with fewer than {{min}} activity(ies) — not enough open slots or available materials.",
+  "planning.alertes.jours_sous_minimum_one":
+    "{{count}} day has fewer activities than your daily minimum ({{min}}) — not enough open slots or available materials.",
+  "planning.alertes.jours_sous_minimum_other":
+    "{{count}} days have fewer activities than your daily minimum ({{min}}) — not enough open slots or available materials.",
 };

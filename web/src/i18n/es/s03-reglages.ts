@@ -14,6 +14,6 @@ export const reglages: Record<keyof typeof fr, string> = {
   ...reglagesEnvoi,
   ...reglagesDonnees,
   ...reglagesSync,
-  "reglages.placeholder.title": "muy pronto",
-  "reglages.placeholder.body": "este espacio llegará con una próxima etapa del programa. todo lo demás ya funciona.",
+  "reglages.placeholder.title": "todavía no disponible",
+  "reglages.placeholder.body": "esta versión del programa todavía no incluye este espacio.",
 };

@@ -101,6 +101,8 @@ export const planning: Record<keyof typeof fr, string> = {
   "planning.alertes.aucune_activite_exterieure":
     "ninguna actividad al aire libre en el período — piensa en variar si el tiempo lo permite.",
   "planning.alertes.aucune_motricite_globale": "ninguna actividad de motricidad gruesa en el período.",
-  "planning.alertes.jours_sous_minimum":
-    "{{count}} día(s) con menos de {{min}} actividad(es) — franjas abiertas o material disponible insuficientes.",
+  "planning.alertes.jours_sous_minimum_one":
+    "{{count}} día tiene menos actividades que tu mínimo diario ({{min}}) — franjas abiertas o material disponible insuficientes.",
+  "planning.alertes.jours_sous_minimum_other":
+    "{{count}} días tienen menos actividades que tu mínimo diario ({{min}}) — franjas abiertas o material disponible insuficientes.",
 };

@@ -5,11 +5,11 @@ export const appCommon = {
 
   "common.boot-error.title": "le programme n'a pas pu démarrer",
   "common.boot-error.description":
-    "une erreur s'est produite pendant l'initialisation. ci-dessous le message technique exact (utile pour le support) :",
-  "common.boot-error.quick-fix-title": "solution rapide :",
+    "une erreur s'est produite pendant l'initialisation. ci-dessous le message technique exact (utile pour le support) :",
+  "common.boot-error.quick-fix-title": "solution rapide :",
   "common.boot-error.step1": "quittez complètement le programme",
   // On Linux the screen names the real folder, not the macOS Finder path.
-  "common.boot-error.step2": "ouvrez le dossier de données dans le gestionnaire de fichiers :",
+  "common.boot-error.step2": "ouvrez le dossier de données dans le gestionnaire de fichiers :",
   "common.boot-error.step3": "déplacez ce dossier sur le Bureau pour le sauvegarder",
   "common.boot-error.step4": "relancez le programme — il repartira sur une base neuve",
   "common.boot-error.retry": "réessayer",

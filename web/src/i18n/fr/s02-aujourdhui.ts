@@ -35,14 +35,14 @@ export const aujourdhui = {
   "aujourdhui.page.voir_semaine": "voir la semaine complète →",
   "aujourdhui.page.regenerer_btn": "régénérer aujourd'hui",
   "aujourdhui.page.imprimer_btn": "imprimer la journée",
-  "aujourdhui.page.confirm_regen.title": "régénérer la journée d'aujourd'hui ?",
+  "aujourdhui.page.confirm_regen.title": "régénérer la journée d'aujourd'hui ?",
   "aujourdhui.page.confirm_regen.description":
     "le programme actuel sera remplacé par de nouvelles propositions tenant compte de l'humeur en cours.",
   "aujourdhui.page.confirm_regen.confirm": "oui, régénérer",
   "aujourdhui.page.confirm_regen.cancel": "annuler",
 
   "aujourdhui.empty.first-run.body":
-    "bonjour ! je n'ai pas encore préparé votre journée. en un clic, je compose un planning à partir de vos enfants, de votre matériel et de vos préférences.",
+    "bonjour ! je n'ai pas encore préparé votre journée. en un clic, je compose un planning à partir de vos enfants, de votre matériel et de vos préférences.",
   "aujourdhui.empty.first-run.cta": "générer mon planning du jour",
   "aujourdhui.empty.no-child.body":
     "aucun enfant n'est prévu aujourd'hui. profitez-en pour un peu de rangement, une formation, ou simplement un café tranquille ☕",
@@ -51,8 +51,8 @@ export const aujourdhui = {
     "hmm, quelque chose s'est passé bizarrement et je n'ai pas pu générer votre planning.",
   "aujourdhui.empty.error.retry": "réessayer",
 
-  "aujourdhui.header.bonjour_prenom": "bonjour {{prenom}} !",
-  "aujourdhui.header.bonjour": "bonjour !",
+  "aujourdhui.header.bonjour_prenom": "bonjour {{prenom}} !",
+  "aujourdhui.header.bonjour": "bonjour !",
   "aujourdhui.header.enfants_prevus": "{{n}} enfant(s) prévu(s)",
   "aujourdhui.header.meteo.indisponible": "météo indisponible",
   "aujourdhui.header.meteo.tip_unavailable":
@@ -64,7 +64,7 @@ export const aujourdhui = {
   "aujourdhui.mood.energiques": "énergiques",
   "aujourdhui.mood.patraque": "un patraque",
   "aujourdhui.mood.tout_dedans": "tout dedans",
-  "aujourdhui.mood.confirm.title": 'passer en mode "{{label}}" ?',
+  "aujourdhui.mood.confirm.title": 'passer en mode "{{label}}" ?',
   "aujourdhui.mood.confirm.description":
     "je vais reconstruire la journée selon ce contexte. les choix actuels seront remplacés.",
   "aujourdhui.mood.confirm.confirm": "oui, reconstruire",
@@ -78,8 +78,8 @@ export const aujourdhui = {
 
   "aujourdhui.materiel_print.titre": "matériel à préparer ({{n}})",
 
-  "aujourdhui.demain.toast_compose": "c'est prêt ! voici le matériel à préparer.",
-  "aujourdhui.demain.toast_erreur": "hmm, je n'ai pas réussi à composer ce jour. réessayez ?",
+  "aujourdhui.demain.toast_compose": "c'est prêt ! voici le matériel à préparer.",
+  "aujourdhui.demain.toast_erreur": "hmm, je n'ai pas réussi à composer ce jour. réessayez ?",
   "aujourdhui.demain.titre_demain": "préparer demain",
   "aujourdhui.demain.titre_jour": "préparer pour {{jour}}",
   "aujourdhui.demain.enfants": "{{date}} · {{count}} enfant(s) prévu(s)",
@@ -90,7 +90,7 @@ export const aujourdhui = {
   "aujourdhui.demain.composer_loading": "je compose…",
   "aujourdhui.demain.rien": "rien de spécial à préparer — profitez de votre soirée ☕",
   "aujourdhui.demain.checklist_titre": "matériel à préparer",
-  "aujourdhui.demain.tout_pret": "tout est prêt ! ✨",
+  "aujourdhui.demain.tout_pret": "tout est prêt ! ✨",
   "aujourdhui.demain.progress": "{{done}}/{{total}} préparé",
   "aujourdhui.demain.decoche_aria": "marquer {{nom}} comme non préparé",
   "aujourdhui.demain.coche_aria": "marquer {{nom}} comme préparé",
@@ -107,13 +107,13 @@ export const aujourdhui = {
   "aujourdhui.detail.energie_niveau.dynamique": "dynamique",
   "aujourdhui.detail.avec": "avec",
   "aujourdhui.detail.materiel_necessaire": "matériel nécessaire",
-  "aujourdhui.detail.materiel.trouve": "trouvé dans votre photothèque : {{nom}}",
+  "aujourdhui.detail.materiel.trouve": "trouvé dans votre photothèque : {{nom}}",
   "aujourdhui.detail.materiel.absent": "absent de votre photothèque — à improviser",
   "aujourdhui.detail.comment_faire": "comment faire",
   "aujourdhui.detail.variations_possibles": "variations possibles",
   "aujourdhui.detail.benefices": "bénéfices",
   "aujourdhui.detail.vigilance": "vigilance",
-  "aujourdhui.detail.comment_passe": "comment ça s'est passé ?",
+  "aujourdhui.detail.comment_passe": "comment ça s'est passé ?",
   "aujourdhui.detail.une_autre_idee": "une autre idée",
   "aujourdhui.detail.fermer": "fermer",
 
@@ -121,7 +121,7 @@ export const aujourdhui = {
   "aujourdhui.eval.bien": "bien passé",
   "aujourdhui.eval.pas_adapte": "pas adapté",
   "aujourdhui.eval.non_fait": "non faite",
-  "aujourdhui.eval.toast.success": "évaluation enregistrée. merci pour le retour !",
+  "aujourdhui.eval.toast.success": "évaluation enregistrée. merci pour le retour !",
   "aujourdhui.eval.toast.error": "hmm, l'enregistrement de l'évaluation n'a pas marché.",
   ...compteRendu,
 };

@@ -45,9 +45,9 @@ export const compteRendu = {
   "aujourdhui.crj.affaires_placeholder": "couches, vêtements de rechange…",
   "aujourdhui.crj.annuler": "annuler",
   "aujourdhui.crj.generer": "générer le compte-rendu",
-  "aujourdhui.crj.toast.gen_error": "hmm, la génération n'a pas fonctionné. réessayez ?",
+  "aujourdhui.crj.toast.gen_error": "hmm, la génération n'a pas fonctionné. réessayez ?",
   "aujourdhui.crj.toast.dossier_refuse":
-    "le dossier d'enregistrement n'est pas accessible : le compte-rendu est parti dans vos téléchargements. ouvrez réglages → dossier d'enregistrement et re-sélectionnez-le.",
+    "le dossier d'enregistrement n'est pas accessible : le compte-rendu est parti dans vos téléchargements. ouvrez réglages → dossier d'enregistrement et re-sélectionnez-le.",
   "aujourdhui.crj.email.subject": "Le carnet de {{prenom}} du {{date}}",
   "aujourdhui.crj.email.body":
     "Bonjour,\n\nVous trouverez ci-joint le compte-rendu de la journée de {{prenom}}.\n\nBelle soirée,",
@@ -58,7 +58,7 @@ export const compteRendu = {
   "aujourdhui.crj.done.hint.email_non_configure":
     "pour envoyer en un clic avec le PDF joint, configurez votre email dans Réglages → envoi par email. en attendant, vous pouvez ouvrir un brouillon et joindre le PDF à la main.",
   "aujourdhui.crj.done.hint.pas_email":
-    "astuce : ajoutez l'email d'un parent dans la fiche de {{prenom}} pour l'envoyer directement.",
+    "astuce : ajoutez l'email d'un parent dans la fiche de {{prenom}} pour l'envoyer directement.",
   "aujourdhui.crj.done.termine": "terminé",
   "aujourdhui.crj.done.ouvrir_dossier": "ouvrir le dossier",
   "aujourdhui.crj.done.envoyer_parents": "envoyer aux parents",

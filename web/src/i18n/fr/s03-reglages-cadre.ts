@@ -25,22 +25,22 @@ export const reglagesCadre = {
   "reglages.apropos.maj.injoignable": "impossible de vérifier pour l'instant — vérifiez votre connexion.",
   "reglages.apropos.maj.disponible": "version {{version}} disponible",
   "reglages.apropos.maj.telecharger": "télécharger",
-  "reglages.apropos.what.title": "à quoi sert grelune ?",
+  "reglages.apropos.what.title": "à quoi sert grelune ?",
   "reglages.apropos.what.body":
-    "grelune vous accompagne au quotidien : il garde les fiches de vos p'tits loups, propose chaque jour des activités adaptées à leur âge, à la saison, à la météo et au matériel que vous avez sous la main, et prépare le compte-rendu du jour pour les parents.",
+    "grelune vous accompagne au quotidien : il garde les fiches de vos p'tits loups, propose chaque jour des activités adaptées à leur âge, à la saison, à la météo et au matériel que vous avez sous la main, et prépare le compte-rendu du jour pour les parents.",
   "reglages.apropos.data.title": "vos données restent chez vous",
   "reglages.apropos.data.local.label": "tout reste ici.",
   "reglages.apropos.data.local.body":
     "vos fiches (enfants, matériel, plannings, photos) sont enregistrées sur cet ordinateur, dans une base locale.",
   "reglages.apropos.data.nocloud.label": "pas de cloud imposé.",
   "reglages.apropos.data.nocloud.body":
-    "rien ne part sur internet sans que vous le demandiez : la météo ne reçoit que votre adresse, l'aide intelligente seulement ce que vous lui confiez, et la synchronisation passe par votre propre Google Drive ou Dropbox.",
+    "rien ne part sur internet sans que vous le demandiez : la météo ne reçoit que votre adresse, l'aide intelligente seulement ce que vous lui confiez, et la synchronisation passe par votre propre Google Drive ou Dropbox.",
   "reglages.apropos.data.keys.label": "des secrets bien gardés.",
   "reglages.apropos.data.keys.body":
     "votre mot de passe email et la clé de synchronisation sont rangés dans le coffre-fort de votre ordinateur, jamais en clair.",
   "reglages.apropos.data.rgpd.label": "rgpd.",
   "reglages.apropos.data.rgpd.body":
-    "vous gardez la main sur les données des enfants que vous accueillez : vous pouvez tout sauvegarder ou tout effacer à tout moment depuis les réglages.",
+    "vous gardez la main sur les données des enfants que vous accueillez : vous pouvez tout sauvegarder ou tout effacer à tout moment depuis les réglages.",
   "reglages.apropos.stack.title": "sous le capot",
   "reglages.apropos.stack.interface.label": "interface",
   "reglages.apropos.stack.desktop.label": "application de bureau",
@@ -50,7 +50,7 @@ export const reglagesCadre = {
   "reglages.apropos.stack.pdf.label": "documents pdf",
   "reglages.apropos.credits.title": "merci",
   "reglages.apropos.credits.body":
-    "grelune s'appuie sur des services ouverts et publics. merci à celles et ceux qui les font vivre :",
+    "grelune s'appuie sur des services ouverts et publics. merci à celles et ceux qui les font vivre :",
 
   "reglages.common.cancel": "annuler",
   "reglages.common.save": "enregistrer",
@@ -62,14 +62,14 @@ export const reglagesCadre = {
   "reglages.profil.description": "vos informations, vos jours de travail et vos préférences.",
   "reglages.profil.unsaved": "modifications non enregistrées",
   "reglages.profil.optional": "(optionnel)",
-  "reglages.profil.blocker.title": "quitter sans enregistrer ?",
+  "reglages.profil.blocker.title": "quitter sans enregistrer ?",
   "reglages.profil.blocker.description":
-    "vous avez des modifications non enregistrées. les abandonner et continuer ?",
+    "vous avez des modifications non enregistrées. les abandonner et continuer ?",
   "reglages.profil.blocker.confirm": "oui, abandonner",
   "reglages.profil.blocker.cancel": "rester ici",
   "reglages.profil.identite.title": "identité",
   "reglages.profil.identite.prenom.label": "prénom",
-  "reglages.profil.identite.prenom.placeholder": "par exemple : sophie",
+  "reglages.profil.identite.prenom.placeholder": "par exemple : sophie",
   "reglages.profil.identite.nom.label": "nom",
   "reglages.profil.identite.nom.placeholder": "optionnel",
   "reglages.profil.identite.photo.label": "photo de profil",
@@ -108,7 +108,7 @@ export const reglagesCadre = {
   "reglages.profil.btn.save": "enregistrer mes modifications",
   "reglages.profil.toast.save.prenom_required": "il manque encore votre prénom pour pouvoir enregistrer.",
   "reglages.profil.toast.save.success": "vos modifications ont été enregistrées.",
-  "reglages.profil.toast.save.error": "hmm, l'enregistrement n'a pas fonctionné. réessayez ?",
+  "reglages.profil.toast.save.error": "hmm, l'enregistrement n'a pas fonctionné. réessayez ?",
 
   "reglages.language.label": "langue de l'application",
   "reglages.language.hint": "toute l'application s'affiche dans cette langue.",

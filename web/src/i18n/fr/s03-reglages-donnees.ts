@@ -8,18 +8,18 @@ export const reglagesDonnees = {
   "reglages.sauvegarde.export_description": "crée un fichier {{filename}}. vous choisissez l'emplacement.",
   "reglages.sauvegarde.export_btn": "sauvegarder mes données",
   "reglages.sauvegarde.export.success": "sauvegarde enregistrée. conservez-la en lieu sûr.",
-  "reglages.sauvegarde.export.error": "la sauvegarde a échoué : {{msg}}",
+  "reglages.sauvegarde.export.error": "la sauvegarde a échoué : {{msg}}",
   "reglages.sauvegarde.restore_title": "restaurer",
   "reglages.sauvegarde.restore_description":
     "remplace toutes vos données actuelles par celles d'une sauvegarde. cette action est irréversible — pensez à exporter d'abord si vous avez des modifications récentes.",
   "reglages.sauvegarde.restore_btn": "restaurer depuis un fichier",
   "reglages.sauvegarde.restore.read_error": "impossible de lire ce fichier.",
-  "reglages.sauvegarde.confirm_restore_title": "restaurer cette sauvegarde ?",
+  "reglages.sauvegarde.confirm_restore_title": "restaurer cette sauvegarde ?",
   "reglages.sauvegarde.confirm_restore_description":
     "toutes vos données actuelles (profil, enfants, matériel, plannings, photos) seront remplacées. cette action est irréversible. relancez l'application après la restauration pour voir les changements.",
   "reglages.sauvegarde.confirm_restore_confirm": "oui, restaurer",
   "reglages.sauvegarde.restore.success": "restauration réussie. rechargement en cours…",
-  "reglages.sauvegarde.restore.error": "la restauration a échoué : {{msg}}",
+  "reglages.sauvegarde.restore.error": "la restauration a échoué : {{msg}}",
 
   "reglages.reinit.title": "réinitialiser mes données",
   "reglages.reinit.description_prefix":
@@ -32,11 +32,11 @@ export const reglagesDonnees = {
   "reglages.reinit.backup_btn": "sauvegarder mes données maintenant",
   "reglages.reinit.backup_success": "sauvegarde enregistrée. conservez-la en lieu sûr.",
   "reglages.reinit.backup_error": "la sauvegarde a échoué. vérifiez vos droits d'écriture.",
-  "reglages.reinit.picker_section_title": "que souhaitez-vous effacer ?",
+  "reglages.reinit.picker_section_title": "que souhaitez-vous effacer ?",
   "reglages.reinit.picker_section_description":
-    "un seul bouton, une seule fenêtre : cochez ce que vous voulez remettre à zéro, le reste sera préservé.",
+    "un seul bouton, une seule fenêtre : cochez ce que vous voulez remettre à zéro, le reste sera préservé.",
   "reglages.reinit.open_picker_btn": "choisir ce que je veux effacer…",
-  "reglages.reinit.modal_title": "que voulez-vous effacer ?",
+  "reglages.reinit.modal_title": "que voulez-vous effacer ?",
   "reglages.reinit.modal_description":
     "cochez une ou plusieurs catégories. tout ce qui n'est pas coché sera conservé.",
   "reglages.reinit.erase_all_label": "tout effacer",
@@ -52,13 +52,13 @@ export const reglagesDonnees = {
   "reglages.reinit.category_planning_description":
     "plannings générés, évaluations et activités personnelles. le catalogue d'activités initial est conservé.",
   "reglages.reinit.erase_selection_btn": "effacer la sélection",
-  "reglages.reinit.confirm_title": "êtes-vous sûre de vouloir effacer ?",
-  "reglages.reinit.confirm_list_intro": "les éléments suivants seront définitivement supprimés :",
+  "reglages.reinit.confirm_title": "êtes-vous sûre de vouloir effacer ?",
+  "reglages.reinit.confirm_list_intro": "les éléments suivants seront définitivement supprimés :",
   "reglages.reinit.confirm_wizard_warning": "le wizard de premier lancement sera relancé au prochain démarrage.",
   "reglages.reinit.confirm_irreversible_prefix": "cette action est",
   "reglages.reinit.confirm_irreversible_strong": "irréversible",
   "reglages.reinit.confirm_irreversible_suffix": ". la fenêtre se rechargera après la suppression.",
   "reglages.reinit.confirm_btn": "oui, effacer",
   "reglages.reinit.reset_success": "réinitialisation effectuée. la fenêtre va se recharger.",
-  "reglages.reinit.reset_error": "la réinitialisation a échoué : {{msg}}",
+  "reglages.reinit.reset_error": "la réinitialisation a échoué : {{msg}}",
 };

@@ -2,18 +2,18 @@
 
 export const reglagesSync = {
   "reglages.sync.connect_error_busy": "une connexion est déjà en cours. patientez quelques instants, puis réessayez.",
-  "reglages.sync.connect_error_cancelled": "connexion annulée : une nouvelle tentative vient d'être lancée.",
+  "reglages.sync.connect_error_cancelled": "connexion annulée : une nouvelle tentative vient d'être lancée.",
   "reglages.sync.connect_error_timeout":
     "le délai de connexion a expiré. relancez la connexion, puis validez l'autorisation dans votre navigateur.",
   "reglages.sync.connect_error_denied":
     "l'autorisation a été refusée dans le navigateur. relancez la connexion et acceptez l'accès pour que la sauvegarde puisse fonctionner.",
   "reglages.sync.connect_error_state":
-    "la réponse reçue ne correspond pas à la connexion en cours : un ancien onglet de connexion est peut-être resté ouvert. fermez-les tous, puis relancez la connexion.",
+    "la réponse reçue ne correspond pas à la connexion en cours : un ancien onglet de connexion est peut-être resté ouvert. fermez-les tous, puis relancez la connexion.",
   "reglages.sync.connect_error_unknown": "la connexion n'a pas pu aboutir. réessayez dans un instant.",
 
   "reglages.sync.pwa_title": "{{product}} mobile",
   "reglages.sync.pwa_description":
-    "retrouvez votre journée sur votre téléphone : le programme du jour, les photos du moment et les fiches de vos p'tits loups, toujours à portée de main.",
+    "retrouvez votre journée sur votre téléphone : le programme du jour, les photos du moment et les fiches de vos p'tits loups, toujours à portée de main.",
   "reglages.sync.pwa_connect_device_title": "connecter un appareil",
   "reglages.sync.pwa_connect_device_description":
     "générez un code, puis scannez-le avec votre téléphone. vos données passent ensuite par votre propre cloud, chiffrées.",
@@ -21,11 +21,11 @@ export const reglagesSync = {
   "reglages.sync.pwa_generating": "génération du qr code…",
   "reglages.sync.pwa_error_title": "impossible de générer le code",
   "reglages.sync.pwa_step1":
-    "ouvrez l'appareil photo de votre téléphone et scannez le qr code à gauche, ou tapez cette adresse dans votre navigateur :",
-  "reglages.sync.pwa_step2": "quand le téléphone le demande, saisissez le code à 6 chiffres ci-dessous :",
-  "reglages.sync.pwa_pin_aria": "code de connexion : {{pin}}",
+    "ouvrez l'appareil photo de votre téléphone et scannez le qr code à gauche, ou tapez cette adresse dans votre navigateur :",
+  "reglages.sync.pwa_step2": "quand le téléphone le demande, saisissez le code à 6 chiffres ci-dessous :",
+  "reglages.sync.pwa_pin_aria": "code de connexion : {{pin}}",
   "reglages.sync.pwa_step3":
-    "connectez ensuite le même compte Google Drive ou Dropbox sur le téléphone : la synchronisation démarre toute seule.",
+    "connectez ensuite le même compte Google Drive ou Dropbox sur le téléphone : la synchronisation démarre toute seule.",
   "reglages.sync.pwa_expires_prefix": "ce code expire dans",
   "reglages.sync.pwa_expires_suffix": "min",
   "reglages.sync.pwa_refresh_btn": "générer un autre code",
@@ -53,24 +53,24 @@ export const reglagesSync = {
   "reglages.sync.syncing": "synchronisation…",
   "reglages.sync.resend_library_btn": "renvoyer toute la bibliothèque (photos comprises)",
   "reglages.sync.disconnect_btn": "déconnecter",
-  "reglages.sync.disconnect_confirm": "déconnecter le cloud ? vos données locales restent sur cet ordinateur.",
+  "reglages.sync.disconnect_confirm": "déconnecter le cloud ? vos données locales restent sur cet ordinateur.",
   "reglages.sync.resend_library_hint":
-    "utile si le téléphone semble incomplet : toutes vos fiches repartent, photos comprises. cela peut prendre quelques minutes.",
+    "utile si le téléphone semble incomplet : toutes vos fiches repartent, photos comprises. cela peut prendre quelques minutes.",
   "reglages.sync.no_cloud_title": "aucun cloud connecté",
   "reglages.sync.no_cloud_description":
     "connectez votre Google Drive pour retrouver vos données sur votre téléphone. {{product}} enverra votre bibliothèque actuelle à la première synchronisation.",
   "reglages.sync.connect_google_btn": "connecter mon Google Drive",
   "reglages.sync.connect_dropbox_btn": "connecter mon Dropbox",
   "reglages.sync.connect_choice_hint":
-    "pas de compte Google ? connectez plutôt votre Dropbox — la synchronisation fonctionne exactement pareil.",
+    "pas de compte Google ? connectez plutôt votre Dropbox — la synchronisation fonctionne exactement pareil.",
   "reglages.sync.connecting": "connexion…",
   "reglages.sync.connect_error_title": "connexion impossible",
   "reglages.sync.encryption_incomplete_title": "chiffrement à renouveler entre vos appareils",
   "reglages.sync.encryption_incomplete_desc":
-    "certaines données de votre autre appareil sont arrivées sans chiffrement ou n'ont pas pu être ouvertes. générez un nouveau code dans « appli mobile » et scannez-le avec votre téléphone : vos deux appareils partageront de nouveau la même clé.",
+    "certaines données de votre autre appareil sont arrivées sans chiffrement ou n'ont pas pu être ouvertes. générez un nouveau code dans « appli mobile » et scannez-le avec votre téléphone : vos deux appareils partageront de nouveau la même clé.",
   "reglages.sync.conflicts_title": "{{n}} modification(s) en conflit à arbitrer",
   "reglages.sync.conflicts_description":
-    "la même fiche a été modifiée sur les deux appareils. votre version a été conservée ; choisissez laquelle garder.",
+    "la même fiche a été modifiée sur les deux appareils. votre version a été conservée ; choisissez laquelle garder.",
   "reglages.sync.conflict_both_sides": "modifiée des deux côtés",
   "reglages.sync.keep_mine": "garder ma version",
   "reglages.sync.take_other": "prendre l'autre",

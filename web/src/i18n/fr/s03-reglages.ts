@@ -13,6 +13,6 @@ export const reglages = {
   ...reglagesEnvoi,
   ...reglagesDonnees,
   ...reglagesSync,
-  "reglages.placeholder.title": "bientôt ici",
-  "reglages.placeholder.body": "cet espace arrive avec une prochaine étape du programme. tout le reste fonctionne déjà.",
+  "reglages.placeholder.title": "pas encore disponible",
+  "reglages.placeholder.body": "cette version du programme ne contient pas encore cet espace.",
 };

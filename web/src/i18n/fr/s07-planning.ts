@@ -2,7 +2,7 @@
 
 export const planning = {
   "planning.page.loading": "chargement…",
-  "planning.page.load_error": "nous n'avons pas pu charger les données. réessayez ?",
+  "planning.page.load_error": "nous n'avons pas pu charger les données. réessayez ?",
   "planning.page.title": "mon planning",
   "planning.page.subtitle": "vue d'ensemble sur {{n}} jours, lundi à vendredi.",
   "planning.page.n_days": "{{n}} jours",
@@ -17,7 +17,7 @@ export const planning = {
   "planning.page.print_full": "imprimer le planning complet",
   "planning.page.generated_with_weather": "planning sur {{n}} jours généré (adapté à la météo).",
   "planning.page.generated": "planning sur {{n}} jours généré.",
-  "planning.page.generate_error": "hmm, la génération a échoué. réessayez ?",
+  "planning.page.generate_error": "hmm, la génération a échoué. réessayez ?",
   "planning.page.no_children_day": "aucun enfant prévu ce jour-là — journée vidée.",
   "planning.page.day_regenerated": "jour régénéré.",
   "planning.page.regen_error": "hmm, la régénération n'a pas marché.",
@@ -33,14 +33,14 @@ export const planning = {
   "planning.page.export_generate_first": "générez d'abord un planning à imprimer.",
   "planning.page.pdf_saved": "pdf enregistré dans {{dossier}}",
   "planning.page.pdf_downloaded":
-    "le dossier d'enregistrement n'est pas accessible : le planning est parti dans vos téléchargements. ouvrez réglages → dossier d'enregistrement et re-sélectionnez-le.",
+    "le dossier d'enregistrement n'est pas accessible : le planning est parti dans vos téléchargements. ouvrez réglages → dossier d'enregistrement et re-sélectionnez-le.",
   "planning.page.pdf_error": "la génération pdf a échoué.",
 
-  "planning.confirm.regenerate_title": "régénérer tout le planning ?",
+  "planning.confirm.regenerate_title": "régénérer tout le planning ?",
   "planning.confirm.regenerate_description":
     "les jours futurs seront remplacés. les jours passés restent intacts. l'ancien planning est sauvegardé pendant 7 jours.",
   "planning.confirm.regenerate_confirm": "oui, régénérer",
-  "planning.confirm.holiday_title": "marquer comme férié ?",
+  "planning.confirm.holiday_title": "marquer comme férié ?",
   "planning.confirm.holiday_description": "le contenu actuel sera effacé. vous pourrez régénérer ce jour plus tard.",
   "planning.confirm.holiday_confirm": "oui, marquer férié",
   "planning.cancel": "annuler",
@@ -78,7 +78,7 @@ export const planning = {
   "planning.detail.unsaved_changes": "modifications non enregistrées.",
   "planning.detail.personalize_ai": "personnaliser avec l'IA",
   "planning.detail.personalize_success": "consignes personnalisées ✨ — pensez à enregistrer.",
-  "planning.detail.personalize_error": "la personnalisation a échoué. réessayez ?",
+  "planning.detail.personalize_error": "la personnalisation a échoué. réessayez ?",
 
   "planning.activity_picker.title": "choisir une activité",
   "planning.activity_picker.search_label": "rechercher",
@@ -96,10 +96,12 @@ export const planning = {
   "planning.alertes.aucune_activite_placee":
     "aucune activité n'a pu être placée — vérifiez la photothèque et le profil de journée.",
   "planning.alertes.aucun_enfant_present":
-    "aucun enfant n'est présent sur ces jours. indiquez leurs jours de présence dans « mes p'tits loups ».",
+    "aucun enfant n'est présent sur ces jours. indiquez leurs jours de présence dans « mes p'tits loups ».",
   "planning.alertes.aucune_activite_exterieure":
     "aucune activité extérieure sur la période — pensez à varier si la météo s'y prête.",
   "planning.alertes.aucune_motricite_globale": "aucune activité de motricité globale sur la période.",
-  "planning.alertes.jours_sous_minimum":
-    "{{count}} jour(s) avec moins de {{min}} activité(s) — créneaux ouverts ou matériel disponible insuffisants.",
+  "planning.alertes.jours_sous_minimum_one":
+    "{{count}} jour compte moins d'activités que votre minimum quotidien ({{min}}) — créneaux ouverts ou matériel disponible insuffisants.",
+  "planning.alertes.jours_sous_minimum_other":
+    "{{count}} jours comptent moins d'activités que votre minimum quotidien ({{min}}) — créneaux ouverts ou matériel disponible insuffisants.",
 };

@@ -48,13 +48,13 @@ export const pwaCompteRendu = {
   "pwa.aujourdhui.crj.enregistrer": "enregistrer le compte-rendu",
   "pwa.aujourdhui.crj.enregistre":
     "compte-rendu enregistré. vous le retrouverez sur votre ordinateur après la prochaine synchronisation.",
-  "pwa.aujourdhui.crj.save_error": "hmm, l'enregistrement n'a pas fonctionné. réessayez ?",
+  "pwa.aujourdhui.crj.save_error": "hmm, l'enregistrement n'a pas fonctionné. réessayez ?",
   "pwa.aujourdhui.crj.liste_titre": "les comptes-rendus du jour",
-  "pwa.aujourdhui.crj.deja_rempli": "un compte-rendu existe déjà pour {{prenom}} aujourd'hui : vous le complétez.",
+  "pwa.aujourdhui.crj.deja_rempli": "un compte-rendu existe déjà pour {{prenom}} aujourd'hui : vous le complétez.",
   "pwa.aujourdhui.crj.brouillon": "brouillon gardé sur ce téléphone",
   "pwa.aujourdhui.crj.heure_maintenant": "maintenant",
   "pwa.aujourdhui.crj.photos_hint": "touchez une photo pour la retirer du compte-rendu ou l'y remettre.",
-  "pwa.aujourdhui.crj.quitter_titre": "quitter sans enregistrer ?",
+  "pwa.aujourdhui.crj.quitter_titre": "quitter sans enregistrer ?",
   "pwa.aujourdhui.crj.quitter_description": "ce que vous avez écrit depuis le dernier enregistrement sera perdu.",
   "pwa.aujourdhui.crj.quitter_confirmer": "quitter",
   "pwa.aujourdhui.crj.pdf_sur_ordinateur":
@@ -62,9 +62,9 @@ export const pwaCompteRendu = {
   "pwa.aujourdhui.crj.email_parent": "envoyer à {{nom}}",
   "pwa.aujourdhui.crj.ecrire_parents": "écrire aux parents",
   "pwa.aujourdhui.crj.pas_email":
-    "astuce : ajoutez l'email d'un parent dans la fiche de {{prenom}} pour lui écrire directement.",
+    "astuce : ajoutez l'email d'un parent dans la fiche de {{prenom}} pour lui écrire directement.",
   "pwa.aujourdhui.crj.messagerie_error": "impossible d'ouvrir votre messagerie.",
   "pwa.aujourdhui.crj.email.subject": "Le carnet de {{prenom}} du {{date}}",
   "pwa.aujourdhui.crj.email.body":
-    "Bonjour,\n\nVoici le compte-rendu de la journée de {{prenom}} :\n\n{{resume}}\n\nBelle soirée,",
+    "Bonjour,\n\nVoici le compte-rendu de la journée de {{prenom}} :\n\n{{resume}}\n\nBelle soirée,",
 };

@@ -10,7 +10,7 @@ export const pwaPhotos = {
   "pwa.photos.enfant_manquant": "choisissez d'abord l'enfant sur la photo.",
   "pwa.photos.sans_autorisation_badge": "pas de photo",
   "pwa.photos.limite_info": "{{max}} photos au plus par enfant et par moment de la journée.",
-  "pwa.photos.restantes": "photos encore possibles pour ce moment : {{n}}",
+  "pwa.photos.restantes": "photos encore possibles pour ce moment : {{n}}",
   "pwa.photos.inclure_oui": "dans le compte-rendu",
   "pwa.photos.inclure_non": "pas dans le compte-rendu",
   "pwa.photos.modifier_legende": "modifier la légende",

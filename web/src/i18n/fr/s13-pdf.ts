@@ -14,7 +14,7 @@ export const pdf = {
   "pdf.daily.section_biberons": "biberons",
   "pdf.daily.section_dodos": "dodos",
   "pdf.daily.section_hygiene": "hygiène",
-  "pdf.daily.selles_label": "selles : {{count}}",
+  "pdf.daily.selles_label": "selles : {{count}}",
   "pdf.daily.section_sante": "santé",
   "pdf.daily.appetit_bien": "a bien mangé",
   "pdf.daily.appetit_moyen": "appétit moyen",

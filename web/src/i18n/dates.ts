@@ -1,0 +1,31 @@
+// The dates the screens write out, one format per language: every screen takes them from here
+// so a day never reads two ways ("Thursday 17 December" beside "December 18").
+import { intlLocaleOf } from "./languages";
+
+const formats = new Map<string, Intl.DateTimeFormat>();
+
+function format(language: string, options: Intl.DateTimeFormatOptions): Intl.DateTimeFormat {
+  const locale = intlLocaleOf(language);
+  const key = `${locale}|${JSON.stringify(options)}`;
+  let f = formats.get(key);
+  if (!f) {
+    f = new Intl.DateTimeFormat(locale, options);
+    formats.set(key, f);
+  }
+  return f;
+}
+
+/** Weekday, day and month: "jeudi 17 décembre", "Thursday 17 December". */
+export function dateJourMoisLongue(date: Date, language: string): string {
+  return format(language, { weekday: "long", day: "numeric", month: "long" }).format(date);
+}
+
+/** Day and month: "18 décembre", "18 December", "18 de diciembre", "18. Dezember". */
+export function dateJourMois(date: Date, language: string): string {
+  return format(language, { day: "numeric", month: "long" }).format(date);
+}
+
+/** The weekday alone: "vendredi", "Friday". */
+export function nomDuJour(date: Date, language: string): string {
+  return format(language, { weekday: "long" }).format(date);
+}
