@@ -14,11 +14,13 @@ const DB = 'sqlite:grelune.db';
 const select = (app, query, values = []) => app.invoke('plugin:sql|select', { db: DB, query, values });
 const sql = (app, query, values = []) => app.invoke('plugin:sql|execute', { db: DB, query, values });
 const pressed = (app, css) => app.exec(`return document.querySelector(${JSON.stringify(css)})?.getAttribute('aria-pressed')`);
-const bodyText = (app) => app.exec('return document.body.innerText');
+// French texts hold non-breaking spaces around « » and before ? ! : ; the checks read plain spaces.
+const plain = (text) => text.replace(/[\u00a0\u202f]/g, ' ');
+const bodyText = async (app) => plain(await app.exec('return document.body.innerText'));
 // The text as the page holds it: a dialog still fading in reads as empty through WebDriver.
 const textOf = async (app, css) => {
   await app.waitForElement(css);
-  return app.exec('return document.querySelector(arguments[0]).textContent', css);
+  return plain(await app.exec('return document.querySelector(arguments[0]).textContent', css));
 };
 
 async function openMaterials(app) {
@@ -140,7 +142,7 @@ e2eTest('a batch completion shows its progress material by material and keeps th
     await app.waitFor(async () => (await textOf(app, '[data-testid="lot-en-cours"]')).includes('(3/20)'), { what: 'the third material', timeout: 30_000 });
     // The bar's width is the share of materials done, shown beside the one in hand.
     const { texte, largeur } = await app.exec(`const el = document.querySelector('[data-testid="lot-en-cours"]');
-      return { texte: el.textContent, largeur: el.querySelector('[data-testid="lot-barre"]').style.width };`);
+      return { texte: el.textContent.replace(/[\u00a0\u202f]/g, ' '), largeur: el.querySelector('[data-testid="lot-barre"]').style.width };`);
     const [, enCours, total] = /\((\d+)\/(\d+)\)/.exec(texte);
     assert.equal(largeur, `${Math.round(((enCours - 1) / total) * 100)}%`);
     assert.match(texte, /^analyse de « Objet \d+ »… \(\d+\/20\)/);
