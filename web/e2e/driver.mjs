@@ -191,6 +191,30 @@ export class App {
     await this.cmd('POST', `/element/${el}/value`, { text });
   }
 
+  /** Sets an input's value the way typing does, so React sees it (time, date and number fields too). */
+  async fill(css, value) {
+    await this.waitForElement(css);
+    await this.exec(
+      `const el = document.querySelector(arguments[0]);
+       const proto = el instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+       Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, arguments[1]);
+       el.dispatchEvent(new Event('input', { bubbles: true }));`,
+      css,
+      value,
+    );
+  }
+
+  /** Waits for a notification holding the text, and answers all the notifications' text. */
+  waitForToast(text) {
+    return this.waitFor(
+      async () => {
+        const all = await this.exec('return [...document.querySelectorAll("[data-sonner-toast]")].map((t) => t.textContent).join("\\n").replace(/\\u00a0/g, " ")');
+        return all.includes(text) && all;
+      },
+      { what: `the notification "${text}"` },
+    );
+  }
+
   async text(css) {
     const el = await this.waitForElement(css);
     return this.cmd('GET', `/element/${el}/text`);

@@ -9,6 +9,9 @@ provideDayPalette(usePaletteDuJour);
 // The first-run wizard: its state is read before the steps that depend on it.
 import "../wizard/register";
 
+// Calendar: the "mon année" settings section.
+import "../calendar/register";
+
 // Profile and day profiles: the profile settings section, and the default day profile at boot.
 import "../profile/register";
 

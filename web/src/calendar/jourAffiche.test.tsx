@@ -73,7 +73,7 @@ describe("the festive-day question", () => {
     aujourdhui(2026, 12, 28);
     render(<FeteQuestionCard />);
     expect((await carte()).dataset.repere).toBe("nouvelle_annee");
-    expect(screen.getByRole("region", { name: "vous fêtez nouvelle année avec vos p'tits loups ?" })).toBeTruthy();
+    expect(screen.getByRole("region", { name: "vous fêtez nouvelle année avec vos p'tits loups\u00a0?" })).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "non" }));
     await waitFor(() => expect(screen.queryByTestId("fete-question")?.dataset.repere).not.toBe("nouvelle_annee"));
     expect(JSON.parse((await getSettings(CLE_CHOIX_FETES))!)).toMatchObject({ nouvelle_annee: "non" });

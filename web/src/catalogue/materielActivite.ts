@@ -55,8 +55,9 @@ export function materielPourActivite(
     const parId = new Map(inventaire.map((m) => [m.id, m]));
     return ids.flatMap((id) => parId.get(id) ?? []);
   }
-  if (activite.materielIds) {
-    const retenus = new Set(activite.materielIds);
+  // A stored plan is read as it was written, perhaps by the other device: only a list counts.
+  if (Array.isArray(activite.materielIds)) {
+    const retenus = new Set<unknown>(activite.materielIds);
     return inventaire.filter((m) => retenus.has(m.id));
   }
   const texte = activite.materielRequis.join(" ");

@@ -78,6 +78,7 @@ describe("the materials a plan matched", () => {
     // Plans stored before the ids were kept: matched by their words, as then.
     ["not kept, English words", { materielRequis: ["Glue sticks", "paper"] }, ["Glue stick"]],
     ["not kept, French words", { materielRequis: ["Bâtons de colle", "papier"] }, ["papier"]],
+    ["kept as something unreadable", { materielIds: 7 as unknown as number[] }, ["Glue stick"]],
   ])("show in any language when %s", (_nom, champs, attendus) => {
     const activite = { activiteId: "COLLAGE", materielRequis: ["Glue sticks", "paper"], ...champs };
     expect(materielPourActivite(activite, inventaire).map((m) => m.nom)).toEqual(attendus);
