@@ -10,6 +10,7 @@ import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Input, Textarea } from "../ui/Input";
 import { Modal, ModalBody, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
 import { toast } from "../ui/toast";
+import { isAiConfigured } from "../ai/aiClient";
 import type { SuggestionMateriel } from "../ai/normalisation";
 import { CameraCaptureModal } from "./CameraCaptureModal";
 import { CategoriesPicker } from "./CategoriesPicker";
@@ -301,6 +302,7 @@ export function MaterielFormModal({ open, onOpenChange, materiel, onSaved }: Mat
                   onChange={(e) => changer({ nom: e.target.value })}
                   data-testid="materiel-nom"
                 />
+                {isAiConfigured() && (
                 <div className="flex flex-col gap-2">
                   <div className="flex flex-wrap gap-2">
                     {photoPath && (
@@ -332,6 +334,7 @@ export function MaterielFormModal({ open, onOpenChange, materiel, onSaved }: Mat
                     {photoPath ? t("materiel.form.ai.hint.photo") : t("materiel.form.ai.hint.name")}
                   </p>
                 </div>
+                )}
                 {ia.aiJustification && (
                   <div className="flex gap-2 rounded-block bg-primary/10 p-3 text-sm" data-testid="materiel-ia-justification">
                     <Sparkles aria-hidden="true" className="mt-0.5 size-4 shrink-0 text-primary" />

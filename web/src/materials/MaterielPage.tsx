@@ -1,6 +1,7 @@
 import { LayoutGrid, Package, Plus, Search, Sparkles, X } from "lucide-react";
 import { useCallback, useEffect, useMemo, useState } from "react";
 import { useSearchParams } from "react-router";
+import { isAiConfigured } from "../ai/aiClient";
 import { useTranslation } from "../i18n";
 import { BigButton, Button } from "../ui/Button";
 import { Input } from "../ui/Input";
@@ -77,8 +78,9 @@ export function MaterielPage() {
   }, []);
 
   const montres = filtrerMateriel(liste, { recherche, themes: themesChoisis, categories, lieu });
-  const aCompleterListe = liste.filter(aCompleter);
-  const sansSaisonListe = liste.filter(sansSaison);
+  // The two batch runs need the AI proxy: a build without its access token offers neither.
+  const aCompleterListe = isAiConfigured() ? liste.filter(aCompleter) : [];
+  const sansSaisonListe = isAiConfigured() ? liste.filter(sansSaison) : [];
   const aucunFiltre = themesChoisis.size === 0 && categories.size === 0 && lieu === null;
   const tout = montres.length === liste.length;
 
