@@ -53,6 +53,7 @@ const CAPITALISED = new Set([
   "pdf.daily.doc_title",
   "pdf.daily.header_title",
   "pdf.daily.footer",
+  "reglages.email.from_name_placeholder", // a person's name
 ]);
 // Names of days and calendar entries are proper names in English.
 const PROPER_NAME_KEYS = /^(common\.day\.|planning\.day_short\.|calendrier\.(theme|clin_oeil)\.)/;
