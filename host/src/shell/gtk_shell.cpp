@@ -296,6 +296,8 @@ bool GtkShell::create_window_impl() {
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_enable_media_stream(settings, TRUE);
     webkit_settings_set_enable_developer_extras(settings, automated);
+    // Under automation the camera is WebKit's mock device, so tests see a picture without hardware.
+    webkit_settings_set_enable_mock_capture_devices(settings, automated);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&GtkShell::on_decide_policy), this);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&GtkShell::on_web_process_terminated), this);
     g_signal_connect(view_, "permission-request",
