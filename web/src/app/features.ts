@@ -15,6 +15,9 @@ import "../calendar/register";
 // Profile and day profiles: the profile settings section, and the default day profile at boot.
 import "../profile/register";
 
+// The children screens.
+import "../children/register";
+
 // The today screen at "/".
 import "../today/register";
 

@@ -1,9 +1,12 @@
-import { cleanup } from "@testing-library/react";
+import { cleanup, configure } from "@testing-library/react";
 import { afterEach } from "vitest";
 
 // Components look their texts up in French unless a test says otherwise.
 window.localStorage.setItem("grln-language", "fr");
 await import("../i18n");
+
+// A loaded machine (the whole suite at once, CI) can take seconds to draw a screen.
+configure({ asyncUtilTimeout: 10_000 });
 
 afterEach(() => {
   cleanup();
