@@ -27,5 +27,8 @@ import "../materials/register";
 // Daily reports: the report's typefaces, registered in the background.
 import "../reports/register";
 
+// Catalogue: the activity sheets page.
+import "../catalogue/register";
+
 // Planning: the rules settings section.
 import "../planning/register";
