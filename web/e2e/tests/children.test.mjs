@@ -68,6 +68,7 @@ e2eTest('children: create in two steps, edit on the record, archive, find in the
     await app.waitFor(async () => (await app.text('[data-testid="fiche-presence"]')) === 'présent lundi, mardi, mercredi (matin), jeudi et vendredi', {
       what: 'the presence sentence',
     });
+    await app.screenshot('enfants-fiche-haut');
     await app.type('[data-testid="fiche-allergies"]', 'arachide, kiwi');
     await blur(app);
     await app.type('[data-testid="fiche-duree-sieste"]', '90');
