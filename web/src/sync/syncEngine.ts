@@ -12,7 +12,7 @@ import {
   type JournalEntry,
 } from "./journalFormat";
 import type { JournalKeyring } from "./journalKey";
-import { openJournalSegment, sealJournalSegment } from "./journalSegment";
+import { openJournalSegment, operationToEntry, sealJournalSegment } from "./journalSegment";
 import { applyJournalEntries, mergeEntry, type ApplyCounts, type MergeOutcome } from "./mergeEntry";
 import type { RepoMergeHandler } from "./repoMerge";
 import {
@@ -25,7 +25,6 @@ import {
   markOperationsSynced,
   purgeSyncedOperations,
   saveJournalCursor,
-  type SyncOperation,
 } from "./syncStores";
 
 // One synchronisation cycle against the cloud folder: push this device's pending changes as
@@ -72,16 +71,6 @@ function addOutcome(a: PullOutcome, b: PullOutcome): PullOutcome {
     encryptionIncomplete: a.encryptionIncomplete || b.encryptionIncomplete,
     sawFreshSegment: a.sawFreshSegment || b.sawFreshSegment,
   };
-}
-
-function operationToEntry(op: SyncOperation): JournalEntry {
-  let payload: unknown;
-  try {
-    payload = JSON.parse(op.payloadJson);
-  } catch {
-    payload = op.payloadJson;
-  }
-  return { sourceId: op.id, tableName: op.tableName, rowId: op.rowId, op: op.op, rowUpdatedAt: op.rowUpdatedAt, payload };
 }
 
 /** The largest n such that segments 1 to n are all in `done`. */

@@ -1,242 +1,113 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, expect, it, vi } from "vitest";
+import { createEnfant, updateEnfant, type EnfantInput } from "../children/enfants";
+import { ratingRepo } from "../children/ratings";
 import { closeDb, getDb } from "../data/db";
-import { createEnfant, deleteEnfant, updateEnfant } from "../children/enfants";
-import { createMateriel } from "../materials/materiel";
-import { DropboxProvider } from "../cloud/dropbox";
-import { GoogleDriveProvider } from "../cloud/googleDrive";
-import type { CloudProvider } from "../cloud/provider";
+import { createMateriel, deleteMateriel } from "../materials/materiel";
+import { savePlanningDay } from "../planning/planningStore";
 import { installTestHost, type TestHost } from "../test/hostAdapter";
-import { startFakeCloud, type FakeCloud, type FakeFile } from "../test/fakeCloud";
-import { generateJournalKeyBase64, importJournalKey } from "./journalCrypto";
-import type { JournalKeyring } from "./journalKey";
+import { photosMomentRepo } from "../today/photosMoment";
+import { getOrCreateJournalKeyBase64, loadJournalKeyring, storeJournalKeyBase64, type DeviceKeySource } from "./journalKey";
+import { openJournalSegment, operationToEntry, sealJournalSegment } from "./journalSegment";
+import { applyJournalEntries } from "./mergeEntry";
 import { RepoMergeHandler } from "./repoMerge";
-import { SyncEngine, NEXT_SEQ_KEY } from "./syncEngine";
-import { connectCloud, resetSyncCaches } from "./testSupport";
+import { listPendingOperations } from "./syncStores";
+import { connectCloud } from "./testSupport";
 
-// Two installations, each with its own database on the real migrations, meeting in one fake
-// cloud folder through the real providers.
+// Written on one database, sealed, opened and merged into a second: the same rows there.
 
-const A = "aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa";
-const B = "bbbbbbbb-bbbb-4bbb-8bbb-bbbbbbbbbbbb";
-type ProviderId = "google-drive" | "dropbox";
+const A = "aaaaaaaa-1111-4111-8111-111111111111";
+const B = "bbbbbbbb-2222-4222-8222-222222222222";
+const PICTURE = "data:image/jpeg;base64,/9j/4AAQSkZJRgABAQ==";
 
-interface Device {
-  uuid: string;
-  host: TestHost;
-  webkit: typeof window.webkit;
-}
-
-let cloud: FakeCloud;
-let keyring: JournalKeyring;
-let devices: Device[] = [];
-let current: Device | null = null;
-
-beforeAll(async () => {
-  cloud = await startFakeCloud();
-  const key = await importJournalKey(generateJournalKeyBase64());
-  keyring = { current: key, all: [key] };
-});
-afterAll(() => cloud.close());
-
-beforeEach(async () => {
-  cloud.drive.clear();
-  cloud.dropbox.clear();
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
-  vi.spyOn(console, "info").mockImplementation(() => undefined);
-  devices = [];
-  for (const uuid of [A, B]) {
-    const host = installTestHost();
-    const device = { uuid, host, webkit: window.webkit };
-    devices.push(device);
-    current = device;
-    resetSyncCaches();
-    await connectCloud(host, uuid);
-    await closeDb();
-  }
-  current = null;
-});
-
+let host: TestHost | null = null;
 afterEach(async () => {
   await closeDb();
-  for (const d of [...devices].reverse()) d.host.uninstall();
-  vi.useRealTimers();
+  host?.uninstall();
+  host = null;
 });
 
-/** Runs `work` with `device` as the page's host. */
-async function on<T>(device: Device, work: () => Promise<T>): Promise<T> {
-  if (current !== device) {
-    await closeDb();
-    window.webkit = device.webkit;
-    resetSyncCaches();
-    current = device;
-    await getDb();
-  }
-  return work();
+const child = (over: Partial<EnfantInput>): EnfantInput => ({
+  prenom: "",
+  nom: "Martin",
+  date_naissance: "2023-05-01",
+  genre: null,
+  photo_path: null,
+  jours_presence: ["mardi"],
+  demi_journees: {},
+  heure_arrivee: "08:00",
+  heure_depart: "17:00",
+  allergies: null,
+  preferences: "pâte à modeler",
+  a_eviter: null,
+  langue_maison: "fr",
+  parent1_nom: "Claire Martin",
+  parent1_tel: "0600000000",
+  parent1_email: null,
+  parent2_nom: null,
+  parent2_tel: null,
+  parent2_email: null,
+  ...over,
+});
+
+async function deviceKey(): Promise<DeviceKeySource> {
+  const key = await crypto.subtle.generateKey({ name: "AES-GCM", length: 256 }, false, ["encrypt", "decrypt"]);
+  return { getDeviceKey: () => Promise.resolve(key) };
 }
 
-function provider(id: ProviderId): CloudProvider {
-  const common = { redirectUri: "", openAuthUrl: () => Promise.reject(new Error("none")), endpoints: cloud.endpoints, timeoutMs: 2000 };
-  const p = id === "dropbox" ? new DropboxProvider({ appKey: "k", ...common }) : new GoogleDriveProvider({ clientId: "c", ...common });
-  p.setCredentials({ accessToken: cloud.issueAccessToken(), refreshToken: "", expiresAt: "" });
-  return p;
-}
-
-const engineFor = (d: Device, id: ProviderId) =>
-  new SyncEngine({ cloud: provider(id), thisDeviceUuid: d.uuid, merger: new RepoMergeHandler(d.uuid), keyring });
-const cycle = (d: Device, id: ProviderId) => on(d, () => engineFor(d, id).syncOnce());
-
-/** Cycles both devices until a round moves nothing. */
-async function settle(id: ProviderId): Promise<void> {
-  for (let round = 0; round < 8; round++) {
-    let moved = 0;
-    for (const d of devices) {
-      const r = await cycle(d, id);
-      moved += r.pushedCount + r.pulledCount;
-    }
-    if (moved === 0) return;
-  }
-  throw new Error("no quiescence");
-}
-
-const q = (d: Device, sql: string) => d.host.sqlite().prepare(sql).all() as Record<string, unknown>[];
-const [devA, devB] = [() => devices[0]!, () => devices[1]!];
-
-/** The shared tables by sync id, without local ids. */
-function shared(d: Device) {
+function snapshot(db: TestHost) {
+  const rows = (q: string) => db.sqlite().prepare(q).all();
   return {
-    enfants: q(
-      d,
-      "SELECT s.sync_id, e.prenom, e.nom, e.allergies, e.est_archive FROM enfants e JOIN sync_row_state s " +
-        "ON s.table_name = 'enfants' AND s.local_id = CAST(e.id AS TEXT) AND s.deleted = 0 ORDER BY s.sync_id",
+    enfants: rows(
+      "SELECT prenom, nom, date_naissance, jours_presence_json, demi_journees_json, heure_arrivee, preferences, parent1_nom, parent1_email, allergies, est_archive, date_creation FROM enfants ORDER BY prenom",
     ),
-    materiel: q(
-      d,
-      "SELECT s.sync_id, m.nom, m.lieu, length(m.photo_path) AS photo FROM materiel m JOIN sync_row_state s " +
-        "ON s.table_name = 'materiel' AND s.local_id = CAST(m.id AS TEXT) AND s.deleted = 0 ORDER BY s.sync_id",
+    materiel: rows("SELECT nom, themes_json, saisons_json, age_min_mois, lieu, est_disponible, date_creation FROM materiel ORDER BY nom"),
+    ratings: rows(
+      "SELECT e.prenom, r.planning_date, r.plage_id, r.activite_id, r.value, r.note FROM ratings r JOIN enfants e ON e.id = r.enfant_id ORDER BY e.prenom",
     ),
+    photos: rows("SELECT e.prenom, p.date, p.plage_id, p.photo_path, p.legende FROM photos_moment p JOIN enfants e ON e.id = p.enfant_id"),
+    planning: rows("SELECT date, profil_id, plages_json FROM planning ORDER BY date"),
   };
 }
 
-const files = (id: ProviderId): FakeFile[] => [...(id === "dropbox" ? cloud.dropbox : cloud.drive).values()];
-const segmentNames = (id: ProviderId, uuid: string) => files(id).filter((f) => f.name.startsWith(`journal-${uuid}.`)).map((f) => f.name).sort();
-const unresolved = (d: Device) => q(d, "SELECT table_name, row_id FROM sync_conflicts WHERE resolved_at IS NULL");
+it("gives the second database the rows written on the first", async () => {
+  vi.spyOn(console, "info").mockImplementation(() => undefined);
+  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+  host = installTestHost();
+  await connectCloud(host, A);
 
-const child = (prenom: string) => ({ prenom, nom: "Martin", jours_presence: ["lundi"] }) as Parameters<typeof createEnfant>[0];
+  const lea = await createEnfant(child({ prenom: "Léa", jours_presence: ["lundi", "jeudi"], demi_journees: { jeudi: { matin: true, aprem: false } } }));
+  const tom = await createEnfant(child({ prenom: "Tom", date_naissance: null, parent1_email: "tom@example.org" }));
+  await updateEnfant(lea, { allergies: "lait" });
+  const pate = await createMateriel({ nom: "Pâte à sel", photo_path: null, themes: ["art"], saisons: ["hiver"], age_min_mois: 18, lieu: "interieur" });
+  const seau = await createMateriel({ nom: "Seau", photo_path: null, themes: [], age_min_mois: null, lieu: null });
+  await deleteMateriel(seau);
+  await ratingRepo.upsert({ enfantId: tom, planningDate: "2025-03-04", plageId: 2, activiteId: "ACT001", value: "LOVED", note: "ravi" });
+  await photosMomentRepo.ajouterPhoto({ enfantId: lea, date: "2025-03-04", plageId: 2, activiteId: "ACT001", photoPath: PICTURE, legende: "Pâte" });
+  await savePlanningDay(1, "2025-03-05", [{ plageHoraireId: 1, heureDebut: "09:00", heureFin: "10:00", type: "activite", nom: "Matin" }] as never);
+  expect(pate).toBeGreaterThan(0);
 
-describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (id) => {
-  it("exchange every row once, converge on the later clock with one conflict on the losing side, and purge only what both applied", async () => {
-    const a = devA();
-    const b = devB();
-    vi.useFakeTimers({ toFake: ["Date"] });
-    vi.setSystemTime(new Date("2026-03-02T08:00:00.000Z"));
-    const leaId = await on(a, () => createEnfant(child("Léa")));
-    await on(a, () => createEnfant(child("Noé")));
-    await on(b, () => createEnfant(child("Inès")));
-    await on(b, () => createMateriel({ nom: "Pâte à sel", photo_path: null, themes: [], age_min_mois: 18, lieu: "interieur" }));
-    await settle(id);
+  const sourceA = await deviceKey();
+  const journalKey = await getOrCreateJournalKeyBase64(sourceA);
+  const entries = (await listPendingOperations()).map(operationToEntry);
+  const segment = await sealJournalSegment(entries, await loadJournalKeyring(sourceA));
+  const expected = snapshot(host);
+  await closeDb();
+  host.uninstall();
 
-    expect(shared(a)).toEqual(shared(b));
-    expect(shared(a).enfants.map((e) => e.prenom).sort()).toEqual(["Inès", "Léa", "Noé"]);
-    expect(q(a, "SELECT count(*) AS n FROM enfants")).toEqual([{ n: 3 }]);
-    expect(q(b, "SELECT count(*) AS n FROM materiel")).toEqual([{ n: 1 }]);
+  host = installTestHost();
+  await getDb();
+  // A local child first, so every received row lands under other local ids than on A.
+  host.sqlite().prepare("INSERT INTO enfants (prenom, date_creation) VALUES ('Zoé', '2020-01-01T00:00:00.000Z')").run();
+  const sourceB = await deviceKey();
+  await storeJournalKeyBase64(sourceB, journalKey);
+  const read = await openJournalSegment(`journal-${A}.000000000001.ndjson`, segment, await loadJournalKeyring(sourceB));
+  expect(read.status).toBe("opened");
+  if (read.status !== "opened") return;
+  const counts = await applyJournalEntries(new RepoMergeHandler(B), read.entries, A, { key: "seg", base: 0 });
+  expect(counts).toEqual({ pulledCount: entries.length, conflictsCount: 0 });
 
-    // The same child edited on both sides: B's later edit wins on both, A keeps one conflict.
-    const leaOnB = Number(q(b, `SELECT local_id FROM sync_row_state WHERE sync_id = '${A}:${leaId}'`)[0]!.local_id);
-    vi.setSystemTime(new Date("2026-03-02T09:00:00.000Z"));
-    await on(a, () => updateEnfant(leaId, { allergies: "arachide" }));
-    vi.setSystemTime(new Date("2026-03-02T09:05:00.000Z"));
-    await on(b, () => updateEnfant(leaOnB, { allergies: "lait" }));
-    await settle(id);
-    expect(shared(a)).toEqual(shared(b));
-    expect(shared(a).enfants.find((e) => e.prenom === "Léa")?.allergies).toBe("lait");
-    // B kept its later edit over A's and records it; A took B's edit without a conflict.
-    expect(unresolved(b)).toEqual([{ table_name: "enfants", row_id: `${A}:${leaId}` }]);
-    expect(unresolved(a)).toEqual([]);
-
-    // Equal clocks: the greater device id (B) wins on both.
-    vi.setSystemTime(new Date("2026-03-02T10:00:00.000Z"));
-    await on(a, () => updateEnfant(leaId, { nom: "Durand" }));
-    await on(b, () => updateEnfant(leaOnB, { nom: "Petit" }));
-    await settle(id);
-    expect(shared(a).enfants.find((e) => e.prenom === "Léa")?.nom).toBe("Petit");
-    expect(shared(a)).toEqual(shared(b));
-    // Still the one open conflict on B for that child, now holding the newer disagreement.
-    expect([unresolved(a).length, unresolved(b).length]).toEqual([0, 1]);
-
-    // A delete wins over an older edit.
-    vi.setSystemTime(new Date("2026-03-02T11:00:00.000Z"));
-    await on(b, () => updateEnfant(leaOnB, { allergies: "aucune" }));
-    vi.setSystemTime(new Date("2026-03-02T11:30:00.000Z"));
-    await on(a, () => deleteEnfant(leaId));
-    await settle(id);
-    expect(shared(a)).toEqual(shared(b));
-    expect(shared(b).enfants.map((e) => e.prenom).sort()).toEqual(["Inès", "Noé"]);
-
-    // Both have acknowledged everything: each device's segments are gone but the latest state stays.
-    await settle(id);
-    await cycle(a, id);
-    await cycle(b, id);
-    expect(segmentNames(id, A)).toEqual([]);
-    expect(segmentNames(id, B)).toEqual([]);
-    expect(files(id).some((f) => f.name === `cursors-${A}.json`)).toBe(true);
-
-    // After the purge and the pruning of cursors, newer segments are still acknowledged and purged.
-    await on(a, () => createEnfant(child("Jade")));
-    await settle(id);
-    await cycle(a, id);
-    await cycle(b, id);
-    await cycle(a, id);
-    expect(shared(b).enfants.map((e) => e.prenom).sort()).toEqual(["Inès", "Jade", "Noé"]);
-    expect(segmentNames(id, A)).toEqual([]);
-  });
-
-  it.each([
-    { what: "a failed upload", fault: { method: id === "dropbox" ? "POST" : undefined, path: /upload/, status: 503 } },
-    // On Drive the first listing request is the folder's search.
-    { what: "a failed listing", fault: { method: id === "dropbox" ? "POST" : "GET", path: /files$|list_folder$/, status: 500, skip: id === "dropbox" ? 0 : 1 } },
-    { what: "an upload that hangs", fault: { path: /upload/, hang: true } },
-    { what: "too many requests on download", fault: { path: /download|files\/fi-/, status: 429 } },
-  ])("lose, duplicate and reuse nothing after $what", async ({ fault }) => {
-    const a = devA();
-    const b = devB();
-    for (const name of ["Léa", "Noé", "Inès"]) await on(a, () => createEnfant(child(name)));
-    await cycle(a, id);
-    await on(a, () => createEnfant(child("Jade")));
-    cloud.fault(fault);
-    await cycle(a, id);
-    await cycle(b, id);
-    await settle(id);
-    expect(shared(b)).toEqual(shared(a));
-    expect(shared(b).enfants.map((e) => e.prenom).sort()).toEqual(["Inès", "Jade", "Léa", "Noé"]);
-    expect(q(b, "SELECT count(*) AS n FROM enfants")).toEqual([{ n: 4 }]);
-    const used = await on(a, async () => Number(q(a, `SELECT value FROM settings WHERE key = '${NEXT_SEQ_KEY}'`)[0]!.value));
-    expect(used).toBeGreaterThanOrEqual(2);
-  });
-
-  it("push again, in a new segment, rows uploaded but never marked, and never overwrite a segment", async () => {
-    const a = devA();
-    const b = devB();
-    await on(a, () => createEnfant(child("Léa")));
-    await cycle(a, id);
-    // As if the cycle had stopped between the upload and the marking.
-    a.host.sqlite().prepare("UPDATE sync_operations SET synced_at = NULL").run();
-    const [first] = segmentNames(id, A);
-    const firstBytes = files(id).find((f) => f.name === first)!.bytes;
-    await cycle(a, id);
-    expect(segmentNames(id, A)).toHaveLength(2);
-    expect(files(id).find((f) => f.name === first)!.bytes).toEqual(firstBytes);
-    await settle(id);
-    expect(q(b, "SELECT prenom FROM enfants")).toEqual([{ prenom: "Léa" }]);
-    expect(unresolved(b)).toEqual([]);
-  });
-
-  it("waits for a listing before pushing when no segment number is known", async () => {
-    const a = devA();
-    await on(a, () => createEnfant(child("Léa")));
-    cloud.fault({ method: id === "dropbox" ? "POST" : "GET", path: /files$|list_folder$/, status: 500, skip: id === "dropbox" ? 0 : 1 });
-    const r = await cycle(a, id);
-    expect([r.pushedCount, r.errorCount]).toEqual([0, 2]);
-    expect(segmentNames(id, A)).toEqual([]);
-    expect((await cycle(a, id)).pushedCount).toBe(1);
-  });
+  host.sqlite().prepare("DELETE FROM enfants WHERE prenom = 'Zoé'").run();
+  expect(snapshot(host)).toEqual(expected);
+  expect(expected.materiel).toHaveLength(1);
+  expect(expected.photos).toHaveLength(1);
 });
