@@ -1,0 +1,5 @@
+import type { ContenuAide } from "../types";
+import { aideFr } from "./fr";
+
+// Until its own set is written, this language reads the French articles.
+export const aideEn: ContenuAide = aideFr;
