@@ -13,6 +13,7 @@ async function search(app, query) {
 
 const HELP_IN = [
   { langue: 'fr', locale: 'fr_FR.UTF-8', query: 'ajouter un enfant', first: 'ajouter-enfant', title: 'ajouter un enfant', link: '/enfants' },
+  { langue: 'en', locale: 'en_GB.UTF-8', query: 'Weather', first: 'configurer-meteo', title: 'turning on the weather', link: '/reglages/profil' },
 ];
 
 for (const { langue, locale, query, first, title, link } of HELP_IN) {

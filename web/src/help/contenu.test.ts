@@ -106,7 +106,10 @@ describe("help content", () => {
     }).toEqual({ blocs: 150, p: 90, ul: 23, ol: 10, info: 16, warn: 7, ok: 4, liens: 47 });
   });
 
-  it.each([["fr", 227, 4, 17]] as const)("%s has %i keywords, %i to %i per article, lower case", (langue, total, min, max) => {
+  it.each([
+    ["fr", 227, 4, 17],
+    ["en", 224, 4, 17],
+  ] as const)("%s has %i keywords, %i to %i per article, lower case", (langue, total, min, max) => {
     const articles = articlesAide(langue);
     expect(articles.flatMap((a) => a.keywords)).toHaveLength(total);
     for (const a of articles) {
