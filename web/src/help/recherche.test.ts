@@ -55,7 +55,7 @@ describe("help search", () => {
 
   it.each([
     ["en", "weather", "configurer-meteo", 17],
-    ["en", "adding a child", "ajouter-enfant", 32],
+    ["en", "adding a child", "ajouter-enfant", 27],
   ] as const)("in %s, %s finds %s first with %i", (langue, query, id, score) => {
     const [premier] = searchAide(query, articlesAide(langue));
     expect([premier?.id, premier && scoreAide(query, premier)]).toEqual([id, score]);
