@@ -110,6 +110,7 @@ describe("help content", () => {
     ["fr", 227, 4, 17],
     ["en", 224, 4, 17],
     ["es", 227, 4, 17],
+    ["de", 222, 4, 17],
   ] as const)("%s has %i keywords, %i to %i per article, lower case", (langue, total, min, max) => {
     const articles = articlesAide(langue);
     expect(articles.flatMap((a) => a.keywords)).toHaveLength(total);
