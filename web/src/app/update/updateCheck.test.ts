@@ -60,7 +60,7 @@ describe("checkForUpdate", () => {
   ])("%s", async (_cas, corps, attendu) => {
     feed.repondre({ body: corps });
     const resultat = await checkForUpdate(site);
-    const update = attendu && { ...(attendu as { downloadUrl: string }) };
+    const update = attendu === null ? null : { ...(attendu as { downloadUrl: string }) };
     if (update && update.downloadUrl === "DOWNLOAD") update.downloadUrl = DOWNLOAD_PAGE();
     expect(resultat).toEqual({ ok: true, update });
     expect(feed.requetes).toEqual(["/version.json"]);
