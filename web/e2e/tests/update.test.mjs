@@ -75,8 +75,10 @@ e2eTest('update: a newer version is offered, skipped by Escape, still reported o
   const app = await App.start({ home, language: 'fr_FR.UTF-8' });
   try {
     await app.waitForElement('[data-testid="update-dialog"]');
-    assert.match(await app.text('[data-testid="update-dialog"]'), /une nouvelle version est disponible \(2\.2\.0\)/);
-    assert.equal(await app.text('[data-testid="update-notes"]'), 'un planning plus calme le mercredi.');
+    const dialog = await app.exec('return document.querySelector("[data-testid=update-dialog]").textContent.replace(/\\u00a0/g, " ")');
+    assert.match(dialog, /une nouvelle version est disponible \(2\.2\.0\)/);
+    assert.match(dialog, /vous utilisez la version 2\.1\.10/);
+    assert.match(dialog, /un planning plus calme le mercredi\./);
     await app.screenshot('update-dialog');
     await app.click('[data-testid="update-skip"]');
     await app.exec('document.activeElement.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }))');
