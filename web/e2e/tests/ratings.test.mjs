@@ -67,7 +67,8 @@ e2eTest('the childminder rates an activity, writes a word, finds both after a re
     await reload(app);
     await app.waitForElement('[data-testid="aujourdhui-pret"]');
     await app.waitFor(async () => (await app.exec('return document.querySelector(arguments[0])?.dataset.value', pastilleOfLea)) === 'LOVED', { what: 'the rating read again' });
-    assert.equal(await app.exec('return document.querySelector(arguments[0]).value', `${FIRST_CARD} textarea[aria-label*="Léa"]`), 'a beaucoup ri');
+    // The word's editor opens once the reloaded word reaches it.
+    await app.waitFor(async () => (await app.exec('return document.querySelector(arguments[0])?.value', `${FIRST_CARD} textarea[aria-label*="Léa"]`)) === 'a beaucoup ri', { what: 'the word read again' });
     assert.equal(await app.exec('return document.querySelector(arguments[0]).getAttribute("aria-label")', pastilleOfLea), 'noter Léa, actuellement adoré');
 
     // The sheet, from the card's "détails" button.
