@@ -38,3 +38,6 @@ import "../help/register";
 
 // The update check at start-up, its dialog, and the about section.
 import "./update/register";
+
+// Synchronisation: one cycle at start-up when a cloud account is connected.
+import "../sync/register";
