@@ -26,3 +26,6 @@ import "../reports/register";
 
 // Planning: the rules settings section.
 import "../planning/register";
+
+// Backup, restore and reset: their settings sections, and the daily copy at start.
+import "../backup/register";
