@@ -162,7 +162,9 @@ TEST(PagePermissions, EveryCallIsAllowedOrRefusedAsTheCapabilityAndScopesSay) {
         const auto before = snapshot(home.root());
         const Json answer = send(c.cmd, c.args);
         EXPECT_EQ(answer["ok"], c.allowed) << c.what << ": " << answer.dump();
-        if (!c.allowed) EXPECT_EQ(snapshot(home.root()), before) << c.what;
+        if (!c.allowed) {
+            EXPECT_EQ(snapshot(home.root()), before) << c.what;
+        }
     }
     EXPECT_EQ(launcher->launched.size(), 9u);
     // An own command is not the capability's business: it is dispatched (here: not found).

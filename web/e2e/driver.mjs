@@ -5,6 +5,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { trustEnv } from './testCerts.mjs';
 
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 export const ROOT = resolve(import.meta.dirname, '../..');
@@ -56,7 +57,7 @@ export class App {
    */
   static async start({ home = makeHome(), env = {}, language, firstRun = false } = {}) {
     const port = await freePort();
-    const childEnv = { ...process.env, ...home, ...env };
+    const childEnv = { ...process.env, ...trustEnv(), ...home, ...env };
     if (language) Object.assign(childEnv, { LANG: language, LANGUAGE: language, LC_ALL: language });
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
     let stderr = '';

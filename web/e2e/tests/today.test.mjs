@@ -142,7 +142,7 @@ async function checkDay(app) {
   assert.equal(await count(app, '[data-testid="plage-card"]'), activities.length);
   for (const a of activities) assert.ok(a.raisonsDuChoix.length > 0, `reasons of ${a.titre}`);
   // Every activity maps to one material: each card shows it.
-  assert.equal(await count(app, '[data-testid="plage-card"] [data-testid="vignettes-materiel"] > [role="img"]'), activities.length);
+  assert.equal(await count(app, '[data-testid="plage-card"] [data-testid="vignettes-materiel"] > button'), activities.length);
 }
 
 const NUAGEUX = { today: { condition: 'favorable', icon: 'cloud', label: 'nuageux', temperatureC: 12 }, daily: [], resolvedLabel: '12 Rue des Lilas 69003 Lyon' };
@@ -171,6 +171,15 @@ e2eTest('the childminder generates her day, rebuilds it, swaps and undoes, and f
     report(`French, weather ${wired ? 'from the fake services' : 'from the seeded cache'}`, timing);
     await checkDay(app);
     await app.screenshot('today-ready-fr');
+
+    // A thumbnail opens its material's form, and the press does not open the activity's details.
+    await app.click('[data-testid="plage-card"] [data-testid="vignettes-materiel"] > button');
+    await app.waitForElement('[data-testid="materiel-form-step2"]');
+    assert.equal(await count(app, '[role="dialog"]'), 1, 'only the material form');
+    assert.equal(await count(app, '[data-testid="materiel-supprimer"]'), 1);
+    await app.screenshot('today-material-form-fr');
+    await app.click('[role="dialog"] button[aria-label="fermer"]');
+    await app.waitFor(async () => (await count(app, '[role="dialog"]')) === 0, { what: 'the form closed' });
     await app.waitForElement('[data-testid="composer-jour"]');
     await app.exec('window.scrollTo(0, document.body.scrollHeight)');
     await app.screenshot('today-next-day-fr');

@@ -15,6 +15,9 @@ import "../calendar/register";
 // Profile and day profiles: the profile settings section, and the default day profile at boot.
 import "../profile/register";
 
+// The children screens.
+import "../children/register";
+
 // The today screen at "/".
 import "../today/register";
 
@@ -23,6 +26,9 @@ import "../materials/register";
 
 // Daily reports: the report's typefaces, registered in the background.
 import "../reports/register";
+
+// Catalogue: the activity sheets page.
+import "../catalogue/register";
 
 // Planning: the rules settings section.
 import "../planning/register";

@@ -6,7 +6,7 @@ import { dateDeCle } from "../calendar/resolution";
 import { toIntlLocale, useTranslation } from "../i18n";
 import type { Materiel } from "../materials/types";
 import { formatHeure } from "../profile/plages";
-import { VignettesMateriel } from "../today/VignettesMateriel";
+import { MaterielThumbnails } from "../materials/MaterielThumbnails";
 import { Button } from "../ui/Button";
 import { cn } from "../ui/cn";
 import { Input } from "../ui/Input";
@@ -147,11 +147,12 @@ export function DayDetailModal(props: DayDetailModalProps) {
                           {activite.titre}
                         </span>
                         {props.materielDispo.length > 0 && (
-                          <VignettesMateriel
+                          <MaterielThumbnails
                             activite={activite}
                             materielDispo={props.materielDispo}
                             mappingMateriel={props.mappingMateriel}
                             size={32}
+                            onMaterielChanged={props.onMaterielChanged}
                           />
                         )}
                       </span>
