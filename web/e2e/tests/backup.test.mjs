@@ -86,3 +86,37 @@ e2eTest('a backup exported to a chosen file brings the old data back after a res
     await app.close();
   }
 });
+
+e2eTest('erasing the profile alone keeps the children and brings the first-run wizard back', async () => {
+  const app = await App.start({ language: 'fr_FR.UTF-8' });
+  try {
+    await setPrenom(app, 'Maryse');
+    await addChild(app, 'Léa');
+    await app.navigate('app://localhost/reglages/reinitialiser');
+    await app.click('[data-testid="reinit-open"]');
+    await app.waitForElement('[data-testid="reinit-profil"]');
+    // Nothing ticked: nothing to erase.
+    assert.equal(await app.exec(`return document.querySelector('[data-testid="reinit-erase"]').disabled`), true);
+    await app.click('[data-testid="reinit-all"]');
+    assert.equal(await app.exec(`return [...document.querySelectorAll('input[type=checkbox]')].every((c) => c.checked)`), true);
+    await app.click('[data-testid="reinit-enfants"]');
+    assert.equal(await app.exec(`return document.querySelector('[data-testid="reinit-all"]').checked`), false);
+    await app.click('[data-testid="reinit-all"]');
+    await app.click('[data-testid="reinit-all"]');
+    await app.click('[data-testid="reinit-profil"]');
+    await app.screenshot('reset-picker-fr');
+    await app.click('[data-testid="reinit-erase"]');
+    await app.waitFor(() => app.exec(`return document.body.innerText.includes('le wizard de premier lancement sera relancé')`), {
+      what: 'the confirmation naming the wizard',
+    });
+    await app.screenshot('reset-confirm-fr');
+    await clickButton(app, 'oui, effacer');
+    await app.waitForToast('réinitialisation effectuée');
+    await app.waitForElement('[data-testid="wizard"]', { timeout: 30_000 });
+    await app.screenshot('reset-wizard-fr');
+    assert.deepEqual(await app.sql('SELECT COUNT(*) AS n FROM profil_am'), [{ n: 0 }]);
+    assert.deepEqual(await app.sql('SELECT prenom FROM enfants'), [{ prenom: 'Léa' }]);
+  } finally {
+    await app.close();
+  }
+});
