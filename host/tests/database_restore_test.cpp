@@ -76,13 +76,18 @@ protected:
     // its snapshot (taken through the host) is staged as an archive would be, with photo a.jpg.
     void install_and_stage_archive() {
         ASSERT_TRUE(call("load", {{"db", kDb}}).ok);
-        ASSERT_TRUE(sql("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', 'this-machine'), ('k', 'archived')").ok);
+        ASSERT_TRUE(sql("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', 'this-machine'), "
+                        "('sync.journal_key_sealed', 'sealed here'), ('k', 'archived')").ok);
         testing::TempHome::write(data / "photos" / "a.jpg", "photo a");
         auto copy = call("backup_to", {{"db", kDb}, {"name", "grelune-export.db"}});
         ASSERT_TRUE(copy.ok) << copy.error;
         fs::rename(data / "backups" / "grelune-export.db", files.staged_database());
         // The archive came from another machine: its own id must not come with it.
-        run_sql(files.staged_database(), "UPDATE settings SET value = 'other-machine' WHERE key = 'sync.device_uuid'");
+        run_sql(files.staged_database(),
+                "UPDATE settings SET value = 'other-machine' WHERE key = 'sync.device_uuid';"
+                "UPDATE settings SET value = 'sealed there' WHERE key = 'sync.journal_key_sealed';"
+                "INSERT INTO settings (key, value) VALUES ('sync.device_key', 'the other machine key');"
+                "INSERT INTO cloud_credentials VALUES ('dropbox', 'other', NULL, NULL, NULL, 'other-machine', 'x', 'x')");
         testing::TempHome::write(files.staged_photos() / "a.jpg", "photo a");
 
         ASSERT_TRUE(sql("UPDATE settings SET value = 'changed' WHERE key = 'k'").ok);
@@ -113,8 +118,10 @@ TEST_F(RestoreTest, RestoreBringsBackExactlyTheArchiveAndKeepsThisDevice) {
     auto o = restore();
     ASSERT_TRUE(o.ok) << o.error;
 
-    EXPECT_EQ(rows("SELECT key, value FROM settings WHERE key IN ('k', 'added', 'sync.device_uuid') ORDER BY key"),
-              Json::parse(R"([{"key": "k", "value": "archived"}, {"key": "sync.device_uuid", "value": "this-machine"}])"));
+    EXPECT_EQ(rows("SELECT key, value FROM settings WHERE key IN ('k', 'added') OR key LIKE 'sync.%' ORDER BY key"),
+              Json::parse(R"([{"key": "k", "value": "archived"}, {"key": "sync.device_uuid", "value": "this-machine"},
+                              {"key": "sync.journal_key_sealed", "value": "sealed here"}])"));
+    EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM cloud_credentials"), Json::parse(R"([{"n": 0}])"));
     EXPECT_EQ(rows("PRAGMA journal_mode"), Json::parse(R"([{"journal_mode": "wal"}])"));
     EXPECT_EQ(tree(data / "photos").size(), 1u);
     EXPECT_EQ(testing::TempHome::read(data / "photos" / "a.jpg"), "photo a");

@@ -16,6 +16,12 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSideSuffixes = {"-wal", "-shm", "-journal"};
 
+// Settings that belong to this machine rather than to the data: its id in the journal, and what
+// only this machine's keychain key opens (the sealed journal keys, and the key itself where an
+// older version kept it in the settings).
+constexpr const char* kMachineSettings =
+    "('sync.device_uuid', 'sync.device_key', 'sync.journal_key_sealed', 'sync.journal_keys_retired_sealed')";
+
 fs::path suffixed(const fs::path& p, std::string_view suffix) { return RestoreFiles::with(p, suffix); }
 
 // The 16 bytes every SQLite database begins with, then bytes 18 and 19 (1 = rollback journal,
@@ -149,9 +155,9 @@ std::optional<std::string> keep_device_identity(const fs::path& staged, const fs
     }
     std::string script = "BEGIN;";
     if (has_table(db.get(), "main", "settings") && has_table(db.get(), "live", "settings"))
-        script +=
-            "DELETE FROM main.settings WHERE key = 'sync.device_uuid';"
-            "INSERT INTO main.settings (key, value) SELECT key, value FROM live.settings WHERE key = 'sync.device_uuid';";
+        script += std::string("DELETE FROM main.settings WHERE key IN ") + kMachineSettings + ";" +
+                  "INSERT INTO main.settings (key, value) SELECT key, value FROM live.settings WHERE key IN " +
+                  kMachineSettings + ";";
     if (has_table(db.get(), "main", "cloud_credentials") && has_table(db.get(), "live", "cloud_credentials"))
         script +=
             "DELETE FROM main.cloud_credentials;"

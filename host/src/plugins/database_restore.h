@@ -44,8 +44,9 @@ using RestoreFault = std::function<void(std::string_view step)>;
 std::optional<std::string> check_staged_database(const std::filesystem::path& staged,
                                                  std::span<const Migration> migrations);
 
-// Copies this installation's own identity (its device id and the cloud tokens sealed with this
-// machine's key) from the live database into the staged one, replacing what the archive held:
+// Copies this installation's own identity (its device id, and the cloud tokens and journal keys
+// sealed with this machine's key) from the live database into the staged one, replacing what the
+// archive held:
 // two installations must never share one id. The live database must be closed.
 std::optional<std::string> keep_device_identity(const std::filesystem::path& staged,
                                                 const std::filesystem::path& live);
