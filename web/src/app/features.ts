@@ -18,8 +18,6 @@ import "../today/register";
 // Materials: the theme and category stores, loaded at boot.
 import "../materials/register";
 
-// Daily reports: the report's typefaces, registered in the background.
-import "../reports/register";
 
 // Planning: the rules settings section.
 import "../planning/register";

@@ -1,4 +1,4 @@
-import type { ComponentType, ReactNode } from "react";
+import { Suspense, type ComponentType, type ReactNode } from "react";
 import { Navigate, type RouteObject } from "react-router";
 import { AppLayout } from "./AppLayout";
 import { REGLAGES_NAV } from "./nav";
@@ -19,7 +19,14 @@ const PAGES: readonly { path: string; id: ScreenId; titleKey: string }[] = [
 ];
 
 function element(Screen: ComponentType | undefined, fallback: ReactNode) {
-  return Screen ? <Screen /> : fallback;
+  // A screen fetched on demand shows nothing for the moment it takes to arrive.
+  return Screen ? (
+    <Suspense fallback={null}>
+      <Screen />
+    </Suspense>
+  ) : (
+    fallback
+  );
 }
 
 /** Every route of the program, inside the layout; built once the subsystems have registered. */

@@ -1,15 +1,14 @@
 import i18next, { type i18n as I18n, type Resource, type TOptions } from "i18next";
 import { initReactI18next } from "react-i18next";
-import { de } from "./de";
-import { en } from "./en";
-import { fr } from "./fr";
-import { es } from "./es";
+import { fr, type StringTable } from "./fr";
 import {
+  baseLanguage,
   chooseLanguage,
   intlLocaleOf,
   preferredLanguages,
   readStoredLanguage,
   storeLanguage,
+  isSupported,
   SUPPORTED_LANGUAGES,
   type Langue,
 } from "./languages";
@@ -18,11 +17,14 @@ export { useTranslation } from "react-i18next";
 export { LANGUAGE_STORAGE_KEY, SUPPORTED_LANGUAGES, type Langue } from "./languages";
 export type { TranslationKey } from "./fr";
 
-export const I18N_RESOURCES: Resource = {
-  fr: { translation: fr },
-  en: { translation: en },
-  es: { translation: es },
-  de: { translation: de },
+// French, the reference and the fallback, is part of the main script; each other table is a
+// script of its own, fetched when its language is chosen (at start or in the profile section).
+export const I18N_RESOURCES: Resource = { fr: { translation: fr } };
+
+const TABLE_LOADERS: Record<Exclude<Langue, "fr">, () => Promise<StringTable>> = {
+  en: () => import("./en").then((m) => m.en),
+  es: () => import("./es").then((m) => m.es),
+  de: () => import("./de").then((m) => m.de),
 };
 
 /**
@@ -60,6 +62,31 @@ export function startLanguage(): string {
 
 export const i18n = createI18n(I18N_RESOURCES, startLanguage(), true);
 
+const loading = new Map<string, Promise<void>>();
+
+/**
+ * Registers the table of `language` (a code, possibly with a region) when it is not there yet.
+ * Until it is, lookups fall back to French; a table that cannot be loaded leaves French.
+ */
+export function loadLanguageTable(language: string): Promise<void> {
+  const base = baseLanguage(language);
+  if (!isSupported(base) || base === "fr" || i18n.hasResourceBundle(base, "translation")) return Promise.resolve();
+  let pending = loading.get(base);
+  if (!pending) {
+    pending = TABLE_LOADERS[base]().then(
+      (table) => {
+        i18n.addResourceBundle(base, "translation", table);
+      },
+      (error: unknown) => {
+        loading.delete(base);
+        throw error;
+      },
+    );
+    loading.set(base, pending);
+  }
+  return pending;
+}
+
 // Screen readers and hyphenation follow the document's language.
 function markDocumentLanguage(language: string) {
   if (typeof document !== "undefined") document.documentElement.lang = language.split("-")[0] || "fr";
@@ -83,6 +110,7 @@ export function toIntlLocale(language?: string | null): string {
 /** Switches every mounted component to the language and remembers the choice. */
 export async function changeLanguage(language: Langue): Promise<void> {
   if (!SUPPORTED_LANGUAGES.includes(language)) throw new Error(`unsupported language ${language}`);
+  await loadLanguageTable(language);
   await i18n.changeLanguage(language);
   storeLanguage(language);
 }

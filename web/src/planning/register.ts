@@ -1,6 +1,5 @@
-import { registerReglagesSection } from "../app/registry";
-import { ReglesSection } from "./ReglesSection";
+import { onDemand, registerReglagesSection } from "../app/registry";
 
 // The planning subsystem's place in the shell: the rules section of the settings.
 
-registerReglagesSection("regles", ReglesSection);
+registerReglagesSection("regles", onDemand(() => import("./ReglesSection").then((m) => m.ReglesSection)));

@@ -1,4 +1,5 @@
 import { afterEach, expect, it, vi } from "vitest";
+import type { OnDemand } from "../app/registry";
 import { installTestHost, type TestHost } from "../test/hostAdapter";
 
 let host: TestHost | null = null;
@@ -16,8 +17,9 @@ it("registers the section, and seeds the default day profile at boot once the wi
   await import("./register");
   const { runBoot } = await import("../app/boot");
   const { sectionFor } = await import("../app/registry");
+  const section = sectionFor("profil") as OnDemand;
   const { ProfilSection } = await import("./ProfilSection");
-  expect(sectionFor("profil")).toBe(ProfilSection);
+  expect(await section.load()).toBe(ProfilSection);
 
   host = installTestHost();
   await runBoot();

@@ -1,12 +1,11 @@
 import { registerBootStep } from "../app/boot";
-import { registerReglagesSection } from "../app/registry";
-import { ProfilSection } from "./ProfilSection";
+import { onDemand, registerReglagesSection } from "../app/registry";
 import { seedDefaultProfilJournee } from "./profilsJournee";
 
 // The day-schedule subsystem's place in the shell: its settings section, and the boot step
 // that makes sure a default day profile exists once the first-run wizard is done.
 
-registerReglagesSection("profil", ProfilSection);
+registerReglagesSection("profil", onDemand(() => import("./ProfilSection").then((m) => m.ProfilSection)));
 
 registerBootStep(
   "profil-journee-par-defaut",
