@@ -8,7 +8,7 @@ packages=(
   libwebkit2gtk-4.1-dev libgtk-3-dev libsqlite3-dev nlohmann-json3-dev libbrotli-dev
   libcurl4-openssl-dev libssl-dev libsecret-1-dev libgtest-dev libgmock-dev
   xvfb xauth webkit2gtk-driver imagemagick poppler-utils sqlite3 fonts-noto-color-emoji librsvg2-bin webp
-  gnome-keyring libsecret-tools dbus-daemon dbus-x11 python3-aiosmtpd
+  gnome-keyring libsecret-tools dbus-daemon dbus-x11 python3-aiosmtpd xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -50,6 +50,22 @@ TEST_F(GrantsTest, GrantsArePersistedAndRestoredAtTheNextStart) {
     EXPECT_FALSE(scope.resolve((home.root() / "usb").native()));
 }
 
+TEST_F(GrantsTest, AGrantWhosePathIsNowALinkElsewhereIsDroppedAtLoad) {
+    {
+        GrantStore store(file());
+        ASSERT_TRUE(store.add(home.root() / "usb/rapports", Grant::Kind::FolderRecursive));
+        ASSERT_TRUE(store.add(home.root() / "usb/photo.jpg", Grant::Kind::File));
+    }
+    // Between two starts the chosen folder is replaced by a link to the home folder.
+    fs::remove_all(home.root() / "usb/rapports");
+    fs::create_directory_symlink(home.paths().home, home.root() / "usb/rapports");
+    GrantStore restored(file());
+    ASSERT_EQ(restored.grants().size(), 1u);
+    EXPECT_EQ(restored.grants()[0].kind, Grant::Kind::File);
+    Scope scope = file_system_scope(home.paths(), restored);
+    EXPECT_FALSE(scope.resolve((home.root() / "usb/rapports/.bashrc").native()));
+}
+
 TEST_F(GrantsTest, KindsAdmitTheFileTheFolderOrTheFolderWithItsContents) {
     GrantStore store(file());
     Scope scope = file_system_scope(home.paths(), store);

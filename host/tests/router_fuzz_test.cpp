@@ -49,7 +49,7 @@ TEST(RouterFuzz, MutatedMessagesEachGetOneWellFormedAnswer) {
         R"({"cmd":"plugin:path|join","args":{"paths":["/a","b/../c"]}})",
         R"({"cmd":"plugin:fs|exists","args":{"path":")" + docs + R"(/../Documents/f.txt"}})",
     };
-    const std::string alphabet = "{}[]\":,\\/.$|01 \x00\xff\xc3\xa9azAZ";
+    const std::string alphabet = std::string("{}[]\":,\\/.$|01 ") + '\0' + "\xff\xc3\xa9" "azAZ";
     std::mt19937 random(20261217);
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
 

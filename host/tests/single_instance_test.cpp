@@ -55,5 +55,14 @@ TEST(SingleInstance, ADrivenStartWaitsForItsOwnWindowAndGivesUpInTime) {
     EXPECT_EQ(raised.load(), 0);
 }
 
+TEST(SingleInstance, AStateFolderThatCannotBeWrittenDoesNotKeepTheApplicationFromStarting) {
+    testing::TempHome home;
+    testing::TempHome::write(home.root() / "state-file", "a file where the folder should be");
+    auto alone = SingleInstance::start(home.root() / "state-file", false, 300ms);
+    EXPECT_EQ(alone->outcome(), Start::First);
+    EXPECT_FALSE(alone->error().empty());
+    alone->listen([] { return true; });
+}
+
 }  // namespace
 }  // namespace grelune

@@ -5,6 +5,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { trustEnv } from './testCerts.mjs';
 
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 export const ROOT = resolve(import.meta.dirname, '../..');
@@ -56,7 +57,7 @@ export class App {
    */
   static async start({ home = makeHome(), env = {}, language, firstRun = false } = {}) {
     const port = await freePort();
-    const childEnv = { ...process.env, ...home, ...env };
+    const childEnv = { ...process.env, ...trustEnv(), ...home, ...env };
     if (language) Object.assign(childEnv, { LANG: language, LANGUAGE: language, LC_ALL: language });
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
     let stderr = '';
@@ -188,6 +189,30 @@ export class App {
     const el = await this.waitForElement(css);
     await this.cmd('POST', `/element/${el}/clear`, {});
     await this.cmd('POST', `/element/${el}/value`, { text });
+  }
+
+  /** Sets an input's value the way typing does, so React sees it (time, date and number fields too). */
+  async fill(css, value) {
+    await this.waitForElement(css);
+    await this.exec(
+      `const el = document.querySelector(arguments[0]);
+       const proto = el instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+       Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, arguments[1]);
+       el.dispatchEvent(new Event('input', { bubbles: true }));`,
+      css,
+      value,
+    );
+  }
+
+  /** Waits for a notification holding the text, and answers all the notifications' text. */
+  waitForToast(text) {
+    return this.waitFor(
+      async () => {
+        const all = await this.exec('return [...document.querySelectorAll("[data-sonner-toast]")].map((t) => t.textContent).join("\\n").replace(/\\u00a0/g, " ")');
+        return all.includes(text) && all;
+      },
+      { what: `the notification "${text}"` },
+    );
   }
 
   async text(css) {

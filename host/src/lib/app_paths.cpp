@@ -20,6 +20,18 @@ std::filesystem::path special(GUserDirectory which) {
 
 }  // namespace
 
+bool covers_home(const std::filesystem::path& folder, const std::filesystem::path& home) {
+    if (folder.empty()) return false;
+    std::error_code ec;
+    const auto f = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return true;
+    const auto h = std::filesystem::weakly_canonical(home, ec);
+    if (ec) return true;
+    const auto rel = h.lexically_relative(f);
+    // home is the folder itself or beneath it: "", ".", or a path without "..".
+    return !rel.empty() && (rel == "." || *rel.begin() != "..");
+}
+
 AppPaths AppPaths::from_environment() {
     AppPaths p;
     p.home = g_get_home_dir();
@@ -29,10 +41,11 @@ AppPaths AppPaths::from_environment() {
     p.desktop = special(G_USER_DIRECTORY_DESKTOP);
     p.documents = special(G_USER_DIRECTORY_DOCUMENTS);
     p.downloads = special(G_USER_DIRECTORY_DOWNLOAD);
-    // GLib answers the home folder itself when no Desktop folder is configured: no scope then.
-    if (p.desktop == p.home) p.desktop.clear();
-    if (p.documents == p.home) p.documents.clear();
-    if (p.downloads == p.home) p.downloads.clear();
+    // GLib answers the home folder itself when a folder is disabled: no scope may then cover the
+    // whole home folder (nor a folder above it), however the path is written.
+    for (auto* folder : {&p.desktop, &p.documents, &p.downloads}) {
+        if (covers_home(*folder, p.home)) folder->clear();
+    }
     return p;
 }
 

@@ -25,4 +25,8 @@ struct AppPaths {
     std::filesystem::path grants_file() const { return state / "grants.json"; }
 };
 
+// Whether a user folder is the home folder itself or a folder above it (as GLib answers for a
+// disabled folder): such a folder is left out of every scope.
+bool covers_home(const std::filesystem::path& folder, const std::filesystem::path& home);
+
 }  // namespace grelune

@@ -121,10 +121,8 @@ void run() {
     // A start driven by automation waits for the running one to end instead.
     auto instance = SingleInstance::start(paths.state, automation_requested());
     if (instance->outcome() == SingleInstance::Start::Raised) return;
-    if (instance->outcome() == SingleInstance::Start::Failed) {
-        std::fprintf(stderr, "grelune: %s\n", instance->error().c_str());
-        std::exit(1);
-    }
+    if (!instance->error().empty()) std::fprintf(stderr, "grelune: %s\n", instance->error().c_str());
+    if (instance->outcome() == SingleInstance::Start::Failed) std::exit(1);
 
     TaskPool tasks(6);
     CommandRegistry commands(tasks);

@@ -54,7 +54,9 @@ std::unique_ptr<SingleInstance> SingleInstance::start(const std::filesystem::pat
     self->socket_path_ = folder / "instance.sock";
     self->lock_fd_ = ::open((folder / "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (self->lock_fd_ < 0) {
+        // A state folder that cannot be written must not keep the application from starting.
         self->error_ = "cannot open " + (folder / "instance.lock").native() + ": " + std::strerror(errno);
+        self->outcome_ = Start::First;
         return self;
     }
     const auto until = std::chrono::steady_clock::now() + patience;
@@ -82,7 +84,7 @@ std::unique_ptr<SingleInstance> SingleInstance::start(const std::filesystem::pat
 }
 
 void SingleInstance::listen(std::function<bool()> raise) {
-    if (outcome_ != Start::First || listener_.joinable()) return;
+    if (outcome_ != Start::First || lock_fd_ < 0 || listener_.joinable()) return;
     sockaddr_un addr;
     if (!socket_address(socket_path_, addr)) return;  // a folder path too long for a socket: no raising
     ::unlink(socket_path_.c_str());                   // left by a start that ended without cleaning up

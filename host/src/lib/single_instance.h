@@ -14,7 +14,7 @@ namespace grelune {
 class SingleInstance {
 public:
     enum class Start {
-        First,   // this process is the application: call listen()
+        First,   // this process is the application: call listen() (error() may hold a warning)
         Raised,  // the running one brings its window to the front: end this process
         Failed,  // neither could be done (see error())
     };

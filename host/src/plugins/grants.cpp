@@ -34,8 +34,10 @@ std::vector<Grant> parse_grants(const std::string& text) {
         }
         fs::path path = item["path"].get<std::string>();
         auto kind = kind_from(item["kind"].get<std::string>());
-        // Only what add() could have written: an absolute, already canonical path.
+        // Only what add() could have written, an absolute canonical path, and only while it still
+        // is one: a folder since replaced by a link to elsewhere is no longer what was chosen.
         if (!kind || !path.is_absolute() || path.lexically_normal() != path) continue;
+        if (auto now = canonical_path(path.native()); !now || *now != path) continue;
         out.push_back({std::move(path), *kind});
     }
     return out;

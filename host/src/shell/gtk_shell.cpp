@@ -10,6 +10,7 @@
 #include <webkit2/webkit2.h>
 
 #include "lib/asset_server.h"
+#include "lib/download_name.h"
 #include "lib/page_recovery.h"
 #include "plugins/file_io.h"
 #include "shell/gobject_ptr.h"
@@ -64,19 +65,6 @@ void prefer_system_languages(WebKitWebContext* context) {
     for (const auto& t : tags) list.push_back(t.c_str());
     list.push_back(nullptr);
     webkit_web_context_set_preferred_languages(context, list.data());
-}
-
-// A free name for a download in `folder`: the suggested file name stripped of any folder part,
-// with " (2)", " (3)"… before its extension when the name is taken.
-std::filesystem::path download_destination(const std::filesystem::path& folder, const std::string& suggested) {
-    std::filesystem::path name = std::filesystem::path(suggested).filename();
-    if (name.empty() || name == "." || name == "..") name = "download";
-    std::filesystem::path candidate = folder / name;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(candidate, ec) && n < 1000; ++n) {
-        candidate = folder / (name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string());
-    }
-    return candidate;
 }
 
 class GtkShell final : public Shell {
@@ -157,8 +145,12 @@ gboolean GtkShell::on_message(WebKitUserContentManager*, JSCValue* value, WebKit
     // holds no pointer to the shell, and answers nothing once the window is destroyed.
     shell->hooks_.on_message(std::move(message), [alive = shell->alive_, reply, shared_context](std::string answer) {
         invoke_on_main_thread([alive, reply, shared_context, answer = std::move(answer)] {
-            // After the loop this may run on the answering worker: touch nothing of WebKit then.
-            if (!alive->load()) return;
+            // After the loop this may run on the answering worker: touch nothing of WebKit then,
+            // not even the last unref of the page's context (kept until the process ends).
+            if (!alive->load()) {
+                new std::shared_ptr<JSCContext>(shared_context);
+                return;
+            }
             GObjectPtr<JSCValue> result(jsc_value_new_string(shared_context.get(), answer.c_str()));
             webkit_script_message_reply_return_value(reply, result.get());
             webkit_script_message_reply_unref(reply);
@@ -304,6 +296,8 @@ bool GtkShell::create_window_impl() {
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_enable_media_stream(settings, TRUE);
     webkit_settings_set_enable_developer_extras(settings, automated);
+    // Under automation the camera is WebKit's mock device, so tests see a picture without hardware.
+    webkit_settings_set_enable_mock_capture_devices(settings, automated);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&GtkShell::on_decide_policy), this);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(&GtkShell::on_web_process_terminated), this);
     g_signal_connect(view_, "permission-request",

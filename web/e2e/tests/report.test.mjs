@@ -3,6 +3,7 @@ import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { App, makeHome } from '../driver.mjs';
+import { startSecretService, startSmtpServers } from '../services.mjs';
 
 // The daily report from the today screen: a seeded child present today, the day planned, the
 // report filled in, generated into the child's folder of the export folder, generated again
@@ -103,5 +104,52 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     assert.deepEqual(readdirSync(downloads).filter((f) => !f.endsWith('.pdf')), []);
   } finally {
     await app.close();
+  }
+}, { timeout: 180_000 });
+
+e2eTest('daily report: sent to the parents through the SMTP account, the attachment byte for byte the file', async () => {
+  const smtp = await startSmtpServers();
+  const keyring = await startSecretService();
+  const home = makeHome();
+  let app;
+  try {
+    app = await App.start({ home, language: 'fr_FR.UTF-8', env: { ...keyring.env, ...smtp.env } });
+    await app.waitForElement('nav[aria-label]');
+    const id = await seed(app);
+    const reglages = [
+      ['email.smtp_host', 'localhost'],
+      ['email.smtp_port', String(smtp.starttls)],
+      ['email.security', 'starttls'],
+      ['email.username', smtp.user],
+      ['email.from_email', 'nadia@example.test'],
+      ['email.from_name', 'Nadia'],
+    ];
+    for (const [key, value] of reglages) await sql(app, 'INSERT INTO settings (key, value) VALUES ($1, $2)', [key, value]);
+    await app.invoke('keyring_set_smtp_password', { value: smtp.password });
+
+    await app.navigate('app://localhost/');
+    await app.click('[data-testid="generer-jour"]');
+    await openReport(app);
+    await clickButton(app, 'en pleine forme');
+    await app.click('[data-testid="crj-generer"]');
+    await app.click('[data-testid="crj-envoyer"]');
+    await app.waitFor(async () => (await app.text('[data-testid="crj-termine-panneau"] [role="status"]')) === 'compte-rendu de Zoé envoyé.', { what: 'the report sent', timeout: 30_000 });
+    await app.waitFor(() => app.exec("return document.body.textContent.includes('compte-rendu envoyé aux parents.')"), { what: 'the sent notice' });
+    await new Promise((r) => setTimeout(r, 600)); // the notice's entrance
+    await app.screenshot('report-sent-fr');
+
+    const date = aujourdhui();
+    const file = join(home.dataDir, 'exports', `${id}-Zoe`, `compte-rendu-jour-${date}.pdf`);
+    const [record] = smtp.received();
+    assert.deepEqual(record.rcpt_tos, ['marie@example.org']);
+    const message = smtp.message(record);
+    assert.match(message.subject, /^Le carnet de Zoé du \d{1,2} \S+ \d{4}$/);
+    assert.equal(message.attachments.length, 1);
+    assert.equal(message.attachments[0].filename, `compte-rendu-Zoé-${date}.pdf`);
+    assert.ok(message.attachments[0].bytes.equals(readFileSync(file)), 'the attachment is the file, byte for byte');
+  } finally {
+    await app?.close();
+    smtp.stop();
+    keyring.stop();
   }
 }, { timeout: 180_000 });

@@ -142,7 +142,7 @@ async function checkDay(app) {
   assert.equal(await count(app, '[data-testid="plage-card"]'), activities.length);
   for (const a of activities) assert.ok(a.raisonsDuChoix.length > 0, `reasons of ${a.titre}`);
   // Every activity maps to one material: each card shows it.
-  assert.equal(await count(app, '[data-testid="plage-card"] [data-testid="vignettes-materiel"] > [role="img"]'), activities.length);
+  assert.equal(await count(app, '[data-testid="plage-card"] [data-testid="vignettes-materiel"] > button'), activities.length);
 }
 
 const NUAGEUX = { today: { condition: 'favorable', icon: 'cloud', label: 'nuageux', temperatureC: 12 }, daily: [], resolvedLabel: '12 Rue des Lilas 69003 Lyon' };

@@ -5,19 +5,6 @@ import { App, makeHome } from '../driver.mjs';
 const step = (app) => app.exec('return document.querySelector("[data-testid=wizard]")?.dataset.step ?? null');
 const waitStep = (app, n) => app.waitFor(async () => (await step(app)) === String(n), { what: `wizard step ${n}` });
 
-/** Sets an input the way typing does, so React sees the change (time and date fields included). */
-async function fill(app, css, value) {
-  await app.waitForElement(css);
-  await app.exec(
-    `const el = document.querySelector(arguments[0]);
-     const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
-     setter.call(el, arguments[1]);
-     el.dispatchEvent(new Event('input', { bubbles: true }));`,
-    css,
-    value,
-  );
-}
-
 e2eTest('a new user goes through the whole wizard, resumed after a restart, to the today screen', async () => {
   const home = makeHome();
   let app = await App.start({ home, firstRun: true, language: 'fr_FR.UTF-8' });
@@ -43,7 +30,7 @@ e2eTest('a new user goes through the whole wizard, resumed after a restart, to t
 
     await waitStep(app, 3);
     // An arrival after the day's first slot ends is refused with a clear message.
-    await fill(app, '[data-testid="wizard-heure-accueil"]', '09:30');
+    await app.fill('[data-testid="wizard-heure-accueil"]', '09:30');
     await app.click('[data-testid="wizard-next"]');
     const message = await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard-horaires-erreur]")?.textContent'), {
       what: 'the message on the hours',
@@ -51,8 +38,8 @@ e2eTest('a new user goes through the whole wizard, resumed after a restart, to t
     assert.match(message, /avant 9h00/);
     await app.screenshot('wizard-3-horaires-refus');
     assert.equal(await step(app), '3');
-    await fill(app, '[data-testid="wizard-heure-accueil"]', '08:00');
-    await fill(app, '[data-testid="wizard-heure-depart"]', '17:30');
+    await app.fill('[data-testid="wizard-heure-accueil"]', '08:00');
+    await app.fill('[data-testid="wizard-heure-depart"]', '17:30');
     await app.click('[data-testid="wizard-next"]');
 
     // Mornings only, Monday to Friday, and nothing on Wednesday.
@@ -69,7 +56,7 @@ e2eTest('a new user goes through the whole wizard, resumed after a restart, to t
     await waitStep(app, 5);
     await app.click('[data-testid="wizard-enfant-add"]');
     await app.type('[data-testid="wizard-enfant-prenom"]', 'Léo');
-    await fill(app, '[data-testid="wizard-enfant-naissance"]', '2024-05-10');
+    await app.fill('[data-testid="wizard-enfant-naissance"]', '2024-05-10');
     await app.click('[data-testid="wizard-enfant-save"]');
     await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard-enfants]").innerText.includes("Léo")'), {
       what: 'the child in the list',

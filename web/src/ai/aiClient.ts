@@ -43,6 +43,9 @@ function accessToken(): string {
   return typeof __GRELUNE_DEPLOYMENT__ === "undefined" ? "" : (__GRELUNE_DEPLOYMENT__.aiToken ?? "");
 }
 
+/** Whether this build can reach the AI proxy at all (its access token is set). */
+export const isAiConfigured = (): boolean => accessToken() !== "";
+
 let client: AiClient | null = null;
 
 /** The facade, one object for the life of the page. */

@@ -9,8 +9,14 @@ provideDayPalette(usePaletteDuJour);
 // The first-run wizard: its state is read before the steps that depend on it.
 import "../wizard/register";
 
+// Calendar: the "mon année" settings section.
+import "../calendar/register";
+
 // Profile and day profiles: the profile settings section, and the default day profile at boot.
 import "../profile/register";
+
+// The children screens.
+import "../children/register";
 
 // The today screen at "/".
 import "../today/register";
@@ -18,6 +24,11 @@ import "../today/register";
 // Materials: the theme and category stores, loaded at boot.
 import "../materials/register";
 
+// Daily reports: the e-mail and export-folder settings sections.
+import "../reports/register";
+
+// Catalogue: the activity sheets page.
+import "../catalogue/register";
 
 // Planning: the rules settings section.
 import "../planning/register";

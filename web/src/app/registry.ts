@@ -1,4 +1,4 @@
-import { lazy, type ComponentType } from "react";
+import type { ComponentType } from "react";
 
 // Where the screens of later subsystems plug into the shell: the routed pages, the settings
 // sections, the first-run wizard and what shows above the routed application (such as the
@@ -31,16 +31,6 @@ export type ReglagesSectionId =
 
 export interface WizardProps {
   startStep: number;
-}
-
-/**
- * A screen fetched the first time it is shown, so that it stays out of the page's main script
- * (which holds only what the first screen needs). The shell shows it inside a Suspense boundary.
- */
-export type OnDemand<P extends object = object> = ComponentType<P> & { load: () => Promise<ComponentType<P>> };
-
-export function onDemand<P extends object>(load: () => Promise<ComponentType<P>>): OnDemand<P> {
-  return Object.assign(lazy(() => load().then((component) => ({ default: component }))), { load });
 }
 
 const screens = new Map<ScreenId, ComponentType>();

@@ -1,4 +1,4 @@
-import { Suspense, type ComponentType, type ReactNode } from "react";
+import type { ComponentType, ReactNode } from "react";
 import { Navigate, type RouteObject } from "react-router";
 import { AppLayout } from "./AppLayout";
 import { REGLAGES_NAV } from "./nav";
@@ -19,14 +19,7 @@ const PAGES: readonly { path: string; id: ScreenId; titleKey: string }[] = [
 ];
 
 function element(Screen: ComponentType | undefined, fallback: ReactNode) {
-  // A screen fetched on demand shows nothing for the moment it takes to arrive.
-  return Screen ? (
-    <Suspense fallback={null}>
-      <Screen />
-    </Suspense>
-  ) : (
-    fallback
-  );
+  return Screen ? <Screen /> : fallback;
 }
 
 /** Every route of the program, inside the layout; built once the subsystems have registered. */

@@ -1,6 +1,6 @@
 import { Baby, Smile } from "lucide-react";
 import { useTranslation } from "../i18n";
-import { usePhotoSrc } from "../today/ImageMateriel";
+import { usePhotoSrc } from "../materials/ImageMateriel";
 import { ageEnMois } from "./ages";
 
 // A child's picture, or its initial on a colour of its own, or an icon for its age.

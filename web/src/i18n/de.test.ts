@@ -29,6 +29,8 @@ const CONTINUES_A_SENTENCE = new Set([
   "fiches.page.dont_nouvelles_one", // after the card count and ", "
   "fiches.page.dont_nouvelles_other",
   "enfants.sections.email_placeholder", // an e-mail address, written in lower case
+  "reglages.email.from_email_placeholder", // an e-mail address and a server name, in lower case
+  "reglages.email.smtp_host_placeholder",
 ]);
 
 const placeholders = (text: string) => [...text.matchAll(/\{\{(\w+)\}\}/g)].map((m) => m[1]).sort();

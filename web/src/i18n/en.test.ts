@@ -53,6 +53,7 @@ const CAPITALISED = new Set([
   "pdf.daily.doc_title",
   "pdf.daily.header_title",
   "pdf.daily.footer",
+  "reglages.email.from_name_placeholder", // a person's name
 ]);
 // Names of days and calendar entries are proper names in English.
 const PROPER_NAME_KEYS = /^(common\.day\.|planning\.day_short\.|calendrier\.(theme|clin_oeil)\.)/;
@@ -96,7 +97,7 @@ describe("the English table", () => {
 
   it("pairs every plural form with a singular that names one and a plural that names more", () => {
     const pairs = keys.filter((key) => key.endsWith("_one")).map((key) => key.slice(0, -"_one".length));
-    expect(pairs).toHaveLength(15);
+    expect(pairs).toHaveLength(16);
     for (const base of pairs) {
       const one = EN[`${base}_one`]!;
       const other = EN[`${base}_other`]!;

@@ -1,8 +1,11 @@
 import { registerBootStep } from "../app/boot";
+import { lazyScreen } from "../app/lazyScreen";
+import { registerReglagesSection, registerScreen } from "../app/registry";
 import { useCategoriesMaterielStore, useThemesMaterielStore } from "./stores";
 
 // The materials library's place in the boot: the theme and category vocabularies are loaded
-// before any screen reads them; a failure of either is a failure of the boot.
+// before any screen reads them; a failure of either is a failure of the boot. The materials page
+// and the themes section of the settings.
 
 export async function chargerVocabulairesMateriel(): Promise<void> {
   await useThemesMaterielStore.getState().refresh();
@@ -10,3 +13,9 @@ export async function chargerVocabulairesMateriel(): Promise<void> {
 }
 
 registerBootStep("vocabulaires-materiel", chargerVocabulairesMateriel, { await: true });
+
+registerScreen("materiel", lazyScreen(() => import("./MaterielPage").then((m) => m.MaterielPage)));
+registerReglagesSection(
+  "themes-materiel",
+  lazyScreen(() => import("./ThemesMaterielSection").then((m) => m.ThemesMaterielSection)),
+);

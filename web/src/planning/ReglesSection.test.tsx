@@ -1,6 +1,6 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
-import { sectionFor, type OnDemand } from "../app/registry";
+import { sectionFor } from "../app/registry";
 import { closeDb } from "../data/db";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
@@ -116,6 +116,6 @@ describe("the rules section", () => {
 
   it("takes its place among the settings sections", async () => {
     await import("./register");
-    expect(await (sectionFor("regles") as OnDemand).load()).toBe(ReglesSection);
+    expect(await (sectionFor("regles") as unknown as { load: () => Promise<unknown> }).load()).toBe(ReglesSection);
   });
 });

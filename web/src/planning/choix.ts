@@ -7,12 +7,12 @@ import {
   filtreFenetreSaison,
   filtreGroupe,
   filtreLieu,
-  filtreMateriel,
+  filtreMaterielIndexe,
   filtreSemaineFestive,
   materielsCorrespondants,
 } from "./filtres";
-import { retenuePour, type MemoFiltres } from "./memoFiltres";
-import { vocabulairesDuCatalogue, type Vocabulaires } from "./preparation";
+import { inventaireDuRun, retenuePour, type MemoFiltres } from "./memoFiltres";
+import { vocabulairesDuCatalogue, type InventaireIndex } from "./preparation";
 import type { ChoixActivite, OptionsChoix, PlageProfil, ScoringChoix } from "./modele";
 import { scoreActivite } from "./score";
 
@@ -31,7 +31,7 @@ function filtresDuChoix(
   plage: PlageProfil,
   catalogue: readonly Activite[],
   options: OptionsChoix,
-  vocabulaires: Vocabulaires,
+  inventaire: InventaireIndex,
   memo?: MemoFiltres,
 ): Filtre {
   const { enfants, meteo, contexte, prefs } = options;
@@ -48,7 +48,7 @@ function filtresDuChoix(
     (a) => filtreAge(a, enfants, maintenant) && filtreGroupe(a, enfants) && filtreAllergenes(a, enfants),
   );
   const parMateriel = retenuePour(memo, catalogue, "materiel", (a) =>
-    filtreMateriel(a, options.materielDispo, options.mappingMateriel, vocabulaires),
+    filtreMaterielIndexe(a, inventaire, options.mappingMateriel),
   );
   return (activite, i) =>
     parMateriel(i, activite) &&
@@ -80,7 +80,8 @@ export function choisirActivitePourPlage(
   memo?: MemoFiltres,
 ): ChoixActivite | null {
   const vocabulaires = options.vocabulaires ?? vocabulairesDuCatalogue(catalogue);
-  const eligibles = catalogue.filter(filtresDuChoix(plage, catalogue, options, vocabulaires, memo));
+  const inventaire = inventaireDuRun(memo, options.materielDispo, vocabulaires);
+  const eligibles = catalogue.filter(filtresDuChoix(plage, catalogue, options, inventaire, memo));
   if (eligibles.length === 0) return null;
 
   let candidates = eligibles;
@@ -107,7 +108,7 @@ export function choisirActivitePourPlage(
   return {
     activite: choisie,
     raisons: raisonsDuChoix(choisie, options.scoring),
-    materielIds: materielsCorrespondants(choisie, options.materielDispo, options.mappingMateriel, vocabulaires),
+    materielIds: materielsCorrespondants(choisie, inventaire, options.mappingMateriel),
   };
 }
 

@@ -98,8 +98,16 @@ export function filtreMateriel(
   mapping?: MappingMateriel | null,
   vocabulaires?: Vocabulaires,
 ): boolean {
+  return filtreMaterielIndexe(activite, indexInventaire(materiels, vocabulaires), mapping);
+}
+
+/** `filtreMateriel` on an inventory already indexed. */
+export function filtreMaterielIndexe(
+  activite: ActiviteMateriel,
+  inventaire: InventaireIndex,
+  mapping?: MappingMateriel | null,
+): boolean {
   const ids = mapping?.get(activite.id);
-  const inventaire = indexInventaire(materiels, vocabulaires);
   if (ids && ids.length > 0) return ids.every((id) => inventaire.ids.has(id));
   const preparee = preparerActivite(activite);
   if (preparee.aucunMateriel || preparee.requis.length === 0) return true;
@@ -112,11 +120,11 @@ export function filtreMateriel(
  */
 export function materielsCorrespondants(
   activite: ActiviteMateriel,
-  materiels: readonly MaterielDispo[],
+  materiels: readonly MaterielDispo[] | InventaireIndex,
   mapping?: MappingMateriel | null,
   vocabulaires?: Vocabulaires,
 ): number[] {
-  const inventaire = indexInventaire(materiels, vocabulaires);
+  const inventaire = "positions" in materiels ? materiels : indexInventaire(materiels, vocabulaires);
   const ids = mapping?.get(activite.id);
   if (ids && ids.length > 0) return [...new Set(ids.filter((id) => inventaire.ids.has(id)))];
   const preparee = preparerActivite(activite);

@@ -31,7 +31,8 @@ export function plagePlanifiee(plage: PlageProfil): PlagePlanifiee {
   return { plageHoraireId: id, heureDebut: heure_debut, heureFin: heure_fin, type, nom };
 }
 
-function decouper(texte: string | null | undefined): string[] {
+/** A material text cut at "," and ";", pieces trimmed, empty ones dropped. */
+export function decouperMateriel(texte: string | null | undefined): string[] {
   return (texte ?? "")
     .split(/[,;]/)
     .map((morceau) => morceau.trim())
@@ -53,7 +54,7 @@ export function activiteChoisie(
     themes: [activite.theme_principal, ...activite.themes_secondaires],
     enfantsConcernes: enfants.map((enfant) => enfant.id),
     duree: Math.min(Math.max(longueur, activite.duree_min_min), activite.duree_max_min),
-    materielRequis: decouper(activite.materiel_texte),
+    materielRequis: decouperMateriel(activite.materiel_texte),
     materielIds,
     raisonsDuChoix: raisons,
   };

@@ -1,4 +1,6 @@
 import type { Activite } from "../catalogue/types";
+import type { Materiel } from "../materials/types";
+import { indexInventaire, type InventaireIndex, type Vocabulaires } from "./preparation";
 
 // Filter answers that hold for a whole run: the materials at hand, the children of a slot
 // (ages, number, allergies) and the slot's hours stay the same from one day to the next,
@@ -8,9 +10,23 @@ import type { Activite } from "../catalogue/types";
 export interface MemoFiltres {
   catalogue: readonly Activite[] | null;
   tables: Map<string, Uint8Array>;
+  /** The run's materials, indexed once. */
+  inventaire?: { materiels: readonly Materiel[]; index: InventaireIndex };
 }
 
 export const nouveauMemoFiltres = (): MemoFiltres => ({ catalogue: null, tables: new Map() });
+
+/** The index of the run's materials: built (or checked) once per run, not once per slot. */
+export function inventaireDuRun(
+  memo: MemoFiltres | undefined,
+  materiels: readonly Materiel[],
+  vocabulaires: Vocabulaires,
+): InventaireIndex {
+  if (memo?.inventaire?.materiels === materiels) return memo.inventaire.index;
+  const index = indexInventaire(materiels, vocabulaires);
+  if (memo) memo.inventaire = { materiels, index };
+  return index;
+}
 
 /** Runs a test once per activity position and key; without a memo, every time. */
 export type Retenue = (position: number, activite: Activite) => boolean;

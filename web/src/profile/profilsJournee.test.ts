@@ -89,12 +89,29 @@ describe("profiles", () => {
   it("picks the flagged default, else the lowest id, else null", async () => {
     expect(await getDefaultProfilJourneeId()).toBeNull();
     const a = await createProfilJournee("a");
+    expect(await getDefaultProfilJourneeId()).toBe(a);
     const b = await createProfilJournee("  b  ", true);
     expect(await getDefaultProfilJourneeId()).toBe(b);
-    await deleteProfilJournee(b);
-    expect(await getDefaultProfilJourneeId()).toBe(a);
     await renameProfilJournee(a, "  vacances ");
-    expect(await listProfilsJournee()).toEqual([{ id: a, nom: "vacances", is_default: false }]);
+    expect(await listProfilsJournee()).toEqual([
+      { id: a, nom: "vacances", is_default: false },
+      { id: b, nom: "b", is_default: true },
+    ]);
+  });
+
+  it("hands the default on to the lowest remaining profile when the default is deleted", async () => {
+    const a = await createProfilJournee("a", true);
+    const b = await createProfilJournee("b");
+    const c = await createProfilJournee("c");
+    await deleteProfilJournee(b);
+    expect((await listProfilsJournee()).map((p) => [p.id, p.is_default])).toEqual([
+      [a, true],
+      [c, false],
+    ]);
+    await deleteProfilJournee(a);
+    expect(await listProfilsJournee()).toEqual([{ id: c, nom: "c", is_default: true }]);
+    await deleteProfilJournee(c);
+    expect(await getDefaultProfilJourneeId()).toBeNull();
   });
 
   it("deletes a profile's slots with it, and a slot alone", async () => {

@@ -44,10 +44,17 @@ export async function renameProfilJournee(id: number, nom: string): Promise<void
   await db.execute("UPDATE profils_journee SET nom = $1 WHERE id = $2", [nom.trim(), id]);
 }
 
-/** Its slots go with it (ON DELETE CASCADE). */
+/**
+ * Its slots go with it (ON DELETE CASCADE). When it was the default, the lowest remaining id
+ * becomes the default, so that one profile is always flagged while any is left.
+ */
 export async function deleteProfilJournee(id: number): Promise<void> {
   const db = await getDb();
   await db.execute("DELETE FROM profils_journee WHERE id = $1", [id]);
+  await db.execute(
+    "UPDATE profils_journee SET is_default = 1 WHERE id = (SELECT MIN(id) FROM profils_journee) " +
+      "AND NOT EXISTS (SELECT 1 FROM profils_journee WHERE is_default = 1)",
+  );
 }
 
 /** The profile flagged default, else the lowest id, else null. */

@@ -1,5 +1,4 @@
 import { afterEach, expect, it, vi } from "vitest";
-import type { OnDemand } from "../app/registry";
 import { installTestHost, type TestHost } from "../test/hostAdapter";
 
 let host: TestHost | null = null;
@@ -17,7 +16,7 @@ it("registers the section, and seeds the default day profile at boot once the wi
   await import("./register");
   const { runBoot } = await import("../app/boot");
   const { sectionFor } = await import("../app/registry");
-  const section = sectionFor("profil") as OnDemand;
+  const section = sectionFor("profil") as unknown as { load: () => Promise<unknown> };
   const { ProfilSection } = await import("./ProfilSection");
   expect(await section.load()).toBe(ProfilSection);
 

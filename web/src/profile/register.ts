@@ -1,11 +1,15 @@
 import { registerBootStep } from "../app/boot";
-import { onDemand, registerReglagesSection } from "../app/registry";
+import { lazyScreen } from "../app/lazyScreen";
+import { registerReglagesSection } from "../app/registry";
 import { seedDefaultProfilJournee } from "./profilsJournee";
 
-// The day-schedule subsystem's place in the shell: its settings section, and the boot step
+// The day-schedule subsystem's place in the shell: its settings sections, and the boot step
 // that makes sure a default day profile exists once the first-run wizard is done.
 
-registerReglagesSection("profil", onDemand(() => import("./ProfilSection").then((m) => m.ProfilSection)));
+// Each section's code loads when it is first shown.
+registerReglagesSection("profil", lazyScreen(() => import("./ProfilSection").then((m) => m.ProfilSection)));
+registerReglagesSection("horaires", lazyScreen(() => import("./HorairesSection").then((m) => m.HorairesSection)));
+registerReglagesSection("rituels", lazyScreen(() => import("./RituelsSection").then((m) => m.RituelsSection)));
 
 registerBootStep(
   "profil-journee-par-defaut",

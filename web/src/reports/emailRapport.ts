@@ -1,12 +1,16 @@
 import { invoke } from "../app/bridge";
-import { getDb } from "../data/db";
+import { getDb, UPSERT_SETTING } from "../data/db";
 
-// What the report dialog needs of the SMTP settings and of the host's sending command.
+// The page's SMTP client: the settings of the account that sends the reports, the provider
+// presets, and the host's commands (the password goes straight to the system keychain and is
+// never stored or read back by the page).
+
+export type SecuriteSmtp = "ssl" | "starttls";
 
 export interface EmailConfig {
   host: string;
   port: number;
-  security: "ssl" | "starttls";
+  security: SecuriteSmtp;
   username: string;
   fromEmail: string;
   fromName: string;
@@ -50,26 +54,113 @@ export async function loadEmailConfig(): Promise<EmailConfig | null> {
   };
 }
 
+export interface SmtpPreset {
+  id: string;
+  label: string;
+  host: string;
+  port: number;
+  security: SecuriteSmtp;
+  needsAppPassword?: boolean;
+  appPasswordUrl?: string;
+  /** The provider shows its application passwords in groups of four letters. */
+  groupedAppPassword?: boolean;
+}
+
+const GMAIL_MOTS_DE_PASSE = "https://myaccount.google.com/apppasswords";
+
+export const PRESET_PERSONNALISE: SmtpPreset = { id: "custom", label: "Autre / personnalisé", host: "", port: 587, security: "starttls" };
+
+export const SMTP_PRESETS: readonly SmtpPreset[] = [
+  { id: "gmail", label: "Gmail", host: "smtp.gmail.com", port: 587, security: "starttls", needsAppPassword: true,
+    appPasswordUrl: GMAIL_MOTS_DE_PASSE, groupedAppPassword: true },
+  { id: "outlook", label: "Outlook / Hotmail", host: "smtp-mail.outlook.com", port: 587, security: "starttls",
+    needsAppPassword: true, appPasswordUrl: "https://account.microsoft.com/security" },
+  { id: "orange", label: "Orange", host: "smtp.orange.fr", port: 465, security: "ssl" },
+  { id: "free", label: "Free", host: "smtp.free.fr", port: 465, security: "ssl" },
+  { id: "sfr", label: "SFR", host: "smtp.sfr.fr", port: 465, security: "ssl" },
+  { id: "laposte", label: "La Poste", host: "smtp.laposte.net", port: 465, security: "ssl" },
+  { id: "yahoo", label: "Yahoo", host: "smtp.mail.yahoo.com", port: 465, security: "ssl", needsAppPassword: true,
+    appPasswordUrl: "https://login.yahoo.com/account/security/app-passwords", groupedAppPassword: true },
+  PRESET_PERSONNALISE,
+];
+
+/** The preset of a stored host, or the custom one when no preset has it. */
+export function presetPourHote(host: string): SmtpPreset {
+  return SMTP_PRESETS.find((p) => p.id !== "custom" && p.host === host) ?? PRESET_PERSONNALISE;
+}
+
+export function portValide(port: number): boolean {
+  return Number.isInteger(port) && port >= 1 && port <= 65535;
+}
+
+/**
+ * The password as it goes to the keychain: application passwords shown in groups of four
+ * letters lose their blanks; any other password is kept exactly as typed.
+ */
+export function motDePassePourTrousseau(preset: SmtpPreset, saisi: string): string {
+  return preset.groupedAppPassword ? saisi.replace(/\s+/g, "") : saisi;
+}
+
+export async function saveEmailConfig(config: EmailConfig): Promise<void> {
+  if (!portValide(config.port)) throw new Error(`[email] port invalide : ${config.port}`);
+  const valeurs: [string, string][] = [
+    ["email.smtp_host", config.host.trim()],
+    ["email.smtp_port", String(config.port)],
+    ["email.security", config.security],
+    ["email.username", config.username.trim()],
+    ["email.from_email", config.fromEmail.trim()],
+    ["email.from_name", config.fromName.trim()],
+  ];
+  const db = await getDb();
+  await db.batch(valeurs.map(([key, value]) => ({ query: UPSERT_SETTING, values: [key, value] })));
+}
+
+export async function removeEmailConfig(): Promise<void> {
+  const db = await getDb();
+  await db.batch(CLES.map((key) => ({ query: "DELETE FROM settings WHERE key = $1", values: [key] })));
+  await clearSmtpPassword();
+}
+
+export async function setSmtpPassword(value: string): Promise<void> {
+  await invoke("keyring_set_smtp_password", { value });
+}
+
+export function hasSmtpPassword(): Promise<boolean> {
+  return invoke<boolean>("keyring_has_smtp_password");
+}
+
+export async function clearSmtpPassword(): Promise<void> {
+  await invoke("keyring_clear_smtp_password");
+}
+
+function serveur(config: EmailConfig) {
+  return {
+    smtpHost: config.host,
+    smtpPort: config.port,
+    security: config.security,
+    username: config.username || config.fromEmail,
+  };
+}
+
+export function testSmtp(config: EmailConfig): Promise<boolean> {
+  return invoke<boolean>("smtp_test", { payload: serveur(config) });
+}
+
 export async function isEmailReady(): Promise<boolean> {
   if (!(await loadEmailConfig())) return false;
-  return invoke<boolean>("keyring_has_smtp_password");
+  return hasSmtpPassword();
 }
 
 export async function sendReportEmail(config: EmailConfig, email: ReportEmail): Promise<void> {
   await invoke("send_report_email", {
     payload: {
-      smtpHost: config.host,
-      smtpPort: config.port,
-      security: config.security,
-      username: config.username || config.fromEmail,
+      ...serveur(config),
       fromEmail: config.fromEmail,
       fromName: config.fromName,
       ...email,
     },
   });
 }
-
-const GMAIL_MOTS_DE_PASSE = "https://myaccount.google.com/apppasswords";
 
 /** Advice for the usual SMTP failures; any other text is shown as the host gave it. */
 export function humanizeSmtpError(texte: string): string {

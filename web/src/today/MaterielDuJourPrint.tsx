@@ -2,7 +2,7 @@ import { listMaterielDuJour, type PlageAvecActivite } from "../catalogue/materie
 import type { MappingMateriel } from "../catalogue/types";
 import { useTranslation } from "../i18n";
 import type { Materiel } from "../materials/types";
-import { ImageMateriel } from "./ImageMateriel";
+import { ImageMateriel } from "../materials/ImageMateriel";
 
 export interface MaterielDuJourPrintProps {
   plages: readonly PlageAvecActivite[];

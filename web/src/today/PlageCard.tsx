@@ -8,7 +8,7 @@ import { formatHeure } from "../profile/plages";
 import { Button } from "../ui/Button";
 import { PLAGE_TYPE_STYLES, type PlageTypeStyle } from "../ui/plageTypes";
 import { getThemeVisuel } from "../ui/themes";
-import { VignettesMateriel } from "./VignettesMateriel";
+import { MaterielThumbnails } from "../materials/MaterielThumbnails";
 
 export interface EnfantNomme {
   prenom: string;
@@ -95,10 +95,11 @@ export function PlageCard(props: PlageCardProps) {
           <h3 className="text-lg font-bold" data-testid="plage-titre">
             {activite.titre}
           </h3>
-          <VignettesMateriel
+          <MaterielThumbnails
             activite={activite}
             materielDispo={props.materielDispo}
             mappingMateriel={props.mappingMateriel}
+            onMaterielChanged={props.onMaterielChanged}
           />
         </div>
         <div className="flex flex-wrap items-center gap-1.5 text-sm">

@@ -13,7 +13,7 @@ import { Card } from "../ui/Card";
 import { cn } from "../ui/cn";
 import { toast } from "../ui/toast";
 import { ecrireChecklist, lireChecklist, purgerChecklistsAvant } from "./checklistPreparation";
-import { ImageMateriel } from "./ImageMateriel";
+import { ImageMateriel } from "../materials/ImageMateriel";
 import type { EnfantDuJour, ProchainJour } from "./types";
 
 export interface PreparerDemainProps {

@@ -1,7 +1,7 @@
 import { useAppStore } from "../app/appStore";
 import { registerBootStep } from "../app/boot";
-import { onDemand, registerWizard, type WizardProps } from "../app/registry";
-import { createElement } from "react";
+import { registerWizard, type WizardProps } from "../app/registry";
+import { createElement, lazy } from "react";
 import { getWizardState } from "./etat";
 
 // The first-run wizard's place in the shell: its state is read at boot (before the default
@@ -9,7 +9,7 @@ import { getWizardState } from "./etat";
 // application to the main screens.
 
 const chargerWizard = () => import("./OnboardingWizard").then((m) => m.OnboardingWizard);
-const OnboardingWizard = onDemand(chargerWizard);
+const OnboardingWizard = lazy(() => chargerWizard().then((component) => ({ default: component })));
 
 registerBootStep(
   "etat-wizard",

@@ -52,7 +52,7 @@ export const reglagesJournee: Record<keyof typeof fr, string> = {
   "reglages.horaires.plage.contenu.placeholder": "Titel des Liedes, des Buches usw.",
   "reglages.horaires.plage.protegee.label": "Geschütztes Zeitfenster",
   "reglages.horaires.plage.protegee.hint":
-    "Die Planung setzt hier keine Aktivität ein (praktisch für Mahlzeiten, Mittagsschlaf, Nachmittagsimbiss).",
+    "Eine Zeit, die so bleiben soll (Mahlzeiten, Mittagsschlaf, Nachmittagsimbiss), mit einem Schloss auf der Zeitleiste markiert. Die Planung setzt Aktivitäten nur in Zeitabschnitte vom Typ „Angeleitete Aktivität“ und „Aktivität im Freien“.",
   "reglages.horaires.plage.btn.delete": "Löschen",
   "reglages.horaires.plage.btn.cancel": "Abbrechen",
   "reglages.horaires.plage.btn.save": "Speichern",
@@ -78,14 +78,14 @@ export const reglagesJournee: Record<keyof typeof fr, string> = {
   "reglages.rituels.load_error": "Ihre Rituale konnten nicht geladen werden.",
   "reglages.rituels.title": "Meine Rituale",
   "reglages.rituels.description":
-    "Die kleinen, wiederkehrenden Momente des Alltags (Fingerspiele, Händewaschen, Geschichte …). Sie haben im Tagesplan ihren festen Platz.",
+    "Die kleinen, wiederkehrenden Momente des Alltags (Fingerspiele, Händewaschen, Geschichte …), jeder mit seinem festen Zeitpunkt am Tag. Hier haben Sie sie immer zur Hand.",
   "reglages.rituels.add_btn": "Ritual hinzufügen",
   "reglages.rituels.empty":
     "Noch keine Rituale. Fügen Sie zum Beispiel „Guten-Morgen-Lied“, „Händewaschen“ oder „Geschichte vor dem Mittagsschlaf“ hinzu.",
   "reglages.rituels.min_abbr": "Min.",
   "reglages.rituels.confirm_delete_title": "„{{nom}}“ löschen?",
   "reglages.rituels.confirm_delete_description":
-    "Dieses Ritual wird entfernt und nicht mehr in der Planung vorgeschlagen.",
+    "Dieses Ritual wird aus Ihrer Liste entfernt. Das lässt sich nicht rückgängig machen.",
   "reglages.rituels.confirm_delete_confirm": "Ja, löschen",
   "reglages.rituels.delete.success": "Ritual gelöscht.",
   "reglages.rituels.delete.error": "Das Löschen hat nicht geklappt.",
@@ -99,6 +99,7 @@ export const reglagesJournee: Record<keyof typeof fr, string> = {
   "reglages.rituels.form.contenu_label": "Inhalt (optional)",
   "reglages.rituels.form.contenu_placeholder": "Liedtext, Titel, Ablauf …",
   "reglages.rituels.form.missing_nom": "Der Name des Rituals fehlt noch.",
+  "reglages.rituels.form.duree_invalide": "Die Dauer muss eine ganze Zahl von Minuten zwischen {{min}} und {{max}} sein.",
   "reglages.rituels.form.updated_toast": "Ritual geändert.",
   "reglages.rituels.form.created_toast": "Ritual hinzugefügt.",
   "reglages.rituels.form.save_error": "Das Speichern ist fehlgeschlagen.",

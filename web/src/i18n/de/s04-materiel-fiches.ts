@@ -119,6 +119,7 @@ export const materielFiches: Record<keyof typeof fr, string> = {
   "materiel.saisons_lot.bilan_echecs_other":
     "{{count}} Gegenstände haben nicht geklappt. Versuchen Sie es später noch einmal.",
   "materiel.saisons_lot.fermer": "Schließen",
+  "materiel.lot.arreter": "Nach diesem Objekt anhalten",
 
   "materiel.filters.search.placeholder": "Gegenstand nach Namen suchen",
   "materiel.filters.all": "Alle",

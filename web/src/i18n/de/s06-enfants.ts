@@ -94,7 +94,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.liste.reactivation_erreur": "Hm, das Wiederaufnehmen hat nicht geklappt. Noch einmal versuchen?",
   "enfants.liste.suppression_titre": "{{prenom}} endgültig löschen?",
   "enfants.liste.suppression_description":
-    "Das Profil und sein Verlauf werden von diesem Gerät gelöscht. Das lässt sich nicht rückgängig machen.",
+    "Der Steckbrief von {{prenom}}, die Tagesberichte und die Bewertungen werden von diesem Gerät gelöscht. Erhalten bleiben: die Fotos des Moments, die Bilddatei und die bereits im Speicherordner abgelegten PDFs. Ist Ihr Telefon synchronisiert, verschwindet der Steckbrief bei der nächsten Synchronisierung auch dort; die Fotos, die es selbst aufbewahrt, werden nicht gelöscht. Das lässt sich nicht rückgängig machen.",
   "enfants.liste.suppression_confirmer": "Endgültig löschen",
   "enfants.liste.suppression_succes": "{{prenom}} wurde gelöscht.",
   "enfants.liste.suppression_erreur": "Das Löschen ist fehlgeschlagen.",
@@ -142,7 +142,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.rapports.ouvrir": "Öffnen",
   "enfants.rapports.fichier_purge": "Datei entfernt",
   "enfants.rapports.fichier_purge_title":
-    "Datei nach 12 Monaten entfernt — erstellen Sie den Bericht neu, um eine aktuelle Fassung zu erhalten",
+    "Die PDF-Datei liegt nicht mehr an ihrem Platz im Speicherordner: Sie wurde verschoben oder gelöscht. Grelune löscht diese Dateien nie von selbst.",
   "enfants.rapports.open_erreur": "Das PDF konnte nicht geöffnet werden. Vielleicht wurde es gelöscht.",
 
   "enfants.preferences.chargement": "Vorlieben werden geladen …",

@@ -40,7 +40,7 @@ export const planning: Record<keyof typeof fr, string> = {
 
   "planning.confirm.regenerate_title": "Die ganze Planung neu erstellen?",
   "planning.confirm.regenerate_description":
-    "Die kommenden Tage werden ersetzt. Vergangene Tage bleiben unverändert. Die bisherige Planung wird 7 Tage lang aufbewahrt.",
+    "Die Tage vom {{debut}} bis {{fin}} werden durch eine neue Planung ersetzt, Feiertage und Ihre Änderungen eingeschlossen. Alle anderen Tage bleiben unverändert.",
   "planning.confirm.regenerate_confirm": "Ja, neu erstellen",
   "planning.confirm.holiday_title": "Als Feiertag markieren?",
   "planning.confirm.holiday_description":
@@ -67,7 +67,8 @@ export const planning: Record<keyof typeof fr, string> = {
   "planning.meteo.unavailable": "Wetter nicht verfügbar",
 
   "planning.theme_balance.title": "Ausgewogenheit der Themen",
-  "planning.theme_balance.activity_count": "Geplante Aktivitäten: {{count}}",
+  "planning.theme_balance.activity_count_one": "{{count}} geplante Aktivität",
+  "planning.theme_balance.activity_count_other": "{{count}} geplante Aktivitäten",
   "planning.theme_balance.never": "Nie",
   "planning.theme_balance.never_tooltip": "Keine Aktivität zu diesem Thema im Zeitraum.",
 

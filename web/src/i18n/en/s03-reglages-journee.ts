@@ -52,7 +52,7 @@ export const reglagesJournee: Record<keyof typeof fr, string> = {
   "reglages.horaires.plage.contenu.placeholder": "title of the rhyme, the book, etc.",
   "reglages.horaires.plage.protegee.label": "protected slot",
   "reglages.horaires.plage.protegee.hint":
-    "the planner won't place any activity in this slot (handy for meals, naps and snack time).",
+    "a time to keep as it is (meals, naps, snack time), marked with a padlock on the timeline. the planner only places activities in \"guided activity\" and \"outdoor activity\" slots.",
   "reglages.horaires.plage.btn.delete": "delete",
   "reglages.horaires.plage.btn.cancel": "cancel",
   "reglages.horaires.plage.btn.save": "save",
@@ -78,13 +78,13 @@ export const reglagesJournee: Record<keyof typeof fr, string> = {
   "reglages.rituels.load_error": "we couldn't load your rituals.",
   "reglages.rituels.title": "my rituals",
   "reglages.rituels.description":
-    "the little things you repeat every day (rhymes, hand washing, a story…). they slot into the plan at set times.",
+    "the little things you repeat every day (rhymes, hand washing, a story…), each tied to a set moment of the day. keep them here, close at hand.",
   "reglages.rituels.add_btn": "add a ritual",
   "reglages.rituels.empty":
     "no rituals yet. you could add, for example, ‘hello song’, ‘hand washing’ or ‘story before nap time’.",
   "reglages.rituels.min_abbr": "min",
   "reglages.rituels.confirm_delete_title": "delete ‘{{nom}}’?",
-  "reglages.rituels.confirm_delete_description": "this ritual will be removed and no longer included in the plan.",
+  "reglages.rituels.confirm_delete_description": "this ritual will be removed from your list. this cannot be undone.",
   "reglages.rituels.confirm_delete_confirm": "yes, delete",
   "reglages.rituels.delete.success": "ritual deleted.",
   "reglages.rituels.delete.error": "deleting didn't work.",
@@ -98,6 +98,7 @@ export const reglagesJournee: Record<keyof typeof fr, string> = {
   "reglages.rituels.form.contenu_label": "content (optional)",
   "reglages.rituels.form.contenu_placeholder": "words, title, how it goes…",
   "reglages.rituels.form.missing_nom": "the ritual needs a name.",
+  "reglages.rituels.form.duree_invalide": "the length must be a whole number of minutes, from {{min}} to {{max}}.",
   "reglages.rituels.form.updated_toast": "ritual updated.",
   "reglages.rituels.form.created_toast": "ritual added.",
   "reglages.rituels.form.save_error": "saving failed.",

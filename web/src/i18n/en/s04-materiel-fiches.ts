@@ -115,6 +115,7 @@ export const materielFiches: Record<keyof typeof fr, string> = {
   "materiel.saisons_lot.bilan_echecs_one": "{{count}} item couldn't be sorted. try again later.",
   "materiel.saisons_lot.bilan_echecs_other": "{{count}} items couldn't be sorted. try again later.",
   "materiel.saisons_lot.fermer": "close",
+  "materiel.lot.arreter": "stop after this item",
 
   "materiel.filters.search.placeholder": "search for an item by name",
   "materiel.filters.all": "all",

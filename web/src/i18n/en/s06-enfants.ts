@@ -90,7 +90,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.liste.reactivation_erreur": "hmm, reactivating didn't work. try again?",
   "enfants.liste.suppression_titre": "permanently delete {{prenom}}?",
   "enfants.liste.suppression_description":
-    "the record and its history will be erased from this device. this cannot be undone.",
+    "{{prenom}}'s record, daily reports and ratings will be erased from this device. these stay where they are: the photos of the moment, the picture file and the PDFs already saved in your save folder. if your phone is synchronised, the record will also disappear from it at the next synchronisation; the photos it keeps on its side are not erased. this cannot be undone.",
   "enfants.liste.suppression_confirmer": "delete permanently",
   "enfants.liste.suppression_succes": "{{prenom}} has been deleted.",
   "enfants.liste.suppression_erreur": "deleting failed.",
@@ -138,7 +138,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.rapports.ouvrir": "open",
   "enfants.rapports.fichier_purge": "file removed",
   "enfants.rapports.fichier_purge_title":
-    "file removed after 12 months — create it again to get an up-to-date copy",
+    "the PDF is no longer where it was saved in the save folder: it has been moved or deleted. Grelune never deletes these files by itself.",
   "enfants.rapports.open_erreur": "the PDF couldn't be opened. it may have been deleted.",
 
   "enfants.preferences.chargement": "loading preferences…",

@@ -39,7 +39,7 @@ export const planning: Record<keyof typeof fr, string> = {
 
   "planning.confirm.regenerate_title": "regenerate the whole plan?",
   "planning.confirm.regenerate_description":
-    "future days will be replaced. past days stay as they are. the old plan is kept for 7 days.",
+    "the days from {{debut}} to {{fin}} will be replaced by a new plan, holidays and your edits included. other days stay as they are.",
   "planning.confirm.regenerate_confirm": "yes, regenerate",
   "planning.confirm.holiday_title": "mark as a bank holiday?",
   "planning.confirm.holiday_description": "the current content will be cleared. you can regenerate this day later.",
@@ -65,7 +65,8 @@ export const planning: Record<keyof typeof fr, string> = {
   "planning.meteo.unavailable": "weather unavailable",
 
   "planning.theme_balance.title": "balance of themes",
-  "planning.theme_balance.activity_count": "planned activities: {{count}}",
+  "planning.theme_balance.activity_count_one": "{{count}} planned activity",
+  "planning.theme_balance.activity_count_other": "{{count}} planned activities",
   "planning.theme_balance.never": "never",
   "planning.theme_balance.never_tooltip": "no activity with this theme in the period.",
 

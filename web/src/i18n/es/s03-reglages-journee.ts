@@ -52,7 +52,7 @@ export const reglagesJournee: Record<keyof typeof fr, string> = {
   "reglages.horaires.plage.contenu.placeholder": "título de la canción, del cuento, etc.",
   "reglages.horaires.plage.protegee.label": "franja protegida",
   "reglages.horaires.plage.protegee.hint":
-    "el planificador no pondrá ninguna actividad en esta franja (útil para la comida, la siesta o la merienda).",
+    "un momento que conviene preservar (comida, siesta, merienda), marcado con un candado en la línea del día. la planificación solo coloca actividades en las franjas «actividad dirigida» y «actividad al aire libre».",
   "reglages.horaires.plage.btn.delete": "eliminar",
   "reglages.horaires.plage.btn.cancel": "cancelar",
   "reglages.horaires.plage.btn.save": "guardar",
@@ -78,13 +78,13 @@ export const reglagesJournee: Record<keyof typeof fr, string> = {
   "reglages.rituels.load_error": "no hemos podido cargar tus rituales.",
   "reglages.rituels.title": "mis rituales",
   "reglages.rituels.description":
-    "los pequeños gestos que se repiten cada día (canciones, lavado de manos, cuento…). se colocan en la planificación en momentos fijos.",
+    "los pequeños gestos que se repiten cada día (canciones, lavado de manos, cuento…), cada uno ligado a un momento fijo de la jornada. tenlos aquí, siempre a mano.",
   "reglages.rituels.add_btn": "añadir un ritual",
   "reglages.rituels.empty":
     "todavía no hay ningún ritual. añade, por ejemplo, «canción de los buenos días», «lavado de manos» o «cuento antes de la siesta».",
   "reglages.rituels.min_abbr": "min",
   "reglages.rituels.confirm_delete_title": "¿eliminar «{{nom}}»?",
-  "reglages.rituels.confirm_delete_description": "este ritual se quitará y ya no se propondrá en la planificación.",
+  "reglages.rituels.confirm_delete_description": "este ritual se quitará de tu lista. esta acción no se puede deshacer.",
   "reglages.rituels.confirm_delete_confirm": "sí, eliminar",
   "reglages.rituels.delete.success": "ritual eliminado.",
   "reglages.rituels.delete.error": "no se ha podido eliminar.",
@@ -98,6 +98,7 @@ export const reglagesJournee: Record<keyof typeof fr, string> = {
   "reglages.rituels.form.contenu_label": "contenido (opcional)",
   "reglages.rituels.form.contenu_placeholder": "letra, título, desarrollo…",
   "reglages.rituels.form.missing_nom": "falta el nombre del ritual.",
+  "reglages.rituels.form.duree_invalide": "la duración tiene que ser un número entero de minutos, entre {{min}} y {{max}}.",
   "reglages.rituels.form.updated_toast": "ritual modificado.",
   "reglages.rituels.form.created_toast": "ritual añadido.",
   "reglages.rituels.form.save_error": "no se ha podido guardar.",

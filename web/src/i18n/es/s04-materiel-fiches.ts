@@ -116,6 +116,7 @@ export const materielFiches: Record<keyof typeof fr, string> = {
   "materiel.saisons_lot.bilan_echecs_other":
     "{{count}} objetos no se han podido clasificar. vuelve a intentarlo más tarde.",
   "materiel.saisons_lot.fermer": "cerrar",
+  "materiel.lot.arreter": "parar después de este objeto",
 
   "materiel.filters.search.placeholder": "buscar un objeto por su nombre",
   "materiel.filters.all": "todos",

@@ -91,7 +91,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.liste.reactivation_erreur": "vaya, no se ha podido reactivar. ¿lo intentas de nuevo?",
   "enfants.liste.suppression_titre": "¿eliminar definitivamente a {{prenom}}?",
   "enfants.liste.suppression_description":
-    "la ficha y su historial se borrarán de este dispositivo. esta acción no se puede deshacer.",
+    "la ficha de {{prenom}}, sus informes del día y sus valoraciones se borrarán de este dispositivo. se quedan donde están: sus fotos del momento, el archivo de su foto y los PDF ya guardados en tu carpeta de guardado. si tu móvil está sincronizado, la ficha también desaparecerá de él en la próxima sincronización; las fotos que guarda por su lado no se borran. esta acción no se puede deshacer.",
   "enfants.liste.suppression_confirmer": "eliminar definitivamente",
   "enfants.liste.suppression_succes": "la ficha de {{prenom}} se ha eliminado.",
   "enfants.liste.suppression_erreur": "no se ha podido eliminar.",
@@ -139,7 +139,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.rapports.ouvrir": "abrir",
   "enfants.rapports.fichier_purge": "archivo eliminado",
   "enfants.rapports.fichier_purge_title":
-    "archivo eliminado al cabo de 12 meses — vuelve a generarlo para tener una versión actual",
+    "el PDF ya no está donde se guardó en la carpeta de guardado: se ha movido o eliminado. Grelune nunca borra estos archivos por su cuenta.",
   "enfants.rapports.open_erreur": "no se ha podido abrir el PDF. quizá se ha eliminado.",
 
   "enfants.preferences.chargement": "cargando las preferencias…",

@@ -39,7 +39,7 @@ export const planning: Record<keyof typeof fr, string> = {
 
   "planning.confirm.regenerate_title": "¿regenerar toda la planificación?",
   "planning.confirm.regenerate_description":
-    "los días futuros se sustituirán. los días pasados no cambian. la planificación anterior se guarda durante 7 días.",
+    "los días del {{debut}} al {{fin}} se sustituirán por una nueva planificación, festivos y cambios incluidos. los demás días no cambian.",
   "planning.confirm.regenerate_confirm": "sí, regenerar",
   "planning.confirm.holiday_title": "¿marcar como festivo?",
   "planning.confirm.holiday_description": "el contenido actual se borrará. podrás regenerar este día más tarde.",
@@ -65,7 +65,8 @@ export const planning: Record<keyof typeof fr, string> = {
   "planning.meteo.unavailable": "tiempo no disponible",
 
   "planning.theme_balance.title": "equilibrio de temas",
-  "planning.theme_balance.activity_count": "{{count}} actividad(es) planificada(s)",
+  "planning.theme_balance.activity_count_one": "{{count}} actividad planificada",
+  "planning.theme_balance.activity_count_other": "{{count}} actividades planificadas",
   "planning.theme_balance.never": "nunca",
   "planning.theme_balance.never_tooltip": "ninguna actividad de este tema en el período.",
 

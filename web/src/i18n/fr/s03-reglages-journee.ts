@@ -51,7 +51,7 @@ export const reglagesJournee = {
   "reglages.horaires.plage.contenu.placeholder": "titre de la comptine, du livre, etc.",
   "reglages.horaires.plage.protegee.label": "plage protégée",
   "reglages.horaires.plage.protegee.hint":
-    "le moteur de planning ne placera pas d'activité dans cette plage (utile pour repas, sieste, goûter).",
+    "un temps à préserver (repas, sieste, goûter), marqué d'un cadenas sur la ligne du temps. le planning ne place des activités que dans les plages « activité dirigée » et « activité extérieure ».",
   "reglages.horaires.plage.btn.delete": "supprimer",
   "reglages.horaires.plage.btn.cancel": "annuler",
   "reglages.horaires.plage.btn.save": "enregistrer",
@@ -77,13 +77,13 @@ export const reglagesJournee = {
   "reglages.rituels.load_error": "nous n'avons pas pu charger vos rituels.",
   "reglages.rituels.title": "mes rituels",
   "reglages.rituels.description":
-    "les petits gestes répétés du quotidien (comptines, lavage des mains, histoire…). ils se glissent dans le planning à des moments fixes.",
+    "les petits gestes répétés du quotidien (comptines, lavage des mains, histoire…), chacun rattaché à un moment fixe de la journée. gardez-les ici, sous la main.",
   "reglages.rituels.add_btn": "ajouter un rituel",
   "reglages.rituels.empty":
     "aucun rituel pour le moment. ajoutez par exemple « comptine du bonjour », « lavage des mains » ou « histoire avant la sieste ».",
   "reglages.rituels.min_abbr": "min",
   "reglages.rituels.confirm_delete_title": "supprimer « {{nom}} » ?",
-  "reglages.rituels.confirm_delete_description": "ce rituel sera retiré et ne sera plus proposé dans le planning.",
+  "reglages.rituels.confirm_delete_description": "ce rituel sera retiré de votre liste. cette action est irréversible.",
   "reglages.rituels.confirm_delete_confirm": "oui, supprimer",
   "reglages.rituels.delete.success": "rituel supprimé.",
   "reglages.rituels.delete.error": "la suppression n'a pas fonctionné.",
@@ -97,6 +97,7 @@ export const reglagesJournee = {
   "reglages.rituels.form.contenu_label": "contenu (optionnel)",
   "reglages.rituels.form.contenu_placeholder": "paroles, titre, déroulé…",
   "reglages.rituels.form.missing_nom": "il manque le nom du rituel.",
+  "reglages.rituels.form.duree_invalide": "la durée doit être un nombre entier de minutes, entre {{min}} et {{max}}.",
   "reglages.rituels.form.updated_toast": "rituel modifié.",
   "reglages.rituels.form.created_toast": "rituel ajouté.",
   "reglages.rituels.form.save_error": "l'enregistrement a échoué.",

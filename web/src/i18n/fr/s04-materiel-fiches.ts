@@ -115,6 +115,7 @@ export const materielFiches = {
   "materiel.saisons_lot.bilan_echecs_one": "{{count}} objet n'a pas abouti. réessayez plus tard.",
   "materiel.saisons_lot.bilan_echecs_other": "{{count}} objets n'ont pas abouti. réessayez plus tard.",
   "materiel.saisons_lot.fermer": "fermer",
+  "materiel.lot.arreter": "arrêter après cet objet",
 
   "materiel.filters.search.placeholder": "rechercher un objet par son nom",
   "materiel.filters.all": "tous",

@@ -92,7 +92,7 @@ export const enfants = {
   "enfants.liste.reactivation_erreur": "hmm, la réactivation n'a pas fonctionné. réessayez ?",
   "enfants.liste.suppression_titre": "supprimer définitivement {{prenom}} ?",
   "enfants.liste.suppression_description":
-    "la fiche et son historique seront effacés de cet appareil. cette action est irréversible.",
+    "la fiche de {{prenom}}, ses comptes-rendus du jour et ses notations seront effacés de cet appareil. restent en place : ses photos du moment, le fichier de sa photo et les PDF déjà enregistrés dans votre dossier d'enregistrement. si votre téléphone est synchronisé, la fiche en disparaîtra aussi à la prochaine synchronisation ; les photos qu'il garde de son côté n'y sont pas effacées. cette action est irréversible.",
   "enfants.liste.suppression_confirmer": "supprimer définitivement",
   "enfants.liste.suppression_succes": "{{prenom}} a été supprimé.",
   "enfants.liste.suppression_erreur": "la suppression a échoué.",
@@ -140,7 +140,7 @@ export const enfants = {
   "enfants.rapports.ouvrir": "ouvrir",
   "enfants.rapports.fichier_purge": "fichier purgé",
   "enfants.rapports.fichier_purge_title":
-    "fichier purgé après 12 mois — re-génère pour obtenir une version actuelle",
+    "le PDF n'est plus à son emplacement dans le dossier d'enregistrement : il a été déplacé ou supprimé. Grelune n'efface jamais ces fichiers de lui-même.",
   "enfants.rapports.open_erreur": "impossible d'ouvrir le PDF. il a peut-être été supprimé.",
 
   "enfants.preferences.chargement": "chargement des préférences…",

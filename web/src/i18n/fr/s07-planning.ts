@@ -38,7 +38,7 @@ export const planning = {
 
   "planning.confirm.regenerate_title": "régénérer tout le planning ?",
   "planning.confirm.regenerate_description":
-    "les jours futurs seront remplacés. les jours passés restent intacts. l'ancien planning est sauvegardé pendant 7 jours.",
+    "les jours du {{debut}} au {{fin}} seront remplacés par un nouveau planning, jours fériés et modifications compris. les autres jours ne changent pas.",
   "planning.confirm.regenerate_confirm": "oui, régénérer",
   "planning.confirm.holiday_title": "marquer comme férié ?",
   "planning.confirm.holiday_description": "le contenu actuel sera effacé. vous pourrez régénérer ce jour plus tard.",
@@ -64,7 +64,8 @@ export const planning = {
   "planning.meteo.unavailable": "météo non disponible",
 
   "planning.theme_balance.title": "équilibre des thèmes",
-  "planning.theme_balance.activity_count": "{{count}} activité planifiée",
+  "planning.theme_balance.activity_count_one": "{{count}} activité planifiée",
+  "planning.theme_balance.activity_count_other": "{{count}} activités planifiées",
   "planning.theme_balance.never": "jamais",
   "planning.theme_balance.never_tooltip": "aucune activité de ce thème sur la période.",
 

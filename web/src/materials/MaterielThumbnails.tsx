@@ -1,30 +1,37 @@
+import { useState } from "react";
 import { materielPourActivite, type ActivitePlanifiee } from "../catalogue/materielActivite";
 import type { MappingMateriel } from "../catalogue/types";
 import { useTranslation } from "../i18n";
-import type { Materiel } from "../materials/types";
 import { cn } from "../ui/cn";
 import { ImageMateriel } from "./ImageMateriel";
+import { MaterielFormModal } from "./MaterielFormModal";
+import type { Materiel } from "./types";
 
-export interface VignettesMaterielProps {
+export interface MaterielThumbnailsProps {
+  /** The planned activity: its id, its needed materials and what its plan matched. */
   activite: ActivitePlanifiee;
   materielDispo: readonly Materiel[];
   mappingMateriel: MappingMateriel;
   size?: number;
   max?: number;
   className?: string;
+  /** Awaited after a save or a deletion made from a thumbnail. */
+  onMaterielChanged?: () => void | Promise<void>;
 }
 
-// The materials an activity needs, as small pictures. Opening a material's form from here
-// comes with the materials library's own thumbnails, which take this place.
-export function VignettesMateriel({
+// The materials an activity needs, as small pictures; each one opens its material's form.
+export function MaterielThumbnails({
   activite,
   materielDispo,
   mappingMateriel,
   size = 36,
   max = 4,
   className,
-}: VignettesMaterielProps) {
+  onMaterielChanged,
+}: MaterielThumbnailsProps) {
   const { t } = useTranslation();
+  const [ouvert, setOuvert] = useState<Materiel | null>(null);
+  const [formOpen, setFormOpen] = useState(false);
   const materiels = materielPourActivite(activite, materielDispo, mappingMateriel);
   if (materiels.length === 0) return null;
   const montres = materiels.slice(0, max);
@@ -32,16 +39,22 @@ export function VignettesMateriel({
   return (
     <div className={cn("flex flex-wrap items-center gap-1.5", className)} data-testid="vignettes-materiel">
       {montres.map((m) => (
-        <span
+        <button
           key={m.id}
-          role="img"
+          type="button"
           title={t("aujourdhui.materiel.thumb.title", { nom: m.nom })}
           aria-label={t("aujourdhui.materiel.thumb.aria_label", { nom: m.nom })}
-          className="inline-flex overflow-hidden rounded-md border border-border"
+          className="inline-flex cursor-pointer overflow-hidden rounded-md border border-border transition hover:ring-2 hover:ring-primary"
           style={{ width: size, height: size }}
+          onClick={(e) => {
+            e.stopPropagation();
+            setOuvert(m);
+            setFormOpen(true);
+          }}
+          onKeyDown={(e) => e.stopPropagation()}
         >
           <ImageMateriel materiel={m} size={size} />
-        </span>
+        </button>
       ))}
       {reste.length > 0 && (
         <span
@@ -52,6 +65,17 @@ export function VignettesMateriel({
           +{reste.length}
         </span>
       )}
+      {/* Presses inside the dialog must not reach the card around the thumbnails either. */}
+      <div onClick={(e) => e.stopPropagation()} onKeyDown={(e) => e.stopPropagation()} className="contents">
+        <MaterielFormModal
+          open={formOpen}
+          onOpenChange={setFormOpen}
+          materiel={ouvert}
+          onSaved={async () => {
+            await onMaterielChanged?.();
+          }}
+        />
+      </div>
     </div>
   );
 }

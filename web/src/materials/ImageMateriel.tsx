@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { resolvePhotoSrc } from "../data/photos";
-import { ThemeAvatar } from "../materials/ThemeAvatar";
-import type { Materiel } from "../materials/types";
+import { ThemeAvatar } from "./ThemeAvatar";
+import type { Materiel } from "./types";
 import { cn } from "../ui/cn";
 
 /** The displayable address of a stored picture; null while it resolves or when there is none. */
@@ -14,7 +14,7 @@ export function usePhotoSrc(ref: string | null | undefined): string | null {
       (url) => {
         if (actif) setSrc(url);
       },
-      (erreur: unknown) => console.warn("[aujourdhui] photo introuvable :", erreur),
+      (erreur: unknown) => console.warn("[materiel] photo introuvable :", erreur),
     );
     return () => {
       actif = false;

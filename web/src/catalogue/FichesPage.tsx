@@ -1,0 +1,283 @@
+import { Grid2x2, Grid3x3, Search, Square, Star } from "lucide-react";
+import { useEffect, useMemo, useState, type ReactNode } from "react";
+import { ageEnMois } from "../children/ages";
+import { listEnfants } from "../children/enfants";
+import { getSettings, setSettings } from "../data/settings";
+import { useNouveautes } from "../data/nouveautes";
+import { useTranslation } from "../i18n";
+import { listMateriel } from "../materials/materiel";
+import { useThemesMaterielStore } from "../materials/stores";
+import { ThemeAvatar } from "../materials/ThemeAvatar";
+import type { Materiel } from "../materials/types";
+import { cn } from "../ui/cn";
+import { toast } from "../ui/toast";
+import { listActivites } from "./activites";
+import { PlanningActiviteDetailModal } from "./ActiviteDetailModal";
+import { choixDepuisFiche, filtreAgesActif, filtrerFiches, libelleAge, TRANCHES_AGE } from "./fiches";
+import { activityImageUrl } from "./images";
+import type { Activite } from "./types";
+
+// "les fiches d'activités": the whole catalogue as cards, searched and filtered, each opening
+// its sheet. It only reads.
+
+type Taille = "petites" | "moyennes" | "grandes";
+const TAILLES: readonly Taille[] = ["petites", "moyennes", "grandes"];
+const CLE_TAILLE = "ui.taille_images.fiches";
+const ICONES_TAILLE = { petites: Grid3x3, moyennes: Grid2x2, grandes: Square } as const;
+
+const GRILLES: Record<Taille, string> = {
+  petites: "grid-cols-3 sm:grid-cols-4 lg:grid-cols-6",
+  moyennes: "grid-cols-2 sm:grid-cols-3 lg:grid-cols-5",
+  grandes: "grid-cols-1 sm:grid-cols-2 lg:grid-cols-3",
+};
+
+/** The picture size of the page, remembered; an unknown or unreadable value gives "moyennes". */
+function useTaille(): [Taille, (t: Taille) => void] {
+  const [taille, setTaille] = useState<Taille>("moyennes");
+  useEffect(() => {
+    let actuel = true;
+    getSettings(CLE_TAILLE).then(
+      (v) => actuel && setTaille(TAILLES.includes(v as Taille) ? (v as Taille) : "moyennes"),
+      () => undefined,
+    );
+    return () => {
+      actuel = false;
+    };
+  }, []);
+  return [
+    taille,
+    (suivante) => {
+      setTaille(suivante);
+      setSettings(CLE_TAILLE, suivante).catch(() => undefined);
+    },
+  ];
+}
+
+function Puce({ actif, onClick, couleur, children, testId }: { actif: boolean; onClick: () => void; couleur?: string; children: ReactNode; testId?: string }) {
+  return (
+    <button
+      type="button"
+      aria-pressed={actif}
+      data-testid={testId}
+      onClick={onClick}
+      className={cn(
+        "inline-flex cursor-pointer items-center gap-2 rounded-full border-2 px-3 py-1 text-sm font-semibold transition focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring",
+        actif ? "border-primary bg-primary text-primary-foreground" : "border-border bg-card hover:border-primary",
+      )}
+    >
+      {couleur && <span aria-hidden="true" className="size-2.5 rounded-full" style={{ backgroundColor: couleur }} />}
+      {children}
+    </button>
+  );
+}
+
+export function FichesPage() {
+  const { t, i18n } = useTranslation();
+  const nouveautes = useNouveautes();
+  const themes = useThemesMaterielStore((s) => s.themes);
+  const [activites, setActivites] = useState<Activite[]>([]);
+  const [ages, setAges] = useState<number[]>([]);
+  const [materiel, setMateriel] = useState<Materiel[]>([]);
+  const [chargement, setChargement] = useState(true);
+  const [recherche, setRecherche] = useState("");
+  const [mesLoups, setMesLoups] = useState(true);
+  const [tranches, setTranches] = useState<string[]>([]);
+  const [themesChoisis, setThemesChoisis] = useState<string[]>([]);
+  const [nouvellesSeulement, setNouvellesSeulement] = useState(false);
+  const [taille, setTaille] = useTaille();
+  const [ouverte, setOuverte] = useState<Activite | null>(null);
+  const [dialogueOuvert, setDialogueOuvert] = useState(false);
+
+  useEffect(() => {
+    let actuel = true;
+    Promise.all([listActivites(), listEnfants(), listMateriel()])
+      .then(([lues, enfants, inventaire]) => {
+        if (!actuel) return;
+        setActivites(lues);
+        setAges(enfants.flatMap((e) => ageEnMois(e.date_naissance) ?? []));
+        setMateriel(inventaire);
+      })
+      .catch((erreur: unknown) => {
+        console.error("[FichesPage] chargement impossible :", erreur);
+        toast.error(t("fiches.page.erreur"));
+      })
+      .finally(() => actuel && setChargement(false));
+    return () => {
+      actuel = false;
+    };
+  }, [t, i18n.language]);
+
+  const filtres = { recherche, ages, mesLoups, tranches, themes: themesChoisis, nouvellesSeulement, estNouvelle: nouveautes.estNouvelle };
+  const resultats = useMemo(() => filtrerFiches(activites, filtres), [activites, recherche, ages, mesLoups, tranches, themesChoisis, nouvellesSeulement, nouveautes.enCours]); // eslint-disable-line react-hooks/exhaustive-deps
+  const nbNouvelles = activites.filter((a) => nouveautes.estNouvelle(a.id)).length;
+  const nbNouvellesResultats = resultats.filter((a) => nouveautes.estNouvelle(a.id)).length;
+  const basculer = (liste: string[], valeur: string) => (liste.includes(valeur) ? liste.filter((v) => v !== valeur) : [...liste, valeur]);
+  const compacte = taille === "petites";
+  const themeDe = (id: string) => themes.find((th) => th.id === id);
+  const libelleTheme = (id: string) => (i18n.exists(`themes.${id}`) ? t(`themes.${id}`) : (themeDe(id)?.label ?? id));
+  const ageMin = Math.min(...ages);
+  const ageMax = Math.max(...ages);
+
+  return (
+    <div className="flex flex-col gap-5" data-testid="fiches-page">
+      <header className="flex flex-col gap-1">
+        <h1 className="text-3xl text-primary">{t("fiches.page.title")}</h1>
+        <p className="text-muted-foreground" data-testid="fiches-compte">
+          {chargement
+            ? t("fiches.page.chargement")
+            : t("fiches.page.compte", { count: activites.length }) +
+              (nbNouvelles > 0 ? `, ${t("fiches.page.dont_nouvelles", { count: nbNouvelles })}` : "")}
+        </p>
+      </header>
+
+      <div className="relative">
+        <Search aria-hidden="true" className="pointer-events-none absolute top-1/2 left-3 size-4 -translate-y-1/2 text-muted-foreground" />
+        <input
+          type="search"
+          data-testid="fiches-recherche"
+          value={recherche}
+          aria-label={t("fiches.filtres.recherche")}
+          placeholder={t("fiches.filtres.recherche")}
+          onChange={(e) => setRecherche(e.target.value)}
+          className="h-11 w-full rounded-input border border-input bg-background pr-3 pl-9 focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring"
+        />
+      </div>
+
+      <div className="flex flex-wrap gap-2">
+        {ages.length > 0 && (
+          <Puce actif={mesLoups} onClick={() => setMesLoups(!mesLoups)} testId="fiches-mes-loups">
+            {ageMin === ageMax
+              ? t("fiches.filtres.mes_loups_un_age", { age: ageMin })
+              : t("fiches.filtres.mes_loups", { min: ageMin, max: ageMax })}
+          </Puce>
+        )}
+        {TRANCHES_AGE.map((tranche) => (
+          <Puce
+            key={tranche.cle}
+            actif={tranches.includes(tranche.cle)}
+            testId={`fiches-tranche-${tranche.cle}`}
+            onClick={() => setTranches(basculer(tranches, tranche.cle))}
+          >
+            {t(`fiches.filtres.tranche.${tranche.cle}`)}
+          </Puce>
+        ))}
+        {nbNouvelles > 0 && (
+          <Puce actif={nouvellesSeulement} onClick={() => setNouvellesSeulement(!nouvellesSeulement)} testId="fiches-nouvelles">
+            <Star aria-hidden="true" className="size-4" />
+            {t("fiches.filtres.nouvelles")}
+          </Puce>
+        )}
+      </div>
+      <div className="flex flex-wrap gap-2">
+        {themes.map((theme) => (
+          <Puce
+            key={theme.id}
+            actif={themesChoisis.includes(theme.id)}
+            couleur={theme.color}
+            testId={`fiches-theme-${theme.id}`}
+            onClick={() => setThemesChoisis(basculer(themesChoisis, theme.id))}
+          >
+            {libelleTheme(theme.id)}
+          </Puce>
+        ))}
+      </div>
+
+      <div className="flex flex-wrap items-center justify-between gap-3">
+        <p className="font-semibold" data-testid="fiches-resultat">
+          {t(filtreAgesActif(filtres) ? "fiches.page.resultat_loups" : "fiches.page.resultat", { count: resultats.length }) +
+            (nbNouvellesResultats > 0 ? `, ${t("fiches.page.dont_nouvelles", { count: nbNouvellesResultats })}` : "")}
+        </p>
+        <div className="flex items-center gap-2 text-sm">
+          <span className="text-muted-foreground">{t("materiel.taille_images.label")}</span>
+          <div role="radiogroup" aria-label={t("materiel.taille_images.label")} className="inline-flex rounded-full border-2 border-border p-0.5">
+            {TAILLES.map((valeur) => {
+              const Icone = ICONES_TAILLE[valeur];
+              return (
+                <button
+                  key={valeur}
+                  type="button"
+                  role="radio"
+                  aria-checked={taille === valeur}
+                  onClick={() => setTaille(valeur)}
+                  className={cn(
+                    "inline-flex cursor-pointer items-center gap-1.5 rounded-full px-3 py-1 font-semibold transition",
+                    taille === valeur ? "bg-primary text-primary-foreground" : "text-muted-foreground hover:bg-muted",
+                  )}
+                >
+                  <Icone aria-hidden="true" className="size-4" />
+                  {t(`materiel.taille_images.${valeur}`)}
+                </button>
+              );
+            })}
+          </div>
+        </div>
+      </div>
+
+      {!chargement && resultats.length === 0 ? (
+        <p className="rounded-block border-2 border-dashed border-border p-8 text-center text-muted-foreground" data-testid="fiches-aucune">
+          {t("fiches.page.aucune")}
+        </p>
+      ) : (
+        <div className={cn("grid gap-3", GRILLES[taille])} data-testid="fiches-grille">
+          {resultats.map((activite) => {
+            const image = activityImageUrl(activite.id);
+            const nouvelle = nouveautes.estNouvelle(activite.id);
+            const age = libelleAge(activite.age_min_mois, activite.age_max_mois);
+            const theme = themeDe(activite.theme_principal);
+            return (
+              <button
+                key={activite.id}
+                type="button"
+                data-testid="fiche-carte"
+                data-id={activite.id}
+                onClick={() => {
+                  setOuverte(activite);
+                  setDialogueOuvert(true);
+                }}
+                className="group flex cursor-pointer flex-col overflow-hidden rounded-block border border-border bg-card text-left shadow-soft transition hover:shadow-lift focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring"
+              >
+                <span className="relative block aspect-[3/2] overflow-hidden bg-muted">
+                  {image ? (
+                    <img src={image} alt="" loading="lazy" className="size-full object-cover transition-transform group-hover:scale-105" />
+                  ) : (
+                    <ThemeAvatar themeId={activite.theme_principal} className="size-full" rounded="md" />
+                  )}
+                  {(nouvelle || activite.fete_id) && (
+                    <span
+                      className={cn(
+                        "absolute top-2 left-2 rounded-full px-2 py-0.5 text-xs font-bold",
+                        nouvelle ? "bg-accent text-accent-foreground" : "bg-success text-success-foreground",
+                      )}
+                    >
+                      {nouvelle ? t("fiches.carte.nouvelle") : t("fiches.carte.fete")}
+                    </span>
+                  )}
+                </span>
+                <span className={cn("flex flex-col gap-1.5", compacte ? "p-2" : "p-3")}>
+                  <span className={cn("line-clamp-2 font-bold", compacte ? "text-sm" : "text-base")} data-testid="fiche-titre">
+                    {activite.titre}
+                  </span>
+                  <span className="self-start rounded-full bg-secondary px-2 py-0.5 text-xs">{t(age.cle, { min: age.min, max: age.max })}</span>
+                  {!compacte && (
+                    <span className="flex items-center gap-1.5 text-xs text-muted-foreground">
+                      <span aria-hidden="true" className="size-2 rounded-full" style={{ backgroundColor: theme?.color ?? "#888888" }} />
+                      {i18n.exists(`themes.${activite.theme_principal}`) ? t(`themes.${activite.theme_principal}`) : activite.theme_principal}
+                    </span>
+                  )}
+                </span>
+              </button>
+            );
+          })}
+        </div>
+      )}
+
+      <PlanningActiviteDetailModal
+        open={dialogueOuvert && ouverte !== null}
+        onOpenChange={setDialogueOuvert}
+        choix={ouverte ? choixDepuisFiche(ouverte) : null}
+        activiteCatalogue={ouverte}
+        materielDispo={materiel}
+      />
+    </div>
+  );
+}

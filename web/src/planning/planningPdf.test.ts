@@ -1,0 +1,100 @@
+import { execFileSync } from "node:child_process";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { describe, expect, it } from "vitest";
+import { addDays, toDateKey } from "../data/dates";
+import { translateKey } from "../i18n";
+import type { PlagePlanifiee } from "./modele";
+import { exportPlanningPdf, groupesDeJours, lignesDuGroupe, nomFichierPlanning } from "./planningPdf";
+import type { PlanningEnregistre } from "./planningStore";
+
+const plage = (heureDebut: string, type: PlagePlanifiee["type"], titre?: string): PlagePlanifiee => ({
+  plageHoraireId: Number(heureDebut.replace(":", "")),
+  heureDebut,
+  heureFin: heureDebut,
+  type,
+  nom: "",
+  ...(titre
+    ? { activite: { activiteId: "A", titre, themes: ["creatif"], enfantsConcernes: [], duree: 30, materielRequis: [], raisonsDuChoix: [] } }
+    : {}),
+});
+
+const JOURNEE = [plage("12:00", "repas"), plage("09:30", "activite_dirigee", "Pâte à sel"), plage("13:00", "sieste")];
+
+function quinzeJours(): PlanningEnregistre[] {
+  const lundi = new Date(2026, 2, 16);
+  return Array.from({ length: 15 }, (_, i) => {
+    const date = toDateKey(addDays(lundi, i));
+    // Wednesday the 18th is a holiday.
+    const plages = i === 2 ? [] : JOURNEE;
+    return { id: i + 1, date, profil_id: 1, jour: { date, plages }, date_generation: "x" };
+  });
+}
+
+describe("the planning print", () => {
+  it("cuts the stored days in fives, whatever the calendar weeks", () => {
+    const groupes = groupesDeJours(quinzeJours());
+    expect(groupes.map((g) => [g[0]!.date, g.at(-1)!.date])).toEqual([
+      ["2026-03-16", "2026-03-20"],
+      ["2026-03-21", "2026-03-25"],
+      ["2026-03-26", "2026-03-30"],
+    ]);
+  });
+
+  it.each<[string, PlagePlanifiee[][], string[][]]>([
+    [
+      "a holiday gives a column of dashes; an empty slot its type",
+      [JOURNEE, []],
+      [
+        ["9h30 · activité dirigée", "Pâte à sel", "—"],
+        ["12h00 · repas", "repas", "—"],
+        ["13h00 · sieste", "sieste", "—"],
+      ],
+    ],
+    [
+      "a slot only one day has gets its row, with a dash for the other",
+      [[plage("09:00", "accueil")], [plage("09:00", "accueil"), plage("14:00", "activite_dirigee", "Ballon")]],
+      [
+        ["9h00 · accueil", "accueil", "accueil"],
+        ["14h00 · activité dirigée", "—", "Ballon"],
+      ],
+    ],
+    [
+      "two types at one time keep their first-seen order",
+      [[plage("10:00", "rituel"), plage("10:00", "jeu_libre")]],
+      [
+        ["10h00 · rituel", "rituel"],
+        ["10h00 · jeu libre", "jeu libre"],
+      ],
+    ],
+  ])("rows: %s", (_nom, jours, attendu) => {
+    expect(lignesDuGroupe(jours)).toEqual(attendu);
+  });
+
+  it("names the file after the day of printing", () => {
+    expect(nomFichierPlanning(new Date(2026, 2, 5), false)).toBe("planning-2026-03-05.pdf");
+    expect(nomFichierPlanning(new Date(2026, 2, 5), true)).toBe("planning.pdf");
+  });
+
+  it("draws 15 stored days from a Monday on three pages, and nothing to print on one", async () => {
+    const t = (cle: string, v?: Record<string, unknown>) => translateKey(cle, v);
+    const { doc, fichier } = await exportPlanningPdf(quinzeJours(), "Sophie Martin", t, new Date(2026, 2, 14));
+    expect(doc.getNumberOfPages()).toBe(3);
+    expect(fichier).toBe("planning-2026-03-14.pdf");
+    expect(doc.output()).toContain("Sophie Martin");
+    const vide = await exportPlanningPdf([], "", t, new Date(2026, 2, 14));
+    expect(vide.doc.getNumberOfPages()).toBe(1);
+    expect(vide.fichier).toBe("planning.pdf");
+
+    // Kept for a look: turned into pictures when the converter is there.
+    const dossier = resolve(__dirname, "../../../artifacts/pdf");
+    mkdirSync(dossier, { recursive: true });
+    const chemin = join(dossier, "planning-15-jours.pdf");
+    writeFileSync(chemin, new Uint8Array(doc.output("arraybuffer")));
+    try {
+      execFileSync("pdftoppm", ["-png", "-r", "60", chemin, join(dossier, "planning-15-jours")]);
+    } catch {
+      // no converter on this machine
+    }
+  });
+});

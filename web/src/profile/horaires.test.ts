@@ -1,0 +1,31 @@
+import { describe, expect, it } from "vitest";
+import { verifierPlage } from "./PlageFormModal";
+import { positionPlage } from "./PlageTimeline";
+
+describe("the schedule timeline", () => {
+  it.each([
+    ["09:00", "09:10", { top: 180, height: 24, compact: true }],
+    ["09:00", "09:43", { top: 180, height: 43, compact: true }],
+    ["09:00", "09:44", { top: 180, height: 44, compact: false }],
+    ["09:00", "10:00", { top: 180, height: 60, compact: false }],
+    ["07:30", "08:00", { top: 90, height: 30, compact: true }],
+    ["05:00", "06:30", { top: -60, height: 90, compact: false }],
+    ["10:00", "09:00", { top: 240, height: 24, compact: true }],
+  ])("draws %s–%s at %j", (heure_debut, heure_fin, attendu) => {
+    expect(positionPlage({ heure_debut, heure_fin })).toEqual(attendu);
+  });
+});
+
+describe("the slot form's checks, in order", () => {
+  it.each([
+    [" ", "10:00", "10:00", "reglages.horaires.plage.validate.nom.required"],
+    ["", "10:00", "09:00", "reglages.horaires.plage.validate.nom.required"],
+    ["goûter", "10:00", "10:00", "reglages.horaires.plage.validate.fin.invalid"],
+    ["goûter", "10:00", "09:59", "reglages.horaires.plage.validate.fin.invalid"],
+    ["goûter", "", "", "reglages.horaires.plage.validate.fin.invalid"],
+    ["goûter", "10:00", "10:04", "reglages.horaires.plage.validate.duree.min"],
+    ["goûter", "10:00", "10:05", null],
+  ])("%j from %s to %s gives %s", (nom, heure_debut, heure_fin, attendu) => {
+    expect(verifierPlage({ nom, heure_debut, heure_fin })).toBe(attendu);
+  });
+});
