@@ -1,6 +1,6 @@
 import "./ui/fonts";
 import "./ui/styles.css";
-import { i18n, loadLanguageTable } from "./i18n";
+import { i18n, loadLanguageTable, loadPhoneTexts } from "./i18n";
 import "./app/features";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
@@ -24,6 +24,7 @@ async function start() {
       <App />
     </StrictMode>,
   );
+  setTimeout(() => void loadPhoneTexts().catch(() => {}), 3000);
 }
 
 void start();

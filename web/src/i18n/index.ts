@@ -1,6 +1,19 @@
 import i18next, { type i18n as I18n, type Resource, type TOptions } from "i18next";
 import { initReactI18next } from "react-i18next";
-import { fr, type StringTable } from "./fr";
+import type { StringTable } from "./fr";
+import { appCommon } from "./fr/s01-app-common";
+import { aujourdhui } from "./fr/s02-aujourdhui";
+import { reglages } from "./fr/s03-reglages";
+import { materielFiches } from "./fr/s04-materiel-fiches";
+import { materielCategories } from "./fr/s05-materiel-categories";
+import { enfants } from "./fr/s06-enfants";
+import { planning } from "./fr/s07-planning";
+import { aide } from "./fr/s08-aide";
+import { nav } from "./fr/s10-nav";
+import { wizard } from "./fr/s11-wizard";
+import { themes } from "./fr/s12-themes";
+import { pdf } from "./fr/s13-pdf";
+import { calendrier } from "./fr/s14-calendrier";
 import {
   baseLanguage,
   chooseLanguage,
@@ -19,7 +32,26 @@ export type { TranslationKey } from "./fr";
 
 // French, the reference and the fallback, is part of the main script; each other table is a
 // script of its own, fetched when its language is chosen (at start or in the profile section).
-export const I18N_RESOURCES: Resource = { fr: { translation: fr } };
+// The phone application's French texts (section 9) join later too: the desktop never shows them.
+export const I18N_RESOURCES: Resource = {
+  fr: {
+    translation: {
+      ...appCommon,
+      ...aujourdhui,
+      ...reglages,
+      ...materielFiches,
+      ...materielCategories,
+      ...enfants,
+      ...planning,
+      ...aide,
+      ...nav,
+      ...wizard,
+      ...themes,
+      ...pdf,
+      ...calendrier,
+    },
+  },
+};
 
 const TABLE_LOADERS: Record<Exclude<Langue, "fr">, () => Promise<StringTable>> = {
   en: () => import("./en").then((m) => m.en),
@@ -63,6 +95,12 @@ export function startLanguage(): string {
 export const i18n = createI18n(I18N_RESOURCES, startLanguage(), true);
 
 const loading = new Map<string, Promise<void>>();
+
+/** Adds the phone application's French texts, kept out of the start. */
+export async function loadPhoneTexts(): Promise<void> {
+  const { pwa } = await import("./fr/s09-pwa");
+  i18n.addResources("fr", "translation", pwa);
+}
 
 /**
  * Registers the table of `language` (a code, possibly with a region) when it is not there yet.
