@@ -36,11 +36,18 @@ async function startXvfb() {
 }
 
 // One measured start: first content and settled, in ms since the process started.
-function measure(display, program, dir) {
-  const text = execFileSync(firstPaint, [display, ...program], { env: homeEnv(dir), encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+// A run that shows nothing (the sampler gives up) is tried again, twice at most.
+function measure(display, program, dir, tries = 3) {
+  let text = '';
+  try {
+    text = execFileSync(firstPaint, [display, ...program], { env: homeEnv(dir), encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  } catch (e) {
+    text = String(e.stdout ?? '');
+  }
   const m = /first_paint_ms=(-?\d+) settled_ms=(-?\d+)/.exec(text);
-  if (!m || Number(m[1]) < 0) throw new Error(`${program[0]} showed nothing`);
-  return { first: Number(m[1]), settled: Number(m[2]) };
+  if (m && Number(m[1]) >= 0) return { first: Number(m[1]), settled: Number(m[2]) };
+  if (tries > 1) return measure(display, program, dir, tries - 1);
+  throw new Error(`${program[0]} showed nothing on ${display}`);
 }
 
 function tree(pid) {
