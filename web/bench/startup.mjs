@@ -38,7 +38,7 @@ async function startXvfb() {
 // One measured start: first content and settled, in ms since the process started.
 // A run that shows nothing (the sampler gives up) is tried again, twice at most.
 function measure(display, program, dir, tries = 3) {
-  let text = '';
+  let text;
   try {
     text = execFileSync(firstPaint, [display, ...program], { env: homeEnv(dir), encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
   } catch (e) {
@@ -90,7 +90,9 @@ const dirFor = (name) => mkdtempSync(join(root, `${name}-`));
 
 const { xvfb, display } = await startXvfb();
 try {
-  const programs = { app: [appBinary], bare: [bareBinary, '6'] };
+  // The bare window stays open long after its screen (it closes by itself otherwise, which
+  // the sampler would take for a change of the screen).
+  const programs = { app: [appBinary], bare: [bareBinary, '60'] };
   const results = { first: { app: [], bare: [] }, warm: { app: [], bare: [] } };
 
   // Warm folders: used once; the application's wizard is then marked done.
@@ -123,7 +125,7 @@ try {
   line('warm start, today screen still', 'warm', 'settled');
 
   const appMem = await memory(display, programs.app, warm.app);
-  const bareMem = await memory(display, [bareBinary, '20'], warm.bare);
+  const bareMem = await memory(display, programs.bare, warm.bare);
   const total = (m) => m.host + m.web;
   const mib = (m) => `host ${m.host.toFixed(0)} MiB + web ${m.web.toFixed(0)} MiB = ${total(m).toFixed(0)} MiB`;
   console.log(`memory, today screen: application ${mib(appMem)}; bare window ${mib(bareMem)}; ratio ${(total(appMem) / total(bareMem)).toFixed(2)}`);
