@@ -57,7 +57,8 @@ export class App {
    */
   static async start({ home = makeHome(), env = {}, language, firstRun = false } = {}) {
     const port = await freePort();
-    const childEnv = { ...process.env, ...trustEnv(), ...home, ...env };
+    // Software GL under Xvfb was seen to crash the web process now and then; paint on the CPU.
+    const childEnv = { WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', ...process.env, ...trustEnv(), ...home, ...env };
     if (language) Object.assign(childEnv, { LANG: language, LANGUAGE: language, LC_ALL: language });
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
     let stderr = '';

@@ -1,4 +1,6 @@
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
+import { join } from 'node:path';
 
 import { App } from '../driver.mjs';
 
@@ -66,6 +68,7 @@ e2eTest('children: create in two steps, edit on the record, archive, find in the
     await app.waitFor(async () => (await app.text('[data-testid="fiche-presence"]')) === 'présent lundi, mardi, mercredi (matin), jeudi et vendredi', {
       what: 'the presence sentence',
     });
+    await app.screenshot('enfants-fiche-haut');
     await app.type('[data-testid="fiche-allergies"]', 'arachide, kiwi');
     await blur(app);
     await app.type('[data-testid="fiche-duree-sieste"]', '90');
@@ -109,6 +112,51 @@ e2eTest('children: create in two steps, edit on the record, archive, find in the
     await app.waitForToast('Léo a été supprimé.');
     assert.equal((await app.sql('SELECT COUNT(*) AS n FROM enfants'))[0].n, 0);
     await waitText(app, "vous n'avez pas encore ajouté d'enfant");
+  } finally {
+    await app.close();
+  }
+});
+
+/** Chooses a small real picture (drawn in the page) in a file field. */
+const chooseImage = (app, css, colour) =>
+  app.cmd('POST', '/execute/async', {
+    script: `const [css, colour, done] = arguments;
+      const canvas = document.createElement('canvas');
+      canvas.width = 40; canvas.height = 40;
+      const ctx = canvas.getContext('2d'); ctx.fillStyle = colour; ctx.fillRect(0, 0, 40, 40);
+      canvas.toBlob((blob) => {
+        const dt = new DataTransfer();
+        dt.items.add(new File([blob], 'photo.jpg', { type: 'image/jpeg' }));
+        const input = document.querySelector(css);
+        input.files = dt.files;
+        input.dispatchEvent(new Event('change', { bubbles: true }));
+        done(true);
+      }, 'image/jpeg');`,
+    args: [css, colour],
+  });
+
+e2eTest('a new photo that cannot be saved leaves the record on its old picture, whose file stays', async () => {
+  const app = await App.start({ language: 'fr_FR.UTF-8' });
+  try {
+    await app.sql(`INSERT INTO enfants (prenom, date_creation, jours_presence_json) VALUES ('Jade', '2026-01-05T08:00:00.000Z', '["lundi"]')`);
+    const [{ id }] = await app.sql('SELECT id FROM enfants');
+    await app.navigate(`app://localhost/enfants/${id}`);
+    await app.waitForElement('[data-testid="fiche-photo"]');
+    await chooseImage(app, '[data-testid="fiche-photo"]', '#e97c49');
+    await app.waitForToast('photo mise à jour.');
+    const [{ photo_path: ancienne }] = await app.sql('SELECT photo_path FROM enfants');
+    assert.match(ancienne, /^photos\/.+\.jpg$/);
+    const photos = () => readdirSync(join(app.home.dataDir, 'photos')).map((f) => `photos/${f}`);
+    assert.deepEqual(photos(), [ancienne]);
+
+    // The next save fails: the record keeps its picture, the old file stays, the new one goes.
+    await app.sql(
+      "CREATE TRIGGER refuser_photo BEFORE UPDATE OF photo_path ON enfants BEGIN SELECT RAISE(ABORT, 'disque plein'); END",
+    );
+    await chooseImage(app, '[data-testid="fiche-photo"]', '#2e5a8a');
+    await app.waitForToast("impossible d'importer cette photo. réessayez ?");
+    assert.deepEqual(await app.sql('SELECT photo_path FROM enfants'), [{ photo_path: ancienne }]);
+    await app.waitFor(() => photos().length === 1 && photos()[0] === ancienne, { what: 'only the old file left' });
   } finally {
     await app.close();
   }

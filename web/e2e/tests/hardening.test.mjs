@@ -58,3 +58,33 @@ e2eTest('a damaged database file shows how to put a copy back, and the file is l
   }
   assert.deepEqual(readFileSync(file), damaged);
 });
+
+e2eTest('closing the window with writes in flight loses no acknowledged write, and the next start opens', async () => {
+  const home = makeHome();
+  let app = await App.start({ home });
+  let acknowledged;
+  try {
+    await app.waitForElement('nav[aria-label]');
+    acknowledged = await app.cmd('POST', '/execute/async', {
+      script: `const done = arguments[0];
+        window.__acked = 0;
+        for (let i = 0; i < 400; i++) {
+          const args = { db: 'sqlite:grelune.db', query: "INSERT INTO settings (key, value) VALUES ($1, 'x')", values: ['shut-' + i] };
+          window.webkit.messageHandlers.grelune.postMessage(JSON.stringify({ cmd: 'plugin:sql|execute', args }))
+            .then((r) => { if (JSON.parse(r).ok) window.__acked++; });
+        }
+        const wait = () => (window.__acked >= 20 ? done(window.__acked) : setTimeout(wait, 5));
+        wait();`,
+      args: [],
+    });
+  } finally {
+    await app.close();
+  }
+  app = await App.start({ home });
+  try {
+    const rows = await app.sql("SELECT COUNT(*) AS n FROM settings WHERE key LIKE 'shut-%'");
+    assert.ok(rows[0].n >= acknowledged, `${rows[0].n} rows, ${acknowledged} acknowledged`);
+  } finally {
+    await app.close();
+  }
+});

@@ -1,10 +1,12 @@
 import assert from 'node:assert/strict';
 
 import { App } from '../driver.mjs';
+import { chatAnswer, startFakeAiProxy } from '../fakeAiProxy.mjs';
 
 // The planning page in the real window: generate 15 days, then 30 (timed next to the engine),
 // regenerate one day, mark a holiday, duplicate a day, pick an activity by hand, reload and find
-// it all; print the period into the plannings folder. No address: no weather request.
+// it all; personalise a day against the fake AI proxy; print the period into the plannings folder.
+// No address: no weather request.
 const DB = 'sqlite:grelune.db';
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
@@ -80,7 +82,14 @@ function confirmAndMeasure(app) {
 }
 const ms = (v) => (typeof v === 'number' ? `${v.toFixed(1)} ms` : 'n/a');
 
+/** Instructions for every activity id the request names, as the model would give them. */
+function personalised(request) {
+  const ids = [...new Set(request.body.match(/ACT[S]?\d+/g) ?? [])];
+  return chatAnswer({ consignes: ids.map((id) => ({ id, consigne: `Pour Léa et Tom : ${id} en petits pas.` })) });
+}
+
 e2eTest('the childminder plans weeks ahead, edits days by hand, finds it all after a reload, and prints it', async () => {
+  const proxy = await startFakeAiProxy({ respond: personalised });
   const app = await App.start({ language: 'fr_FR.UTF-8' });
   try {
     await app.waitForElement('nav[aria-label]');
@@ -137,6 +146,17 @@ e2eTest('the childminder plans weeks ahead, edits days by hand, finds it all aft
     await app.screenshot('planning-day-fr');
     await app.click('[data-testid="jour-enregistrer"]');
     await app.waitFor(async () => (await storedPlages(app, lundi))?.some((p) => p.activite?.titre === picked && p.activite.raisonsDuChoix[0] === 'choix manuel'), { what: 'the hand-picked activity stored' });
+    await app.waitFor(async () => (await app.exec('return document.querySelectorAll(\'[role="dialog"]\').length')) === 0, { what: 'the day saved and closed' });
+
+    // The same Monday personalised by the AI, then saved.
+    await app.click(`[data-testid="planning-jour"][data-date="${key(lundi)}"]`);
+    await app.click('[data-testid="jour-personnaliser"]');
+    await app.waitForElement('[data-testid="jour-consigne"]');
+    assert.equal(proxy.requests.length, 1);
+    assert.equal(proxy.requests[0].path, '/api/ai');
+    await app.screenshot('planning-personalised-fr');
+    await app.click('[data-testid="jour-enregistrer"]');
+    await app.waitFor(async () => (await storedPlages(app, lundi))?.some((p) => p.activite?.consignePersonnalisee?.startsWith('Pour Léa et Tom')), { what: 'the instructions stored' });
 
     // Everything is there again after a reload.
     await app.navigate('app://localhost/planning');
@@ -145,6 +165,7 @@ e2eTest('the childminder plans weeks ahead, edits days by hand, finds it all aft
     assert.equal(await dayState(app, vendredi), 'ferie');
     await app.click(`[data-testid="planning-jour"][data-date="${key(lundi)}"]`);
     await app.waitFor(async () => (await app.exec('return [...document.querySelectorAll(\'[data-testid="jour-plage-titre"]\')].map((e) => e.textContent)')).includes(picked), { what: 'the picked activity after the reload' });
+    assert.ok((await app.exec('return document.querySelectorAll(\'[data-testid="jour-consigne"]\').length')) > 0, 'the instructions after the reload');
     await app.cmd('POST', '/actions', { actions: [{ type: 'key', id: 'kb', actions: [{ type: 'keyDown', value: '\uE00C' }, { type: 'keyUp', value: '\uE00C' }] }] });
     await app.waitFor(async () => (await app.exec('return document.querySelectorAll(\'[role="dialog"]\').length')) === 0, { what: 'the day closed' });
     await app.screenshot('planning-30-fr');
@@ -155,5 +176,6 @@ e2eTest('the childminder plans weeks ahead, edits days by hand, finds it all aft
     assert.match(toast, /plannings/);
   } finally {
     await app.close();
+    await proxy.close();
   }
 }, { timeout: 240_000 });

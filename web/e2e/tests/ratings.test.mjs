@@ -67,7 +67,8 @@ e2eTest('the childminder rates an activity, writes a word, finds both after a re
     await reload(app);
     await app.waitForElement('[data-testid="aujourdhui-pret"]');
     await app.waitFor(async () => (await app.exec('return document.querySelector(arguments[0])?.dataset.value', pastilleOfLea)) === 'LOVED', { what: 'the rating read again' });
-    assert.equal(await app.exec('return document.querySelector(arguments[0]).value', `${FIRST_CARD} textarea[aria-label*="Léa"]`), 'a beaucoup ri');
+    // The word's editor opens once the reloaded word reaches it.
+    await app.waitFor(async () => (await app.exec('return document.querySelector(arguments[0])?.value', `${FIRST_CARD} textarea[aria-label*="Léa"]`)) === 'a beaucoup ri', { what: 'the word read again' });
     assert.equal(await app.exec('return document.querySelector(arguments[0]).getAttribute("aria-label")', pastilleOfLea), 'noter Léa, actuellement adoré');
 
     // The sheet, from the card's "détails" button.
@@ -91,6 +92,24 @@ e2eTest('the childminder rates an activity, writes a word, finds both after a re
     await press(app, ESCAPE);
     await app.waitFor(async () => (await dialogs(app)) === 0, { what: 'the sheet closed again' });
     await app.waitFor(() => app.exec('return document.activeElement === document.querySelector(arguments[0])', FIRST_CARD), { what: 'the focus back on the card' });
+
+    // A few more days of ratings, and Léa's page says what she enjoys.
+    const [{ id: lea }] = await select(app, "SELECT id FROM enfants WHERE prenom = 'Léa'");
+    const creatives = await select(app, "SELECT id, titre FROM activites WHERE theme_principal = 'creatif' ORDER BY id LIMIT 2");
+    for (let i = 1; i <= 6; i += 1) {
+      const day = new Date(Date.now() - i * 86_400_000);
+      const date = `${day.getFullYear()}-${String(day.getMonth() + 1).padStart(2, '0')}-${String(day.getDate()).padStart(2, '0')}`;
+      await sql(app, 'INSERT INTO ratings (enfant_id, planning_date, plage_id, activite_id, value, note, created_at) VALUES ($1, $2, 1, $3, $4, $5, $6)', [
+        lea, date, creatives[i % 2].id, i === 3 ? 'OK' : 'LOVED', i === 6 ? 'très fière' : null, new Date().toISOString(),
+      ]);
+    }
+    await app.navigate(`app://localhost/enfants/${lea}`);
+    await app.waitForElement('[data-testid="preferences"]');
+    const top = await app.exec('return document.querySelector(\'[data-testid="preference-top"]\').textContent');
+    assert.match(top, /créatif/);
+    assert.ok((await app.exec('return document.querySelectorAll(\'[data-testid="preference-favori"]\').length')) >= 1);
+    await app.exec('document.querySelector(\'[data-testid="preferences"]\').scrollIntoView()');
+    await app.screenshot('enfant-preferences-fr');
   } finally {
     await app.close();
   }

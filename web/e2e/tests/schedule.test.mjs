@@ -21,7 +21,10 @@ async function choisir(app, trigger, item) {
 e2eTest('the schedule section draws the day, marks overlaps, checks a slot, copies and deletes profiles', async () => {
   const app = await App.start({ language: 'fr_FR.UTF-8' });
   try {
-    await app.navigate('app://localhost/reglages/horaires');
+    // The profile's "modifier mes horaires" leads here.
+    await app.navigate('app://localhost/reglages/profil');
+    await app.waitForElement('[data-testid="profil-horaires-link"]');
+    await app.exec('document.querySelector("[data-testid=profil-horaires-link]").click()');
     await app.waitFor(async () => (await cartes(app)).length === 8, { what: 'the eight slots of the default day' });
     let liste = await cartes(app);
     // One pixel a minute from 6 h; a 20-minute snack is drawn at the 24-pixel minimum, on one line.

@@ -171,6 +171,15 @@ e2eTest('the childminder generates her day, rebuilds it, swaps and undoes, and f
     report(`French, weather ${wired ? 'from the fake services' : 'from the seeded cache'}`, timing);
     await checkDay(app);
     await app.screenshot('today-ready-fr');
+
+    // A thumbnail opens its material's form, and the press does not open the activity's details.
+    await app.click('[data-testid="plage-card"] [data-testid="vignettes-materiel"] > button');
+    await app.waitForElement('[data-testid="materiel-form-step2"]');
+    assert.equal(await count(app, '[role="dialog"]'), 1, 'only the material form');
+    assert.equal(await count(app, '[data-testid="materiel-supprimer"]'), 1);
+    await app.screenshot('today-material-form-fr');
+    await app.click('[role="dialog"] button[aria-label="fermer"]');
+    await app.waitFor(async () => (await count(app, '[role="dialog"]')) === 0, { what: 'the form closed' });
     await app.waitForElement('[data-testid="composer-jour"]');
     await app.exec('window.scrollTo(0, document.body.scrollHeight)');
     await app.screenshot('today-next-day-fr');

@@ -101,12 +101,15 @@ e2eTest('a new user goes through the whole wizard, resumed after a restart, to t
   }
 });
 
-e2eTest('"plus tard" leaves the wizard at once, with the default day from the default hours', async () => {
-  const app = await App.start({ firstRun: true, language: 'fr_FR.UTF-8' });
+e2eTest('"later" leaves the wizard at once, with the default day from the default hours (in English)', async () => {
+  const app = await App.start({ firstRun: true, language: 'en_GB.UTF-8' });
   try {
     await waitStep(app, 1);
     await app.click('[data-testid="wizard-start"]');
     await waitStep(app, 2);
+    assert.equal(await app.text('[data-testid="wizard-skip"]'), 'later');
+    assert.doesNotMatch(await app.exec('return document.body.innerText'), /wizard\./);
+    await app.screenshot('wizard-2-en');
     await app.click('[data-testid="wizard-skip"]');
     await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard]") === null && document.querySelector("nav") !== null'), {
       what: 'the main screens',

@@ -32,3 +32,9 @@ import "../catalogue/register";
 
 // Planning: the rules settings section.
 import "../planning/register";
+
+// Help centre: the help pages and their articles.
+import "../help/register";
+
+// The update check at start-up, its dialog, and the about section.
+import "./update/register";

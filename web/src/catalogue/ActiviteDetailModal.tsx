@@ -1,5 +1,6 @@
 import { AlertTriangle, Ban, Lightbulb, Sparkles, ThumbsDown, ThumbsUp, type LucideIcon } from "lucide-react";
 import { useEffect, useState, type ReactNode } from "react";
+import { EnfantAvatar } from "../children/EnfantAvatar";
 import { useTranslation } from "../i18n";
 import type { Materiel } from "../materials/types";
 import type { ActiviteChoisie } from "../planning/modele";
@@ -172,8 +173,6 @@ export interface ActiviteDetailModalProps extends PlanningActiviteDetailModalPro
   dateIso: string;
   enfants: readonly EnfantDuDetail[];
   onAutreIdee: () => void;
-  /** How a child shows beside its name; its initial by default. */
-  avatar?: (enfant: EnfantDuDetail) => ReactNode;
 }
 
 const EVALUATIONS: readonly { valeur: ValeurEvaluation; cle: string; Icone: LucideIcon; couleur: string }[] = [
@@ -182,14 +181,6 @@ const EVALUATIONS: readonly { valeur: ValeurEvaluation; cle: string; Icone: Luci
   { valeur: "pas_adapte", cle: "aujourdhui.eval.pas_adapte", Icone: ThumbsDown, couleur: "border-destructive bg-destructive/10 text-destructive" },
   { valeur: "non_fait", cle: "aujourdhui.eval.non_fait", Icone: Ban, couleur: "border-muted-foreground bg-muted text-muted-foreground" },
 ];
-
-function Initiale({ enfant }: { enfant: EnfantDuDetail }) {
-  return (
-    <span aria-hidden="true" className="inline-flex size-9 items-center justify-center rounded-lg bg-secondary font-bold text-secondary-foreground">
-      {enfant.prenom.trim().charAt(0).toUpperCase()}
-    </span>
-  );
-}
 
 /** The sheet of one of today's activities, with its children, how it went and another idea. */
 export function ActiviteDetailModal(props: ActiviteDetailModalProps) {
@@ -236,7 +227,7 @@ export function ActiviteDetailModal(props: ActiviteDetailModalProps) {
         <ul className="flex flex-wrap gap-3">
           {concernes.map((enfant) => (
             <li key={enfant.id} className="flex items-center gap-2">
-              {props.avatar ? props.avatar(enfant) : <Initiale enfant={enfant} />}
+              <EnfantAvatar photoPath={enfant.photo_path} dateNaissance={enfant.date_naissance} prenom={enfant.prenom} size={36} />
               <span className="font-semibold">{enfant.prenom}</span>
             </li>
           ))}

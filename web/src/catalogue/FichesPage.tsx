@@ -1,12 +1,14 @@
-import { Grid2x2, Grid3x3, Search, Square, Star } from "lucide-react";
-import { useEffect, useMemo, useState, type ReactNode } from "react";
+import { Search, Star } from "lucide-react";
+import { useEffect, useState } from "react";
 import { ageEnMois } from "../children/ages";
 import { listEnfants } from "../children/enfants";
-import { getSettings, setSettings } from "../data/settings";
 import { useNouveautes } from "../data/nouveautes";
 import { useTranslation } from "../i18n";
+import type { TailleImages } from "../materials/bibliotheque";
+import { FilterChip } from "../materials/FilterChip";
 import { listMateriel } from "../materials/materiel";
 import { useThemesMaterielStore } from "../materials/stores";
+import { TailleImagesSelector, useTailleImages } from "../materials/tailleImages";
 import { ThemeAvatar } from "../materials/ThemeAvatar";
 import type { Materiel } from "../materials/types";
 import { cn } from "../ui/cn";
@@ -20,56 +22,11 @@ import type { Activite } from "./types";
 // "les fiches d'activités": the whole catalogue as cards, searched and filtered, each opening
 // its sheet. It only reads.
 
-type Taille = "petites" | "moyennes" | "grandes";
-const TAILLES: readonly Taille[] = ["petites", "moyennes", "grandes"];
-const CLE_TAILLE = "ui.taille_images.fiches";
-const ICONES_TAILLE = { petites: Grid3x3, moyennes: Grid2x2, grandes: Square } as const;
-
-const GRILLES: Record<Taille, string> = {
+const GRILLES: Record<TailleImages, string> = {
   petites: "grid-cols-3 sm:grid-cols-4 lg:grid-cols-6",
   moyennes: "grid-cols-2 sm:grid-cols-3 lg:grid-cols-5",
   grandes: "grid-cols-1 sm:grid-cols-2 lg:grid-cols-3",
 };
-
-/** The picture size of the page, remembered; an unknown or unreadable value gives "moyennes". */
-function useTaille(): [Taille, (t: Taille) => void] {
-  const [taille, setTaille] = useState<Taille>("moyennes");
-  useEffect(() => {
-    let actuel = true;
-    getSettings(CLE_TAILLE).then(
-      (v) => actuel && setTaille(TAILLES.includes(v as Taille) ? (v as Taille) : "moyennes"),
-      () => undefined,
-    );
-    return () => {
-      actuel = false;
-    };
-  }, []);
-  return [
-    taille,
-    (suivante) => {
-      setTaille(suivante);
-      setSettings(CLE_TAILLE, suivante).catch(() => undefined);
-    },
-  ];
-}
-
-function Puce({ actif, onClick, couleur, children, testId }: { actif: boolean; onClick: () => void; couleur?: string; children: ReactNode; testId?: string }) {
-  return (
-    <button
-      type="button"
-      aria-pressed={actif}
-      data-testid={testId}
-      onClick={onClick}
-      className={cn(
-        "inline-flex cursor-pointer items-center gap-2 rounded-full border-2 px-3 py-1 text-sm font-semibold transition focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring",
-        actif ? "border-primary bg-primary text-primary-foreground" : "border-border bg-card hover:border-primary",
-      )}
-    >
-      {couleur && <span aria-hidden="true" className="size-2.5 rounded-full" style={{ backgroundColor: couleur }} />}
-      {children}
-    </button>
-  );
-}
 
 export function FichesPage() {
   const { t, i18n } = useTranslation();
@@ -84,7 +41,7 @@ export function FichesPage() {
   const [tranches, setTranches] = useState<string[]>([]);
   const [themesChoisis, setThemesChoisis] = useState<string[]>([]);
   const [nouvellesSeulement, setNouvellesSeulement] = useState(false);
-  const [taille, setTaille] = useTaille();
+  const [taille, setTaille] = useTailleImages("fiches");
   const [ouverte, setOuverte] = useState<Activite | null>(null);
   const [dialogueOuvert, setDialogueOuvert] = useState(false);
 
@@ -108,7 +65,8 @@ export function FichesPage() {
   }, [t, i18n.language]);
 
   const filtres = { recherche, ages, mesLoups, tranches, themes: themesChoisis, nouvellesSeulement, estNouvelle: nouveautes.estNouvelle };
-  const resultats = useMemo(() => filtrerFiches(activites, filtres), [activites, recherche, ages, mesLoups, tranches, themesChoisis, nouvellesSeulement, nouveautes.enCours]); // eslint-disable-line react-hooks/exhaustive-deps
+  // 181 records: filtering on every render costs less than keeping it.
+  const resultats = filtrerFiches(activites, filtres);
   const nbNouvelles = activites.filter((a) => nouveautes.estNouvelle(a.id)).length;
   const nbNouvellesResultats = resultats.filter((a) => nouveautes.estNouvelle(a.id)).length;
   const basculer = (liste: string[], valeur: string) => (liste.includes(valeur) ? liste.filter((v) => v !== valeur) : [...liste, valeur]);
@@ -145,40 +103,40 @@ export function FichesPage() {
 
       <div className="flex flex-wrap gap-2">
         {ages.length > 0 && (
-          <Puce actif={mesLoups} onClick={() => setMesLoups(!mesLoups)} testId="fiches-mes-loups">
+          <FilterChip active={mesLoups} onClick={() => setMesLoups(!mesLoups)} testId="fiches-mes-loups">
             {ageMin === ageMax
               ? t("fiches.filtres.mes_loups_un_age", { age: ageMin })
               : t("fiches.filtres.mes_loups", { min: ageMin, max: ageMax })}
-          </Puce>
+          </FilterChip>
         )}
         {TRANCHES_AGE.map((tranche) => (
-          <Puce
+          <FilterChip
             key={tranche.cle}
-            actif={tranches.includes(tranche.cle)}
+            active={tranches.includes(tranche.cle)}
             testId={`fiches-tranche-${tranche.cle}`}
             onClick={() => setTranches(basculer(tranches, tranche.cle))}
           >
             {t(`fiches.filtres.tranche.${tranche.cle}`)}
-          </Puce>
+          </FilterChip>
         ))}
         {nbNouvelles > 0 && (
-          <Puce actif={nouvellesSeulement} onClick={() => setNouvellesSeulement(!nouvellesSeulement)} testId="fiches-nouvelles">
+          <FilterChip active={nouvellesSeulement} onClick={() => setNouvellesSeulement(!nouvellesSeulement)} testId="fiches-nouvelles">
             <Star aria-hidden="true" className="size-4" />
             {t("fiches.filtres.nouvelles")}
-          </Puce>
+          </FilterChip>
         )}
       </div>
       <div className="flex flex-wrap gap-2">
         {themes.map((theme) => (
-          <Puce
+          <FilterChip
             key={theme.id}
-            actif={themesChoisis.includes(theme.id)}
-            couleur={theme.color}
+            active={themesChoisis.includes(theme.id)}
+            swatchColor={theme.color}
             testId={`fiches-theme-${theme.id}`}
             onClick={() => setThemesChoisis(basculer(themesChoisis, theme.id))}
           >
             {libelleTheme(theme.id)}
-          </Puce>
+          </FilterChip>
         ))}
       </div>
 
@@ -187,30 +145,7 @@ export function FichesPage() {
           {t(filtreAgesActif(filtres) ? "fiches.page.resultat_loups" : "fiches.page.resultat", { count: resultats.length }) +
             (nbNouvellesResultats > 0 ? `, ${t("fiches.page.dont_nouvelles", { count: nbNouvellesResultats })}` : "")}
         </p>
-        <div className="flex items-center gap-2 text-sm">
-          <span className="text-muted-foreground">{t("materiel.taille_images.label")}</span>
-          <div role="radiogroup" aria-label={t("materiel.taille_images.label")} className="inline-flex rounded-full border-2 border-border p-0.5">
-            {TAILLES.map((valeur) => {
-              const Icone = ICONES_TAILLE[valeur];
-              return (
-                <button
-                  key={valeur}
-                  type="button"
-                  role="radio"
-                  aria-checked={taille === valeur}
-                  onClick={() => setTaille(valeur)}
-                  className={cn(
-                    "inline-flex cursor-pointer items-center gap-1.5 rounded-full px-3 py-1 font-semibold transition",
-                    taille === valeur ? "bg-primary text-primary-foreground" : "text-muted-foreground hover:bg-muted",
-                  )}
-                >
-                  <Icone aria-hidden="true" className="size-4" />
-                  {t(`materiel.taille_images.${valeur}`)}
-                </button>
-              );
-            })}
-          </div>
-        </div>
+        <TailleImagesSelector valeur={taille} onChange={setTaille} />
       </div>
 
       {!chargement && resultats.length === 0 ? (

@@ -248,6 +248,7 @@ export function EnfantFormModal({ open, onOpenChange, enfant, onSaved }: EnfantF
               <span className="text-sm font-semibold">{t("enfants.sections.jours_presence")}</span>
               <p className="text-sm text-muted-foreground">{t("enfants.sections.jours_presence_hint")}</p>
               <DemiJourneesEditor
+                className="sm:grid-cols-4 lg:grid-cols-4"
                 jours={etat.jours}
                 demiJournees={etat.demiJournees}
                 onChange={(p) => setEtat((s) => ({ ...s, jours: p.jours, demiJournees: p.demiJournees }))}

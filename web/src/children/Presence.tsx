@@ -49,7 +49,12 @@ export function PresenceDots({ jours, demiJournees }: { jours: readonly NomJour[
   );
 }
 
-export function DemiJourneesEditor({ jours, demiJournees, onChange }: Presence & { onChange: (p: Presence) => void }) {
+export function DemiJourneesEditor({
+  jours,
+  demiJournees,
+  onChange,
+  className,
+}: Presence & { onChange: (p: Presence) => void; className?: string }) {
   const { t } = useTranslation();
   const presence = { jours: [...jours], demiJournees };
   return (
@@ -61,6 +66,7 @@ export function DemiJourneesEditor({ jours, demiJournees, onChange }: Presence &
       ariaMatin={(jour) => t("enfants.sections.matin_aria", { jour })}
       ariaAprem={(jour) => t("enfants.sections.aprem_aria", { jour })}
       testId="presence-jour"
+      className={className}
     />
   );
 }

@@ -18,7 +18,7 @@ export function FilterChip({ active, onClick, swatchColor, children, testId }: F
       onClick={onClick}
       data-testid={testId}
       className={cn(
-        "inline-flex cursor-pointer items-center gap-2 rounded-full border-2 px-3 py-1 text-sm font-semibold transition",
+        "inline-flex cursor-pointer items-center gap-2 rounded-full border-2 px-3 py-1 text-sm font-semibold transition focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring",
         active ? "border-primary bg-primary text-primary-foreground" : "border-border bg-card text-foreground hover:border-primary",
       )}
     >

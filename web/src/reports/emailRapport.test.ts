@@ -32,9 +32,15 @@ describe("humanizeSmtpError", () => {
     ["Could not resolve host: smtp.exemple.fr (dns)", INJOIGNABLE],
     ["aucun mot de passe email enregistré", "aucun mot de passe email enregistré"],
     ["pièce jointe invalide (un PDF est attendu).", "pièce jointe invalide (un PDF est attendu)."],
+    // The host's own texts stay as they are, whatever the address or server they quote.
+    ["adresse destinataire invalide (authier@ecole.fr, x@y.fr) : plusieurs «\u00a0@\u00a0»", "same"],
+    ["serveur SMTP invalide : « smtp.connect.fr:25 »", "same"],
+    ["trousseau du système indisponible : Could not connect: No such file or directory", "same"],
   ])("%j", (texte, attendu) => {
     const conseil = humanizeSmtpError(texte);
-    if (attendu === "gmail") {
+    if (attendu === "same") {
+      expect(conseil).toBe(texte);
+    } else if (attendu === "gmail") {
       expect(conseil).toMatch(/^Gmail demande un «\u00a0mot de passe d'application\u00a0»/);
       expect(conseil).toContain(SMTP_PRESETS.find((p) => p.id === "gmail")?.appPasswordUrl);
     } else {

@@ -162,9 +162,27 @@ export async function sendReportEmail(config: EmailConfig, email: ReportEmail): 
   });
 }
 
+// The host's own texts, which say exactly what is wrong: shown as they are, even when an
+// address or a server name they quote happens to hold "auth", "connect" or "dns".
+const TEXTES_DE_L_HOTE = [
+  "aucun destinataire",
+  "trop de destinataires",
+  "pièce jointe invalide",
+  "aucun mot de passe email enregistré",
+  "lecture du pdf impossible",
+  "adresse expéditeur invalide",
+  "adresse destinataire invalide",
+  "construction du message",
+  "serveur smtp invalide",
+  "port invalide",
+  "trousseau du système",
+  "mot de passe vide",
+];
+
 /** Advice for the usual SMTP failures; any other text is shown as the host gave it. */
 export function humanizeSmtpError(texte: string): string {
   const t = texte.toLowerCase();
+  if (TEXTES_DE_L_HOTE.some((debut) => t.startsWith(debut))) return texte;
   const contient = (...mots: string[]) => mots.some((m) => t.includes(m));
   if (contient("application-specific password", "5.7.9", "invalidsecondfactor")) {
     return (

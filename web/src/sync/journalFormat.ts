@@ -1,0 +1,155 @@
+import type { SyncOp } from "./trackWrite";
+
+// What travels in the cloud folder, byte for byte: journal lines, file names and the cursor
+// manifest. The phone reads and writes the same bytes, so every member order and every line
+// feed here is part of the contract between devices.
+
+export interface JournalEntry {
+  /** Id of the outbox row the entry came from; 0 when absent. */
+  sourceId: number;
+  tableName: string;
+  /** The row's sync id. */
+  rowId: string;
+  op: SyncOp;
+  /** The row's last-writer-wins clock, ISO-8601. */
+  rowUpdatedAt: string;
+  payload: unknown;
+}
+
+const OPS: ReadonlySet<string> = new Set(["insert", "update", "delete"]);
+const encoder = new TextEncoder();
+
+function entryLine(entry: JournalEntry): string {
+  // Members written in this order on purpose: readers on the phone depend on it.
+  return JSON.stringify({
+    id: entry.sourceId,
+    table: entry.tableName,
+    row_id: entry.rowId,
+    op: entry.op,
+    row_updated_at: entry.rowUpdatedAt,
+    payload: entry.payload,
+  });
+}
+
+/** One compact JSON line per entry, each ended by a line feed, as UTF-8. */
+export function encodeJournalEntries(entries: readonly JournalEntry[]): Uint8Array {
+  return encoder.encode(entries.map((e) => entryLine(e) + "\n").join(""));
+}
+
+function isDateText(value: unknown): value is string {
+  return typeof value === "string" && !Number.isNaN(Date.parse(value));
+}
+
+function lineToEntry(line: string): JournalEntry | null {
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(line);
+  } catch {
+    return null;
+  }
+  if (typeof parsed !== "object" || parsed === null || Array.isArray(parsed)) return null;
+  const o = parsed as Record<string, unknown>;
+  if (typeof o.table !== "string" || typeof o.row_id !== "string") return null;
+  if (typeof o.op !== "string" || !OPS.has(o.op) || !isDateText(o.row_updated_at)) return null;
+  const id = typeof o.id === "number" && Number.isFinite(o.id) ? o.id : 0;
+  return {
+    sourceId: id,
+    tableName: o.table,
+    rowId: o.row_id,
+    op: o.op as SyncOp,
+    rowUpdatedAt: o.row_updated_at,
+    payload: o.payload ?? {},
+  };
+}
+
+export interface DecodedJournal {
+  entries: JournalEntry[];
+  /** UTF-8 bytes up to and including the last line feed: a partial last line is never read. */
+  consumedBytes: number;
+}
+
+/** Reads the complete lines of a body; bad lines are skipped and the rest still read. */
+export function decodeJournalEntries(bytes: Uint8Array): DecodedJournal {
+  // Count bytes rather than characters: cut at the last line feed byte, then decode.
+  const last = bytes.lastIndexOf(0x0a);
+  if (last < 0) return { entries: [], consumedBytes: 0 };
+  const text = new TextDecoder("utf-8").decode(bytes.subarray(0, last));
+  const entries: JournalEntry[] = [];
+  for (const line of text.split("\n")) {
+    if (line.trim() === "") continue;
+    const entry = lineToEntry(line);
+    if (entry) entries.push(entry);
+  }
+  return { entries, consumedBytes: last + 1 };
+}
+
+/** Keeps a device id safe inside a file name. */
+export function sanitizeFileToken(token: string): string {
+  return token.replace(/[^A-Za-z0-9_-]/g, "_");
+}
+
+export function journalSegmentName(deviceUuid: string, seq: number): string {
+  if (!Number.isSafeInteger(seq) || seq < 1 || seq > 999_999_999_999) {
+    throw new RangeError(`segment number out of range: ${seq}`);
+  }
+  return `journal-${sanitizeFileToken(deviceUuid)}.${String(seq).padStart(12, "0")}.ndjson`;
+}
+
+export function legacyJournalName(deviceUuid: string): string {
+  return `journal-${sanitizeFileToken(deviceUuid)}.ndjson`;
+}
+
+export interface JournalFileName {
+  deviceUuid: string;
+  /** The segment number; null for a legacy single-file journal. */
+  seq: number | null;
+}
+
+const SEGMENT_NAME = /^journal-([A-Za-z0-9_-]+)\.(\d{1,15})\.ndjson$/;
+const LEGACY_NAME = /^journal-([A-Za-z0-9_-]+)\.ndjson$/;
+const CURSORS_NAME = /^cursors-([A-Za-z0-9_-]+)\.json$/;
+
+export function parseJournalFileName(name: string): JournalFileName | null {
+  const segment = SEGMENT_NAME.exec(name);
+  if (segment) return { deviceUuid: segment[1]!, seq: Number(segment[2]) };
+  const legacy = LEGACY_NAME.exec(name);
+  return legacy ? { deviceUuid: legacy[1]!, seq: null } : null;
+}
+
+export function cursorsFileName(deviceUuid: string): string {
+  return `cursors-${sanitizeFileToken(deviceUuid)}.json`;
+}
+
+export function parseCursorsFileName(name: string): string | null {
+  return CURSORS_NAME.exec(name)?.[1] ?? null;
+}
+
+export interface CursorManifest {
+  version: 1;
+  deviceUuid: string;
+  /** Per other device: its segments 1 to n have all been applied here. */
+  acked: Record<string, number>;
+}
+
+export function encodeCursorManifest(manifest: CursorManifest): Uint8Array {
+  return encoder.encode(JSON.stringify({ version: 1, deviceUuid: manifest.deviceUuid, acked: manifest.acked }));
+}
+
+export function decodeCursorManifest(bytes: Uint8Array): CursorManifest | null {
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(new TextDecoder("utf-8").decode(bytes));
+  } catch {
+    return null;
+  }
+  if (typeof parsed !== "object" || parsed === null) return null;
+  const o = parsed as Record<string, unknown>;
+  if (o.version !== 1 || typeof o.deviceUuid !== "string") return null;
+  if (typeof o.acked !== "object" || o.acked === null || Array.isArray(o.acked)) return null;
+  // A null-prototype object: a peer named "__proto__" stays a plain member.
+  const acked: Record<string, number> = Object.create(null) as Record<string, number>;
+  for (const [peer, n] of Object.entries(o.acked as Record<string, unknown>)) {
+    if (typeof n === "number" && Number.isInteger(n) && n >= 0) acked[peer] = n;
+  }
+  return { version: 1, deviceUuid: o.deviceUuid, acked };
+}

@@ -1,0 +1,475 @@
+import { getDb, type Row, type SqlValue, type Statement } from "../data/db";
+import type { JournalEntry } from "./journalFormat";
+import {
+  CARNET_FIELDS,
+  ENFANT_FIELDS,
+  fieldsOf,
+  has,
+  isPlainObject,
+  listJson,
+  MATERIEL_FIELDS,
+  PHOTO_MOMENT_FIELDS,
+  PROFIL_FIELDS,
+  sqlValue,
+  withoutNulls,
+  type Payload,
+} from "./mergeFields";
+import { estReglagePartage } from "./reglagesPartages";
+import { getRowClock, rowStateUpsert, toLocalId } from "./rowState";
+import { decomposerSyncIdCarnet, decomposerSyncIdNotation } from "./syncIds";
+
+// The only writer of other devices' changes into the local tables. Each entry becomes one list
+// of statements run in one transaction with its identity entry (and whatever the caller joins,
+// such as the read cursor), so an interruption never leaves half an entry applied. Nothing
+// written here is journalled again.
+
+/** The local id an applier gives: a known one, the row it just inserted, or none (refused). */
+type AppliedId = string | { lastInsert: true } | null;
+interface Plan {
+  statements: Statement[];
+  localId: AppliedId;
+}
+
+const REFUSED: Plan = { statements: [], localId: null };
+const nowIso = () => new Date().toISOString();
+const warn = (message: string) => console.warn(message);
+
+/** Tables whose rows are named by their creator's local id. */
+export const ID_TABLES: ReadonlySet<string> = new Set(["enfants", "materiel", "photos_moment"]);
+
+function updateById(table: string, fields: Map<string, SqlValue>, id: string): Statement {
+  const columns = [...fields.keys()];
+  return {
+    query: `UPDATE ${table} SET ${columns.map((c, i) => `${c} = $${i + 1}`).join(", ")} WHERE id = $${columns.length + 1}`,
+    values: [...fields.values(), Number(id)],
+  };
+}
+
+function insertRow(table: string, fields: Map<string, SqlValue>, id?: string): Statement {
+  const columns = [...fields.keys()];
+  const values = [...fields.values()];
+  if (id !== undefined) {
+    columns.unshift("id");
+    values.unshift(Number(id));
+  }
+  return {
+    query: `INSERT INTO ${table} (${columns.join(", ")}) VALUES (${columns.map((_, i) => `$${i + 1}`).join(", ")})`,
+    values,
+  };
+}
+
+async function rowExists(table: string, id: string): Promise<boolean> {
+  const db = await getDb();
+  return (await db.select(`SELECT 1 FROM ${table} WHERE id = $1`, [Number(id)])).length > 0;
+}
+
+function partialUpdateOfUnknownRow(table: string, payload: Payload): Plan {
+  const label = table === "photos_moment" ? payload.date : payload.id;
+  warn(
+    `[repo-merge] ${table} : update distant sur une ligne inconnue (${label === undefined || label === null ? "?" : String(label)}) — ignoré (un update partiel ne peut pas reconstruire la ligne).`,
+  );
+  return REFUSED;
+}
+
+/**
+ * Writes the fields onto the local row, or creates it (under its known id when it has one).
+ * `canCreate` says why a creation would be refused, or null when it may go ahead.
+ */
+async function upsertById(
+  table: string,
+  localId: string | null,
+  fields: Map<string, SqlValue>,
+  canCreate: () => string | null,
+  createdColumn: string,
+  createDefaults: Record<string, SqlValue> = {},
+): Promise<Plan> {
+  if (localId !== null && fields.size === 0) return { statements: [], localId };
+  if (localId !== null && (await rowExists(table, localId))) {
+    return { statements: [updateById(table, fields, localId)], localId };
+  }
+  const refusal = canCreate();
+  if (refusal) {
+    warn(refusal);
+    return REFUSED;
+  }
+  if (!fields.has(createdColumn) || fields.get(createdColumn) === null) fields.set(createdColumn, nowIso());
+  for (const [column, value] of Object.entries(createDefaults)) if (!fields.has(column)) fields.set(column, value);
+  return {
+    statements: [insertRow(table, fields, localId ?? undefined)],
+    localId: localId ?? { lastInsert: true },
+  };
+}
+
+export class RepoMergeHandler {
+  constructor(readonly myUuid: string) {}
+
+  getLocalUpdatedAt(tableName: string, syncId: string): Promise<string | null> {
+    return getRowClock(tableName, syncId);
+  }
+
+  /** Whether this device holds the row as deleted (its last change, here or applied, was a delete). */
+  async isTombstoned(tableName: string, syncId: string): Promise<boolean> {
+    const db = await getDb();
+    const rows = await db.select<{ deleted: number }>(
+      "SELECT deleted FROM sync_row_state WHERE table_name = $1 AND sync_id = $2",
+      [tableName, syncId],
+    );
+    return Number(rows[0]?.deleted ?? 0) === 1;
+  }
+
+  /** Applies one entry; `joined` statements (a cursor) commit in the same transaction. */
+  async applyRemote(entry: JournalEntry, joined: readonly Statement[] = []): Promise<void> {
+    const { tableName, rowId, rowUpdatedAt } = entry;
+    const localId = await toLocalId(tableName, rowId, this.myUuid);
+    const statements: Statement[] = [];
+    if (entry.op === "delete") {
+      if (localId !== null && localId !== "") statements.push(...(await this.deleteLocalRow(tableName, localId, rowId)));
+      statements.push(rowStateUpsert({ tableName, syncId: rowId, localId: localId ?? "", rowUpdatedAt, deleted: true }));
+    } else {
+      const payload = isPlainObject(entry.payload) ? entry.payload : {};
+      const plan = await this.planUpsert(tableName, rowId, localId, payload, entry);
+      statements.push(...plan.statements);
+      if (plan.localId !== null) statements.push(this.identity(tableName, rowId, plan.localId, rowUpdatedAt));
+    }
+    await runTogether([...statements, ...joined]);
+  }
+
+  private identity(tableName: string, syncId: string, localId: Exclude<AppliedId, null>, clock: string): Statement {
+    if (typeof localId === "string") return rowStateUpsert({ tableName, syncId, localId, rowUpdatedAt: clock, deleted: false });
+    // The new row's id, read inside the same transaction right after its insert.
+    return {
+      query:
+        "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted) " +
+        "VALUES ($1, $2, CAST(last_insert_rowid() AS TEXT), $3, 0) ON CONFLICT(table_name, sync_id) DO UPDATE SET " +
+        "local_id = excluded.local_id, row_updated_at = excluded.row_updated_at, deleted = 0",
+      values: [tableName, syncId, clock],
+    };
+  }
+
+  private planUpsert(table: string, syncId: string, localId: string | null, payload: Payload, entry: JournalEntry): Promise<Plan> {
+    switch (table) {
+      case "enfants":
+        return this.applyEnfant(localId, payload, entry);
+      case "materiel":
+        return this.applyMateriel(localId, payload, entry);
+      case "photos_moment":
+        return this.applyPhotoMoment(localId, payload, entry);
+      case "planning":
+        return Promise.resolve(applyPlanning(syncId, payload, entry));
+      case "profil_am":
+        return Promise.resolve(applyProfil(payload));
+      case "ratings":
+        return this.applyRating(syncId, payload);
+      case "comptes_rendus_jour":
+        return this.applyCompteRendu(syncId, payload);
+      case "settings":
+        return Promise.resolve(applySharedSetting(syncId, payload));
+      default:
+        warn(`[repo-merge] table non gérée, op ignorée : ${table}`);
+        return Promise.resolve(REFUSED);
+    }
+  }
+
+  private async adoptEnfant(payload: Payload): Promise<string | null> {
+    const prenom = typeof payload.prenom === "string" ? payload.prenom.trim() : "";
+    const creation = payload.date_creation;
+    if (typeof creation !== "string" || creation === "" || prenom === "") return null;
+    const db = await getDb();
+    const rows = await db.select<{ id: number }>(
+      "SELECT id FROM enfants WHERE TRIM(prenom) = $1 AND date_creation = $2 AND date_naissance IS $3 ORDER BY id ASC LIMIT 1",
+      [prenom, creation, sqlValue(payload.date_naissance)],
+    );
+    const id = rows[0]?.id;
+    if (id === undefined) return null;
+    console.info(
+      `[repo-merge] enfants : identité neuve reconnue comme la fiche locale #${id} (${prenom}, créée le ${creation}) — adoptée au lieu d'un doublon.`,
+    );
+    return String(id);
+  }
+
+  private async applyEnfant(localId: string | null, payload: Payload, entry: JournalEntry): Promise<Plan> {
+    const id = localId ?? (await this.adoptEnfant(payload));
+    if (id === null && entry.op !== "insert") return partialUpdateOfUnknownRow("enfants", payload);
+    const fields = withoutNulls(fieldsOf(ENFANT_FIELDS, payload), ["prenom", "date_creation"]);
+    return upsertById(
+      "enfants",
+      id,
+      fields,
+      () =>
+        fields.get("prenom") == null
+          ? "[repo-merge] enfants : création refusée, le payload distant n'a pas de prénom (payload partiel — l'insert d'origine n'est pas encore arrivé)."
+          : null,
+      "date_creation",
+      // A child created here starts with these empty structures; one received does too.
+      { jours_presence_json: "[]", demi_journees_json: "{}" },
+    );
+  }
+
+  private applyMateriel(localId: string | null, payload: Payload, entry: JournalEntry): Promise<Plan> {
+    if (localId === null && entry.op !== "insert") return Promise.resolve(partialUpdateOfUnknownRow("materiel", payload));
+    const fields = withoutNulls(fieldsOf(MATERIEL_FIELDS, payload), ["date_creation"]);
+    return upsertById(
+      "materiel",
+      localId,
+      fields,
+      () =>
+        has(payload, "nom")
+          ? null
+          : "[repo-merge] materiel : création refusée, le payload distant n'a pas de nom (payload partiel — l'insert d'origine n'est pas encore arrivé).",
+      "date_creation",
+    );
+  }
+
+  private async childLocalId(childSyncId: string): Promise<number | null> {
+    const local = await toLocalId("enfants", childSyncId, this.myUuid);
+    if (local === null || local === "") return null;
+    const id = Number(local);
+    return Number.isFinite(id) ? id : null;
+  }
+
+  private async applyPhotoMoment(localId: string | null, payload: Payload, entry: JournalEntry): Promise<Plan> {
+    if (localId === null && entry.op !== "insert") return partialUpdateOfUnknownRow("photos_moment", payload);
+    const childSyncId = typeof payload.enfant_sync_id === "string" ? payload.enfant_sync_id : "";
+    const child = childSyncId === "" ? null : await this.childLocalId(childSyncId);
+    if (child === null) {
+      warn(`[repo-merge] photos_moment : enfant inconnu ici (${childSyncId}) - op ignorée.`);
+      return REFUSED;
+    }
+    const fields = withoutNulls(fieldsOf(PHOTO_MOMENT_FIELDS, payload), ["date", "photo_path", "inclure_compte_rendu", "created_at"]);
+    fields.set("enfant_id", child);
+    return upsertById(
+      "photos_moment",
+      localId,
+      fields,
+      () => {
+        if (fields.get("photo_path") == null) return "[repo-merge] photos_moment : création refusée, payload sans photo.";
+        if (fields.get("date") == null) return "[repo-merge] photos_moment : création refusée, payload sans date.";
+        return null;
+      },
+      "created_at",
+    );
+  }
+
+  private async ratingTarget(syncId: string, label: "ratings" | "comptes_rendus_jour") {
+    const parts = label === "ratings" ? decomposerSyncIdNotation(syncId) : decomposerSyncIdCarnet(syncId);
+    if (!parts) {
+      warn(
+        label === "ratings"
+          ? `[repo-merge] ratings : identité illisible, op ignorée (${syncId})`
+          : `[repo-merge] comptes_rendus_jour : identité illisible (${syncId})`,
+      );
+      return null;
+    }
+    const child = await this.childLocalId(parts.enfantSyncId);
+    if (child === null) {
+      warn(
+        label === "ratings"
+          ? `[repo-merge] ratings : enfant inconnu ici (${parts.enfantSyncId}) - op ignorée, elle repassera quand la fiche sera arrivée.`
+          : `[repo-merge] comptes_rendus_jour : enfant inconnu ici (${parts.enfantSyncId}) - op ignorée.`,
+      );
+      return null;
+    }
+    return { child, parts };
+  }
+
+  private async applyRating(syncId: string, payload: Payload): Promise<Plan> {
+    const target = await this.ratingTarget(syncId, "ratings");
+    if (!target) return REFUSED;
+    const parts = decomposerSyncIdNotation(syncId)!;
+    const value = payload.value;
+    if (typeof value !== "string" || !["LOVED", "OK", "PASSED"].includes(value)) {
+      warn(`[repo-merge] ratings : valeur distante invalide (${String(value)})`);
+      return REFUSED;
+    }
+    const now = nowIso();
+    return {
+      statements: [
+        {
+          query:
+            "INSERT INTO ratings (enfant_id, planning_date, plage_id, activite_id, value, note, created_at, updated_at) " +
+            "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT(enfant_id, planning_date, plage_id) DO UPDATE SET " +
+            "activite_id = excluded.activite_id, value = excluded.value, note = excluded.note, updated_at = excluded.updated_at",
+          values: [
+            target.child,
+            parts.planningDate,
+            parts.plageId,
+            typeof payload.activite_id === "string" ? payload.activite_id : "",
+            value,
+            typeof payload.note === "string" ? payload.note : null,
+            typeof payload.created_at === "string" ? payload.created_at : now,
+            now,
+          ],
+        },
+      ],
+      localId: syncId,
+    };
+  }
+
+  private async applyCompteRendu(syncId: string, payload: Payload): Promise<Plan> {
+    const target = await this.ratingTarget(syncId, "comptes_rendus_jour");
+    if (!target) return REFUSED;
+    const { date } = decomposerSyncIdCarnet(syncId)!;
+    const fields = withoutNulls(fieldsOf(CARNET_FIELDS, payload), ["inclure_activites"]);
+    const now = nowIso();
+    const columns = [...fields.keys()];
+    const insertColumns = ["enfant_id", "date", ...columns, "created_at", "updated_at"];
+    const values: SqlValue[] = [target.child, date, ...fields.values(), typeof payload.created_at === "string" ? payload.created_at : now, now];
+    const updates = [...columns, "updated_at"].map((c) => `${c} = excluded.${c}`).join(", ");
+    return {
+      statements: [
+        {
+          query:
+            `INSERT INTO comptes_rendus_jour (${insertColumns.join(", ")}) VALUES (${insertColumns.map((_, i) => `$${i + 1}`).join(", ")}) ` +
+            `ON CONFLICT(enfant_id, date) DO UPDATE SET ${updates}`,
+          values,
+        },
+      ],
+      localId: syncId,
+    };
+  }
+
+  private async deleteLocalRow(table: string, localId: string, syncId: string): Promise<Statement[]> {
+    switch (table) {
+      case "enfants":
+      case "materiel":
+      case "photos_moment":
+        return [{ query: `DELETE FROM ${table} WHERE id = $1`, values: [Number(localId)] }];
+      case "planning":
+        return [{ query: "DELETE FROM planning WHERE date = $1", values: [syncId] }];
+      case "profil_am":
+        warn("[repo-merge] delete ignoré sur profil_am (singleton)");
+        return [];
+      case "ratings": {
+        const target = await this.ratingTarget(syncId, "ratings");
+        if (!target) return [];
+        const { planningDate, plageId } = decomposerSyncIdNotation(syncId)!;
+        return [
+          {
+            query: "DELETE FROM ratings WHERE enfant_id = $1 AND planning_date = $2 AND plage_id = $3",
+            values: [target.child, planningDate, plageId],
+          },
+        ];
+      }
+      case "comptes_rendus_jour": {
+        const target = await this.ratingTarget(syncId, "comptes_rendus_jour");
+        if (!target) return [];
+        return [
+          {
+            query: "DELETE FROM comptes_rendus_jour WHERE enfant_id = $1 AND date = $2",
+            values: [target.child, decomposerSyncIdCarnet(syncId)!.date],
+          },
+        ];
+      }
+      case "settings":
+        return [];
+      default:
+        warn(`[repo-merge] delete sur table non gérée : ${table}`);
+        return [];
+    }
+  }
+
+  /** The local row as selected (all its columns), or null. */
+  async getLocalPayload(tableName: string, syncId: string): Promise<Row | null> {
+    const localId = await toLocalId(tableName, syncId, this.myUuid);
+    if (localId === null || localId === "") return null;
+    const db = await getDb();
+    const first = async (query: string, values: SqlValue[]) => (await db.select<Row>(query, values))[0] ?? null;
+    switch (tableName) {
+      case "enfants":
+      case "materiel":
+      case "photos_moment":
+        return first(`SELECT * FROM ${tableName} WHERE id = $1`, [Number(localId)]);
+      case "planning":
+        return first("SELECT * FROM planning WHERE date = $1 ORDER BY date_generation DESC, id DESC LIMIT 1", [syncId]);
+      case "profil_am":
+        return first("SELECT * FROM profil_am WHERE id = 1", []);
+      case "ratings": {
+        const target = await this.ratingTarget(syncId, "ratings");
+        if (!target) return null;
+        const { planningDate, plageId } = decomposerSyncIdNotation(syncId)!;
+        return first("SELECT * FROM ratings WHERE enfant_id = $1 AND planning_date = $2 AND plage_id = $3", [
+          target.child,
+          planningDate,
+          plageId,
+        ]);
+      }
+      case "comptes_rendus_jour": {
+        const target = await this.ratingTarget(syncId, "comptes_rendus_jour");
+        if (!target) return null;
+        return first("SELECT * FROM comptes_rendus_jour WHERE enfant_id = $1 AND date = $2", [
+          target.child,
+          decomposerSyncIdCarnet(syncId)!.date,
+        ]);
+      }
+      case "settings":
+        return estReglagePartage(syncId) ? first("SELECT key, value FROM settings WHERE key = $1", [syncId]) : null;
+      default:
+        return null;
+    }
+  }
+}
+
+function applyPlanning(syncId: string, payload: Payload, entry: JournalEntry): Plan {
+  const date = typeof payload.date === "string" && payload.date !== "" ? payload.date : syncId;
+  if (payload.profil_id === undefined || payload.profil_id === null) {
+    // The table requires a day profile; failing here would stop every later entry too.
+    warn(`[repo-merge] planning : jour ${date} sans profil_id — ignoré.`);
+    return REFUSED;
+  }
+  return {
+    statements: [
+      {
+        query:
+          "INSERT INTO planning (date, profil_id, plages_json, statistiques_json, contexte_json, date_generation) " +
+          "VALUES ($1, $2, $3, NULL, NULL, $4)",
+        values: [date, sqlValue(payload.profil_id), listJson(payload.plages), entry.rowUpdatedAt],
+      },
+      {
+        // One generation per date: the latest one (ties: the highest id) stays.
+        query:
+          "DELETE FROM planning WHERE date = $1 AND id <> " +
+          "(SELECT id FROM planning WHERE date = $1 ORDER BY date_generation DESC, id DESC LIMIT 1)",
+        values: [date],
+      },
+    ],
+    localId: date,
+  };
+}
+
+function applyProfil(payload: Payload): Plan {
+  const fields = fieldsOf(PROFIL_FIELDS, payload);
+  if (fields.size === 0) {
+    return { statements: [{ query: "INSERT OR IGNORE INTO profil_am (id) VALUES (1)" }], localId: "1" };
+  }
+  const columns = [...fields.keys()];
+  return {
+    statements: [
+      {
+        query:
+          `INSERT INTO profil_am (id, ${columns.join(", ")}) VALUES (1, ${columns.map((_, i) => `$${i + 1}`).join(", ")}) ` +
+          `ON CONFLICT(id) DO UPDATE SET ${columns.map((c) => `${c} = excluded.${c}`).join(", ")}`,
+        values: [...fields.values()],
+      },
+    ],
+    localId: "1",
+  };
+}
+
+function applySharedSetting(key: string, payload: Payload): Plan {
+  if (!estReglagePartage(key) || typeof payload.value !== "string") return REFUSED;
+  return {
+    statements: [
+      {
+        query: "INSERT INTO settings (key, value) VALUES ($1, $2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+        values: [key, payload.value],
+      },
+    ],
+    localId: key,
+  };
+}
+
+/** Runs statements as one transaction; nothing to run, nothing sent. */
+export async function runTogether(statements: readonly Statement[]): Promise<void> {
+  if (statements.length === 0) return;
+  await (await getDb()).batch(statements);
+}
