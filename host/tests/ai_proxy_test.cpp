@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,17 @@ TEST_F(AiProxyTest, DayRequestListsChildrenAndActivitiesAndReturnsTheModelsOrder
     ASSERT_TRUE(none.ok);
     EXPECT_EQ(none.value.dump(), "[]");
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(AiProxyTest, RequestsSharingTheClientDoNotWaitForEachOther) {
+    // The first request hangs until the client's time-out; the second is answered meanwhile.
+    server.script({FakeHttpsServer::hang(), FakeHttpsServer::answer(200, content_answer(kMaterial))});
+    auto slow = std::async(std::launch::async, [&] { return name("lent"); });
+    while (server.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Outcome fast = name("rapide");
+    EXPECT_TRUE(fast.ok) << fast.error;
+    EXPECT_EQ(slow.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    EXPECT_TRUE(slow.get().error.starts_with("réseau indisponible : "));
 }
 
 TEST(AiPrompts, LanguageNames) {

@@ -13,6 +13,7 @@
 
 #include "ai/ai_commands.h"
 #include "email/email_commands.h"
+#include "keychain/device_key_commands.h"
 #include "keychain/keychain.h"
 #include "lib/app_paths.h"
 #include "lib/asset_server.h"
@@ -131,8 +132,10 @@ void run() {
     oauth::register_oauth_commands(commands);
     GrantStore grants(paths.grants_file());
     // A report is attached only from where reports are written, as the opener would open it.
+    std::shared_ptr<Keychain> keychain = make_secret_service_keychain();
     register_email_commands(commands, std::make_shared<EmailContext>(EmailContext{
-                                          make_secret_service_keychain(), opener_scope(paths, grants), SmtpOptions{test_ca_file()}}));
+                                          keychain, opener_scope(paths, grants), SmtpOptions{test_ca_file()}}));
+    register_device_key_commands(commands, keychain);
     GtkDialogBackend dialogs;
     std::shared_ptr<Launcher> launcher = make_gio_launcher();
     const Scope assets_scope = asset_scope(paths, grants);

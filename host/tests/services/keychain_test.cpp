@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "keychain/device_key_commands.h"
 #include "services/email_fixture.h"
 
 namespace grelune::testing {
@@ -52,6 +53,35 @@ TEST_F(EmailTest, APasswordStoredOutsideTheApplicationIsUsed) {
     EXPECT_EQ(r.value, true);
 }
 
+// The sync device key lives beside the SMTP password, in its own item, and survives the
+// password's clearing.
+TEST_F(EmailTest, TheDeviceKeyIsReadWrittenAndReplacedInTheSystemKeychain) {
+    Keychain& k = *keychain_;
+    k.remove(kDeviceKeyAccount);
+    auto outside = [] {
+        return run_command({"secret-tool", "lookup", "service", "grelune", "account", "sync-device-key"});
+    };
+
+    Outcome none = keychain_get_device_key(k);
+    ASSERT_TRUE(none.ok) << none.error;
+    EXPECT_TRUE(none.value.is_null());
+
+    const std::string first = "q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA=";
+    const std::string second = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";
+    ASSERT_TRUE(keychain_set_device_key(k, Json{{"value", first}}).ok);
+    EXPECT_EQ(keychain_get_device_key(k).value, first);
+    EXPECT_EQ(outside().out, first);
+    ASSERT_TRUE(keychain_set_device_key(k, Json{{"value", second}}).ok);
+    EXPECT_EQ(keychain_get_device_key(k).value, second);
+
+    // An empty value is refused and keeps the key; the password's item is another one.
+    EXPECT_EQ(keychain_set_device_key(k, Json{{"value", ""}}).error, "clé d'appareil vide");
+    store_password("mot de passe");
+    ASSERT_TRUE(keyring_clear_smtp_password(k).ok);
+    EXPECT_EQ(keychain_get_device_key(k).value, second);
+    k.remove(kDeviceKeyAccount);
+}
+
 // A process reaches one session bus, and keeps it: these tests run their checks in a child
 // process of their own, which reports each problem on its error output.
 class KeychainOutage : public EmailTest {
@@ -90,6 +120,10 @@ TEST_F(KeychainOutage, WithoutASecretServiceEveryCommandAnswersAClearError) {
         check(problems, sent.error.rfind(prefix, 0) == 0, "send: " + sent.error);
         Outcome tested = test_connection(Json{{"smtpHost", "localhost"}, {"smtpPort", 25}, {"security", "ssl"}, {"username", "u"}});
         check(problems, tested.error.rfind(prefix, 0) == 0, "test: " + tested.error);
+        Outcome key = keychain_get_device_key(k);
+        check(problems, !key.ok && key.error.rfind(prefix, 0) == 0, "get device key: " + key.error);
+        Outcome stored = keychain_set_device_key(k, Json{{"value", "AAAA"}});
+        check(problems, stored.error.rfind(prefix, 0) == 0, "set device key: " + stored.error);
         return problems;
     });
 }

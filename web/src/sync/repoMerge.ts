@@ -160,6 +160,7 @@ async function upsertById(
   fields: Map<string, SqlValue>,
   canCreate: () => string | null,
   createdColumn: string,
+  createDefaults: Record<string, SqlValue> = {},
 ): Promise<Plan> {
   if (localId !== null && fields.size === 0) return { statements: [], localId };
   if (localId !== null && (await rowExists(table, localId))) {
@@ -171,6 +172,7 @@ async function upsertById(
     return REFUSED;
   }
   if (!fields.has(createdColumn) || fields.get(createdColumn) === null) fields.set(createdColumn, nowIso());
+  for (const [column, value] of Object.entries(createDefaults)) if (!fields.has(column)) fields.set(column, value);
   return {
     statements: [insertRow(table, fields, localId ?? undefined)],
     localId: localId ?? { lastInsert: true },
@@ -277,6 +279,8 @@ export class RepoMergeHandler {
           ? "[repo-merge] enfants : création refusée, le payload distant n'a pas de prénom (payload partiel — l'insert d'origine n'est pas encore arrivé)."
           : null,
       "date_creation",
+      // A child created here starts with these empty structures; one received does too.
+      { jours_presence_json: "[]", demi_journees_json: "{}" },
     );
   }
 
