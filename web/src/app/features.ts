@@ -32,3 +32,6 @@ import "../catalogue/register";
 
 // Planning: the rules settings section.
 import "../planning/register";
+
+// Phone pairing: the "appli mobile" settings section.
+import "../pairing/register";

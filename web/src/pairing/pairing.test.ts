@@ -58,11 +58,12 @@ describe("phone pairing", () => {
     // The audit row keeps a digest of the link and no PIN.
     const rows = host.sqlite().prepare("SELECT * FROM pairing_tokens").all() as Record<string, unknown>[];
     expect(rows).toHaveLength(1);
-    expect(rows[0].pin_hash).toBe("audit-only");
-    expect(rows[0].expires_at).toBe("2026-03-02T08:25:00.000Z");
-    expect(rows[0].used_at).toBeNull();
+    const row = rows[0]!;
+    expect(row.pin_hash).toBe("audit-only");
+    expect(row.expires_at).toBe("2026-03-02T08:25:00.000Z");
+    expect(row.used_at).toBeNull();
     const digest = await crypto.subtle.digest("SHA-256", new TextEncoder().encode(challenge.qrData));
-    expect(rows[0].token).toBe(Buffer.from(digest).toString("hex"));
+    expect(row.token).toBe(Buffer.from(digest).toString("hex"));
     expect(JSON.stringify(rows)).not.toContain(challenge.pin);
   }, 60_000);
 
@@ -85,8 +86,8 @@ describe("phone pairing", () => {
   it("draws six equally likely digits, leading zeros kept", () => {
     const bytes = [255, 250, 0, 9, 249, 10, 100, 251, 3];
     let i = 0;
-    const pin = drawPin((n) => new Uint8Array(n).map(() => bytes[i++]));
-    expect(pin).toBe("090903");
+    const pin = drawPin((n) => new Uint8Array(n).map(() => bytes[i++]!));
+    expect(pin).toBe("099003");
   });
 
   it("expires after ten minutes by the clock, whatever the timer did", () => {

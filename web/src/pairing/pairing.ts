@@ -27,14 +27,14 @@ export interface PairingChallenge {
   expiresAt: string;
 }
 
-type RandomBytes = (n: number) => Uint8Array;
+type RandomBytes = (n: number) => Uint8Array<ArrayBuffer>;
 const secureRandom: RandomBytes = (n) => crypto.getRandomValues(new Uint8Array(n));
 
 /** Six decimal digits; bytes of 250 and above are drawn again so every digit is equally likely. */
 export function drawPin(random: RandomBytes = secureRandom): string {
   let pin = "";
   while (pin.length < PIN_LENGTH) {
-    const byte = random(1)[0];
+    const byte = random(1)[0] ?? 255;
     if (byte < 250) pin += String(byte % 10);
   }
   return pin;
@@ -56,7 +56,7 @@ export function buildPairingPayload(
 
 const toBase64Url = (bytes: Uint8Array) => bytesToBase64(bytes).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
 
-async function pinKey(pin: string, salt: Uint8Array): Promise<CryptoKey> {
+async function pinKey(pin: string, salt: Uint8Array<ArrayBuffer>): Promise<CryptoKey> {
   const material = await crypto.subtle.importKey("raw", new TextEncoder().encode(pin), "PBKDF2", false, ["deriveKey"]);
   return crypto.subtle.deriveKey(
     { name: "PBKDF2", hash: "SHA-256", salt, iterations: PBKDF2_ITERATIONS },
