@@ -11,5 +11,8 @@ export default defineConfig({
     include: ["src/**/*.test.{ts,tsx}", "pictures/**/*.test.ts"],
     setupFiles: ["src/test/setup.ts"],
     restoreMocks: true,
+    // Screen tests on real SQLite take a second alone and several on a loaded machine.
+    testTimeout: 30_000,
+    hookTimeout: 30_000,
   },
 });

@@ -55,10 +55,22 @@ export async function startFakeAiProxy({ respond = defaultAnswer, delayMs = 0 } 
       res.end(typeof answer.body === 'string' ? answer.body : JSON.stringify(answer.body));
     });
   });
-  await new Promise((ok, fail) => {
-    server.once('error', fail);
-    server.listen(PORT, '127.0.0.1', ok);
-  });
+  // The address is fixed by the test build: when another run on this machine holds it, wait.
+  for (let attempt = 0; ; attempt++) {
+    try {
+      await new Promise((ok, fail) => {
+        server.once('error', fail);
+        server.listen(PORT, '127.0.0.1', () => {
+          server.off('error', fail);
+          ok();
+        });
+      });
+      break;
+    } catch (e) {
+      if (e.code !== 'EADDRINUSE' || attempt >= 300) throw e;
+      await new Promise((ok) => setTimeout(ok, 500));
+    }
+  }
   fake.close = () =>
     new Promise((ok) => {
       server.closeAllConnections();

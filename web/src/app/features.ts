@@ -33,5 +33,11 @@ import "../catalogue/register";
 // Planning: the rules settings section.
 import "../planning/register";
 
+// Help centre: the help pages and their articles.
+import "../help/register";
+
+// The update check at start-up, its dialog, and the about section.
+import "./update/register";
+
 // Phone pairing: the "appli mobile" settings section.
 import "../pairing/register";

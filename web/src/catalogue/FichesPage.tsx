@@ -1,5 +1,5 @@
 import { Search, Star } from "lucide-react";
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useState } from "react";
 import { ageEnMois } from "../children/ages";
 import { listEnfants } from "../children/enfants";
 import { useNouveautes } from "../data/nouveautes";
@@ -65,7 +65,8 @@ export function FichesPage() {
   }, [t, i18n.language]);
 
   const filtres = { recherche, ages, mesLoups, tranches, themes: themesChoisis, nouvellesSeulement, estNouvelle: nouveautes.estNouvelle };
-  const resultats = useMemo(() => filtrerFiches(activites, filtres), [activites, recherche, ages, mesLoups, tranches, themesChoisis, nouvellesSeulement, nouveautes.enCours]); // eslint-disable-line react-hooks/exhaustive-deps
+  // 181 records: filtering on every render costs less than keeping it.
+  const resultats = filtrerFiches(activites, filtres);
   const nbNouvelles = activites.filter((a) => nouveautes.estNouvelle(a.id)).length;
   const nbNouvellesResultats = resultats.filter((a) => nouveautes.estNouvelle(a.id)).length;
   const basculer = (liste: string[], valeur: string) => (liste.includes(valeur) ? liste.filter((v) => v !== valeur) : [...liste, valeur]);

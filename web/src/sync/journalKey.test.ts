@@ -14,7 +14,7 @@ import {
   storeJournalKeyBase64,
   type DeviceKeySource,
 } from "./journalKey";
-import { openJournalSegment, sealJournalSegment } from "./journalSegment";
+import { openJournalSegment, readLegacyJournal, sealJournalSegment } from "./journalSegment";
 
 const host = withTestHost({ openDb: true });
 
@@ -122,8 +122,13 @@ describe("reading another device's segment", () => {
     const downgrade = await openJournalSegment(name(3), await sealJournalSegment(entries, null), ring);
     expect(downgrade).toMatchObject({ status: "skipped", reason: "downgrade" });
     expect(warn).toHaveBeenCalledWith(expect.stringContaining(`segment en clair ${name(3)} refusé`));
+    // Nor is its legacy single-file journal read any more.
+    expect(await readLegacyJournal(`journal-${P}.ndjson`, encodeJournalEntries(entries), 0)).toMatchObject({ status: "skipped", reason: "downgrade" });
     // Another peer is not concerned.
     expect((await openJournalSegment(`journal-x.000000000001.ndjson`, encodeJournalEntries(entries), null)).status).toBe("plain");
+    const legacy = encodeJournalEntries([...entries, ...entries]);
+    const half = legacy.length / 2;
+    expect(await readLegacyJournal("journal-x.ndjson", legacy, half)).toEqual({ status: "plain", entries, consumedBytes: half });
   });
 
   it("skips a segment without a matching key or with a flipped byte, and marks no peer", async () => {

@@ -2,6 +2,7 @@ import { getDb, UPSERT_SETTING } from "../data/db";
 import { getSettings } from "../data/settings";
 import { decryptSegment, encryptSegment, hasJournalMagic, pickDecryptionKey } from "./journalCrypto";
 import { decodeJournalEntries, encodeJournalEntries, parseJournalFileName, type JournalEntry } from "./journalFormat";
+import type { SyncOperation } from "./syncStores";
 import type { JournalKeyring } from "./journalKey";
 
 // A segment from bytes to entries and back, for the engine that only moves files. Once a peer
@@ -75,4 +76,41 @@ export async function openJournalSegment(
   }
   await noteSealingPeer(peer);
   return { status: "opened", entries: decodeJournalEntries(body).entries };
+}
+
+export type LegacyRead =
+  | { status: "plain"; entries: JournalEntry[]; consumedBytes: number }
+  | { status: "skipped"; reason: "downgrade"; message: string };
+
+/**
+ * Reads a legacy single-file journal from a byte offset (complete lines only). It is never
+ * sealed, so it is refused outright for a peer that seals its segments.
+ */
+export async function readLegacyJournal(fileName: string, bytes: Uint8Array, fromOffset: number): Promise<LegacyRead> {
+  const peer = parseJournalFileName(fileName)?.deviceUuid ?? fileName;
+  if (await isSealingPeer(peer)) {
+    const message = `[sync-engine] journal en clair ${fileName} refusé : cet appareil a déjà envoyé des segments chiffrés`;
+    console.warn(message);
+    return { status: "skipped", reason: "downgrade", message };
+  }
+  const { entries, consumedBytes } = decodeJournalEntries(bytes.subarray(Math.max(0, fromOffset)));
+  return { status: "plain", entries, consumedBytes };
+}
+
+/** An outbox row as the journal line it becomes; a payload that does not parse travels as its text. */
+export function operationToEntry(operation: SyncOperation): JournalEntry {
+  let payload: unknown;
+  try {
+    payload = JSON.parse(operation.payloadJson);
+  } catch {
+    payload = operation.payloadJson;
+  }
+  return {
+    sourceId: operation.id,
+    tableName: operation.tableName,
+    rowId: operation.rowId,
+    op: operation.op,
+    rowUpdatedAt: operation.rowUpdatedAt,
+    payload,
+  };
 }

@@ -6,9 +6,8 @@ import { createMateriel, deleteMateriel } from "../materials/materiel";
 import { savePlanningDay } from "../planning/planningStore";
 import { installTestHost, type TestHost } from "../test/hostAdapter";
 import { photosMomentRepo } from "../today/photosMoment";
-import type { JournalEntry } from "./journalFormat";
 import { getOrCreateJournalKeyBase64, loadJournalKeyring, storeJournalKeyBase64, type DeviceKeySource } from "./journalKey";
-import { openJournalSegment, sealJournalSegment } from "./journalSegment";
+import { openJournalSegment, operationToEntry, sealJournalSegment } from "./journalSegment";
 import { applyJournalEntries } from "./mergeEntry";
 import { RepoMergeHandler } from "./repoMerge";
 import { listPendingOperations } from "./syncStores";
@@ -89,14 +88,7 @@ it("gives the second database the rows written on the first", async () => {
 
   const sourceA = await deviceKey();
   const journalKey = await getOrCreateJournalKeyBase64(sourceA);
-  const entries: JournalEntry[] = (await listPendingOperations()).map((o) => ({
-    sourceId: o.id,
-    tableName: o.tableName,
-    rowId: o.rowId,
-    op: o.op,
-    rowUpdatedAt: o.rowUpdatedAt,
-    payload: JSON.parse(o.payloadJson) as unknown,
-  }));
+  const entries = (await listPendingOperations()).map(operationToEntry);
   const segment = await sealJournalSegment(entries, await loadJournalKeyring(sourceA));
   const expected = snapshot(host);
   await closeDb();

@@ -26,6 +26,8 @@ export interface Fault {
   hang?: boolean;
   /** How many matching requests fail (1 when omitted). */
   times?: number;
+  /** How many matching requests pass before the fault starts. */
+  skip?: number;
 }
 
 export interface SeenRequest {
@@ -274,7 +276,8 @@ export async function startFakeCloud(): Promise<FakeCloud> {
     const seen: SeenRequest = { method: req.method ?? "GET", path: url.pathname, query: url.searchParams, headers: req.headers, body: await readBody(req) };
     requests.push(seen);
     const fault = faults.find((f) => (!f.method || f.method === seen.method) && f.path.test(seen.path));
-    if (fault) {
+    if (fault && (fault.skip ?? 0) > 0) fault.skip! -= 1;
+    else if (fault) {
       fault.times = (fault.times ?? 1) - 1;
       if (fault.times <= 0) faults.splice(faults.indexOf(fault), 1);
       if (fault.hang) {

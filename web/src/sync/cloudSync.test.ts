@@ -1,0 +1,245 @@
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { closeDb, getDb } from "../data/db";
+import { createEnfant, deleteEnfant, updateEnfant } from "../children/enfants";
+import { createMateriel } from "../materials/materiel";
+import { DropboxProvider } from "../cloud/dropbox";
+import { GoogleDriveProvider } from "../cloud/googleDrive";
+import type { CloudProvider } from "../cloud/provider";
+import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { startFakeCloud, type FakeCloud, type FakeFile } from "../test/fakeCloud";
+import { generateJournalKeyBase64, importJournalKey } from "./journalCrypto";
+import type { JournalKeyring } from "./journalKey";
+import { RepoMergeHandler } from "./repoMerge";
+import { SyncEngine, NEXT_SEQ_KEY } from "./syncEngine";
+import { connectCloud, resetSyncCaches } from "./testSupport";
+
+// Two installations, each with its own database on the real migrations, meeting in one fake
+// cloud folder through the real providers.
+
+// Many cycles over HTTP: generous per test, for a loaded machine.
+vi.setConfig({ testTimeout: 30_000 });
+
+const A = "aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa";
+const B = "bbbbbbbb-bbbb-4bbb-8bbb-bbbbbbbbbbbb";
+type ProviderId = "google-drive" | "dropbox";
+
+interface Device {
+  uuid: string;
+  host: TestHost;
+  webkit: typeof window.webkit;
+}
+
+let cloud: FakeCloud;
+let keyring: JournalKeyring;
+let devices: Device[] = [];
+let current: Device | null = null;
+
+beforeAll(async () => {
+  cloud = await startFakeCloud();
+  const key = await importJournalKey(generateJournalKeyBase64());
+  keyring = { current: key, all: [key] };
+});
+afterAll(() => cloud.close());
+
+beforeEach(async () => {
+  cloud.drive.clear();
+  cloud.dropbox.clear();
+  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+  vi.spyOn(console, "info").mockImplementation(() => undefined);
+  devices = [];
+  for (const uuid of [A, B]) {
+    const host = installTestHost();
+    const device = { uuid, host, webkit: window.webkit };
+    devices.push(device);
+    current = device;
+    resetSyncCaches();
+    await connectCloud(host, uuid);
+    await closeDb();
+  }
+  current = null;
+});
+
+afterEach(async () => {
+  await closeDb();
+  for (const d of [...devices].reverse()) d.host.uninstall();
+  vi.useRealTimers();
+});
+
+/** Runs `work` with `device` as the page's host. */
+async function on<T>(device: Device, work: () => Promise<T>): Promise<T> {
+  if (current !== device) {
+    await closeDb();
+    window.webkit = device.webkit;
+    resetSyncCaches();
+    current = device;
+    await getDb();
+  }
+  return work();
+}
+
+function provider(id: ProviderId): CloudProvider {
+  const common = { redirectUri: "", openAuthUrl: () => Promise.reject(new Error("none")), endpoints: cloud.endpoints, timeoutMs: 2000 };
+  const p = id === "dropbox" ? new DropboxProvider({ appKey: "k", ...common }) : new GoogleDriveProvider({ clientId: "c", ...common });
+  p.setCredentials({ accessToken: cloud.issueAccessToken(), refreshToken: "", expiresAt: "" });
+  return p;
+}
+
+const engineFor = (d: Device, id: ProviderId) =>
+  new SyncEngine({ cloud: provider(id), thisDeviceUuid: d.uuid, merger: new RepoMergeHandler(d.uuid), keyring });
+const cycle = (d: Device, id: ProviderId) => on(d, () => engineFor(d, id).syncOnce());
+
+/** Cycles both devices until a round moves nothing. */
+async function settle(id: ProviderId): Promise<void> {
+  for (let round = 0; round < 8; round++) {
+    let moved = 0;
+    for (const d of devices) {
+      const r = await cycle(d, id);
+      moved += r.pushedCount + r.pulledCount;
+    }
+    if (moved === 0) return;
+  }
+  throw new Error("no quiescence");
+}
+
+const q = (d: Device, sql: string) => d.host.sqlite().prepare(sql).all() as Record<string, unknown>[];
+const [devA, devB] = [() => devices[0]!, () => devices[1]!];
+
+/** The shared tables by sync id, without local ids. */
+function shared(d: Device) {
+  return {
+    enfants: q(
+      d,
+      "SELECT s.sync_id, e.prenom, e.nom, e.allergies, e.est_archive FROM enfants e JOIN sync_row_state s " +
+        "ON s.table_name = 'enfants' AND s.local_id = CAST(e.id AS TEXT) AND s.deleted = 0 ORDER BY s.sync_id",
+    ),
+    materiel: q(
+      d,
+      "SELECT s.sync_id, m.nom, m.lieu, length(m.photo_path) AS photo FROM materiel m JOIN sync_row_state s " +
+        "ON s.table_name = 'materiel' AND s.local_id = CAST(m.id AS TEXT) AND s.deleted = 0 ORDER BY s.sync_id",
+    ),
+  };
+}
+
+const files = (id: ProviderId): FakeFile[] => [...(id === "dropbox" ? cloud.dropbox : cloud.drive).values()];
+const segmentNames = (id: ProviderId, uuid: string) => files(id).filter((f) => f.name.startsWith(`journal-${uuid}.`)).map((f) => f.name).sort();
+const unresolved = (d: Device) => q(d, "SELECT table_name, row_id FROM sync_conflicts WHERE resolved_at IS NULL");
+
+const child = (prenom: string) => ({ prenom, nom: "Martin", jours_presence: ["lundi"] }) as Parameters<typeof createEnfant>[0];
+
+describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (id) => {
+  it("exchange every row once, converge on the later clock with one conflict on the losing side, and purge only what both applied", async () => {
+    const a = devA();
+    const b = devB();
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(new Date("2026-03-02T08:00:00.000Z"));
+    const leaId = await on(a, () => createEnfant(child("Léa")));
+    await on(a, () => createEnfant(child("Noé")));
+    await on(b, () => createEnfant(child("Inès")));
+    await on(b, () => createMateriel({ nom: "Pâte à sel", photo_path: null, themes: [], age_min_mois: 18, lieu: "interieur" }));
+    await settle(id);
+
+    expect(shared(a)).toEqual(shared(b));
+    expect(shared(a).enfants.map((e) => e.prenom).sort()).toEqual(["Inès", "Léa", "Noé"]);
+    expect(q(a, "SELECT count(*) AS n FROM enfants")).toEqual([{ n: 3 }]);
+    expect(q(b, "SELECT count(*) AS n FROM materiel")).toEqual([{ n: 1 }]);
+
+    // The same child edited on both sides: B's later edit wins on both, A keeps one conflict.
+    const leaOnB = Number(q(b, `SELECT local_id FROM sync_row_state WHERE sync_id = '${A}:${leaId}'`)[0]!.local_id);
+    vi.setSystemTime(new Date("2026-03-02T09:00:00.000Z"));
+    await on(a, () => updateEnfant(leaId, { allergies: "arachide" }));
+    vi.setSystemTime(new Date("2026-03-02T09:05:00.000Z"));
+    await on(b, () => updateEnfant(leaOnB, { allergies: "lait" }));
+    await settle(id);
+    expect(shared(a)).toEqual(shared(b));
+    expect(shared(a).enfants.find((e) => e.prenom === "Léa")?.allergies).toBe("lait");
+    // B kept its later edit over A's and records it; A took B's edit without a conflict.
+    expect(unresolved(b)).toEqual([{ table_name: "enfants", row_id: `${A}:${leaId}` }]);
+    expect(unresolved(a)).toEqual([]);
+
+    // Equal clocks: the greater device id (B) wins on both.
+    vi.setSystemTime(new Date("2026-03-02T10:00:00.000Z"));
+    await on(a, () => updateEnfant(leaId, { nom: "Durand" }));
+    await on(b, () => updateEnfant(leaOnB, { nom: "Petit" }));
+    await settle(id);
+    expect(shared(a).enfants.find((e) => e.prenom === "Léa")?.nom).toBe("Petit");
+    expect(shared(a)).toEqual(shared(b));
+    // Still the one open conflict on B for that child, now holding the newer disagreement.
+    expect([unresolved(a).length, unresolved(b).length]).toEqual([0, 1]);
+
+    // A delete wins over an older edit.
+    vi.setSystemTime(new Date("2026-03-02T11:00:00.000Z"));
+    await on(b, () => updateEnfant(leaOnB, { allergies: "aucune" }));
+    vi.setSystemTime(new Date("2026-03-02T11:30:00.000Z"));
+    await on(a, () => deleteEnfant(leaId));
+    await settle(id);
+    expect(shared(a)).toEqual(shared(b));
+    expect(shared(b).enfants.map((e) => e.prenom).sort()).toEqual(["Inès", "Noé"]);
+
+    // Both have acknowledged everything: each device's segments are gone but the latest state stays.
+    await settle(id);
+    await cycle(a, id);
+    await cycle(b, id);
+    expect(segmentNames(id, A)).toEqual([]);
+    expect(segmentNames(id, B)).toEqual([]);
+    expect(files(id).some((f) => f.name === `cursors-${A}.json`)).toBe(true);
+
+    // After the purge and the pruning of cursors, newer segments are still acknowledged and purged.
+    await on(a, () => createEnfant(child("Jade")));
+    await settle(id);
+    await cycle(a, id);
+    await cycle(b, id);
+    await cycle(a, id);
+    expect(shared(b).enfants.map((e) => e.prenom).sort()).toEqual(["Inès", "Jade", "Noé"]);
+    expect(segmentNames(id, A)).toEqual([]);
+  });
+
+  it.each([
+    { what: "a failed upload", fault: { method: id === "dropbox" ? "POST" : undefined, path: /upload/, status: 503 } },
+    // On Drive the first listing request is the folder's search.
+    { what: "a failed listing", fault: { method: id === "dropbox" ? "POST" : "GET", path: /files$|list_folder$/, status: 500, skip: id === "dropbox" ? 0 : 1 } },
+    { what: "an upload that hangs", fault: { path: /upload/, hang: true } },
+    { what: "too many requests on download", fault: { path: /download|files\/fi-/, status: 429 } },
+  ])("lose, duplicate and reuse nothing after $what", async ({ fault }) => {
+    const a = devA();
+    const b = devB();
+    for (const name of ["Léa", "Noé", "Inès"]) await on(a, () => createEnfant(child(name)));
+    await cycle(a, id);
+    await on(a, () => createEnfant(child("Jade")));
+    cloud.fault(fault);
+    await cycle(a, id);
+    await cycle(b, id);
+    await settle(id);
+    expect(shared(b)).toEqual(shared(a));
+    expect(shared(b).enfants.map((e) => e.prenom).sort()).toEqual(["Inès", "Jade", "Léa", "Noé"]);
+    expect(q(b, "SELECT count(*) AS n FROM enfants")).toEqual([{ n: 4 }]);
+    const used = await on(a, async () => Number(q(a, `SELECT value FROM settings WHERE key = '${NEXT_SEQ_KEY}'`)[0]!.value));
+    expect(used).toBeGreaterThanOrEqual(2);
+  });
+
+  it("push again, in a new segment, rows uploaded but never marked, and never overwrite a segment", async () => {
+    const a = devA();
+    const b = devB();
+    await on(a, () => createEnfant(child("Léa")));
+    await cycle(a, id);
+    // As if the cycle had stopped between the upload and the marking.
+    a.host.sqlite().prepare("UPDATE sync_operations SET synced_at = NULL").run();
+    const [first] = segmentNames(id, A);
+    const firstBytes = files(id).find((f) => f.name === first)!.bytes;
+    await cycle(a, id);
+    expect(segmentNames(id, A)).toHaveLength(2);
+    expect(files(id).find((f) => f.name === first)!.bytes).toEqual(firstBytes);
+    await settle(id);
+    expect(q(b, "SELECT prenom FROM enfants")).toEqual([{ prenom: "Léa" }]);
+    expect(unresolved(b)).toEqual([]);
+  });
+
+  it("waits for a listing before pushing when no segment number is known", async () => {
+    const a = devA();
+    await on(a, () => createEnfant(child("Léa")));
+    cloud.fault({ method: id === "dropbox" ? "POST" : "GET", path: /files$|list_folder$/, status: 500, skip: id === "dropbox" ? 0 : 1 });
+    const r = await cycle(a, id);
+    expect([r.pushedCount, r.errorCount]).toEqual([0, 2]);
+    expect(segmentNames(id, A)).toEqual([]);
+    expect((await cycle(a, id)).pushedCount).toBe(1);
+  });
+});

@@ -1,0 +1,382 @@
+import { deleteSettings, getSettings, setSettings } from "../data/settings";
+import type { CloudFile, CloudProvider } from "../cloud/provider";
+import {
+  cursorsFileName,
+  decodeCursorManifest,
+  decodeJournalEntries,
+  encodeCursorManifest,
+  journalSegmentName,
+  parseCursorsFileName,
+  parseJournalFileName,
+  sanitizeFileToken,
+  type JournalEntry,
+} from "./journalFormat";
+import type { JournalKeyring } from "./journalKey";
+import { openJournalSegment, operationToEntry, sealJournalSegment } from "./journalSegment";
+import { applyJournalEntries, mergeEntry, type ApplyCounts, type MergeOutcome } from "./mergeEntry";
+import type { RepoMergeHandler } from "./repoMerge";
+import {
+  deleteJournalCursors,
+  entriesAlreadyApplied,
+  getJournalCursor,
+  isSegmentDone,
+  listJournalCursors,
+  listPendingOperations,
+  markOperationsSynced,
+  purgeSyncedOperations,
+  saveJournalCursor,
+} from "./syncStores";
+
+// One synchronisation cycle against the cloud folder: push this device's pending changes as
+// one segment, pull the other devices' unread segments, publish what was applied, delete own
+// segments every peer has applied, and prune what is no longer needed.
+
+export const SEGMENT_MAX_OPERATIONS = 100;
+export const NEXT_SEQ_KEY = "sync.journal.next_seq";
+export const ENCRYPTION_INCOMPLETE_KEY = "sync.encryption_incomplete";
+export const KNOWN_PEERS_KEY = "sync.known_peers";
+export const RESEED_PENDING_KEY = "sync.reseed_pending";
+/** Per other device, the highest contiguous segment number this device has applied. */
+export const ACKED_KEY = "sync.journal.acked";
+const SYNCED_RETENTION_DAYS = 30;
+
+export interface SyncEngineConfig {
+  cloud: CloudProvider;
+  thisDeviceUuid: string;
+  merger: RepoMergeHandler;
+  keyring: JournalKeyring | null;
+}
+
+export interface SyncResult {
+  pushedCount: number;
+  pulledCount: number;
+  conflictsCount: number;
+  errorCount: number;
+  durationMs: number;
+}
+
+export interface PullOutcome {
+  pulledCount: number;
+  conflictsCount: number;
+  encryptionIncomplete: boolean;
+  sawFreshSegment: boolean;
+}
+
+const emptyOutcome = (): PullOutcome => ({ pulledCount: 0, conflictsCount: 0, encryptionIncomplete: false, sawFreshSegment: false });
+
+function addOutcome(a: PullOutcome, b: PullOutcome): PullOutcome {
+  return {
+    pulledCount: a.pulledCount + b.pulledCount,
+    conflictsCount: a.conflictsCount + b.conflictsCount,
+    encryptionIncomplete: a.encryptionIncomplete || b.encryptionIncomplete,
+    sawFreshSegment: a.sawFreshSegment || b.sawFreshSegment,
+  };
+}
+
+/** The largest n such that segments 1 to n are all in `done`. */
+export function contiguousAck(done: ReadonlySet<number>, from = 0): number {
+  let n = from;
+  while (done.has(n + 1)) n += 1;
+  return n;
+}
+
+async function readJson(key: string): Promise<unknown> {
+  try {
+    return JSON.parse((await getSettings(key)) ?? "null");
+  } catch {
+    return null;
+  }
+}
+
+async function readAcks(): Promise<Record<string, number>> {
+  const parsed = await readJson(ACKED_KEY);
+  const acks: Record<string, number> = Object.create(null) as Record<string, number>;
+  if (parsed && typeof parsed === "object" && !Array.isArray(parsed)) {
+    for (const [device, n] of Object.entries(parsed)) if (Number.isSafeInteger(n) && (n as number) > 0) acks[device] = n as number;
+  }
+  return acks;
+}
+
+export class SyncEngine {
+  private readonly own: string;
+
+  constructor(private readonly config: SyncEngineConfig) {
+    this.own = sanitizeFileToken(config.thisDeviceUuid);
+  }
+
+  async syncOnce(): Promise<SyncResult> {
+    const started = performance.now();
+    let errorCount = 0;
+    const folderId = await this.config.cloud.ensureSyncFolder();
+
+    let files: CloudFile[] = [];
+    let listed = true;
+    try {
+      files = await this.config.cloud.listFiles(folderId);
+    } catch (error) {
+      console.warn("[sync-engine] listFiles KO :", error);
+      errorCount += 1;
+      listed = false;
+    }
+
+    let pushedCount = 0;
+    try {
+      pushedCount = await this.push(folderId, files, listed);
+    } catch (error) {
+      console.warn("[sync-engine] push KO :", error);
+      errorCount += 1;
+    }
+
+    let pulled = emptyOutcome();
+    try {
+      pulled = await this.pullAll(files);
+    } catch (error) {
+      console.warn("[sync-engine] pull KO :", error);
+      errorCount += 1;
+    }
+
+    if (errorCount === 0 && (pulled.encryptionIncomplete || pulled.sawFreshSegment)) {
+      await this.setEncryptionIncomplete(pulled.encryptionIncomplete).catch(() => undefined);
+    }
+
+    try {
+      await this.maintainJournal(folderId, files, listed);
+    } catch (error) {
+      console.warn("[sync-engine] maintenance journal KO :", error);
+    }
+    try {
+      await purgeSyncedOperations(SYNCED_RETENTION_DAYS);
+    } catch (error) {
+      console.warn("[sync-engine] purge sync_operations KO :", error);
+    }
+
+    return {
+      pushedCount,
+      pulledCount: pulled.pulledCount,
+      conflictsCount: pulled.conflictsCount,
+      errorCount,
+      durationMs: Math.round(performance.now() - started),
+    };
+  }
+
+  private isOwn(deviceUuid: string): boolean {
+    return deviceUuid === this.own;
+  }
+
+  private highestListedOwnSeq(files: readonly CloudFile[]): number {
+    let highest = 0;
+    for (const f of files) {
+      const parsed = parseJournalFileName(f.name);
+      if (parsed && parsed.seq !== null && this.isOwn(parsed.deviceUuid)) highest = Math.max(highest, parsed.seq);
+    }
+    return highest;
+  }
+
+  private async storedSeq(): Promise<number> {
+    const n = Number.parseInt((await getSettings(NEXT_SEQ_KEY)) ?? "", 10);
+    return Number.isSafeInteger(n) && n > 0 ? n : 0;
+  }
+
+  /** Pushes up to a segment's worth of pending rows; the number of rows pushed. */
+  async push(folderId: string, files: readonly CloudFile[], listed = true): Promise<number> {
+    const operations = await listPendingOperations(SEGMENT_MAX_OPERATIONS);
+    if (operations.length === 0) return 0;
+    const stored = await this.storedSeq();
+    // Without a listing and without a stored number, the next name might be one already in the
+    // folder: wait for a cycle that lists rather than overwrite a segment.
+    if (!listed && stored === 0) throw new Error("[sync-engine] numéro de segment inconnu sans listing — envoi reporté");
+    const seq = Math.max(stored, this.highestListedOwnSeq(files)) + 1;
+    const name = journalSegmentName(this.config.thisDeviceUuid, seq);
+    // Reserved before the upload: whatever happens next, this number is never used again.
+    await setSettings(NEXT_SEQ_KEY, String(seq));
+    const bytes = await sealJournalSegment(operations.map(operationToEntry), this.config.keyring);
+    await this.config.cloud.writeFile(folderId, name, bytes);
+    const marked = await markOperationsSynced(operations.map((o) => o.id));
+    if (marked < operations.length) {
+      throw new Error(
+        `[sync-engine] segment ${name} envoyé, mais ${operations.length - marked} opération(s) sur ${operations.length} non marquées — elles repartiraient en boucle`,
+      );
+    }
+    return operations.length;
+  }
+
+  async pullAll(files: readonly CloudFile[]): Promise<PullOutcome> {
+    const journals = files
+      .map((file) => ({ file, parsed: parseJournalFileName(file.name) }))
+      .filter((j): j is { file: CloudFile; parsed: NonNullable<typeof j.parsed> } => j.parsed !== null && !this.isOwn(j.parsed.deviceUuid))
+      .sort((a, b) => {
+        if (a.parsed.deviceUuid !== b.parsed.deviceUuid) return a.parsed.deviceUuid < b.parsed.deviceUuid ? -1 : 1;
+        return (a.parsed.seq ?? -1) - (b.parsed.seq ?? -1);
+      });
+    let total = emptyOutcome();
+    for (const { file, parsed } of journals) {
+      const outcome =
+        parsed.seq === null ? await this.pullLegacyFile(file, parsed.deviceUuid) : await this.pullSegmentFile(file, parsed.deviceUuid);
+      total = addOutcome(total, outcome);
+    }
+    return total;
+  }
+
+  async pullLegacyFile(file: CloudFile, deviceUuid: string): Promise<PullOutcome> {
+    const cursor = Math.max(0, await getJournalCursor(deviceUuid));
+    if (file.size <= cursor) return emptyOutcome();
+    const bytes = await this.config.cloud.readFile(file.id);
+    const decoded = decodeJournalEntries(bytes.subarray(cursor));
+    const counts = await this.applyEntries(decoded.entries, deviceUuid);
+    await saveJournalCursor(deviceUuid, cursor + decoded.consumedBytes);
+    return { ...counts, encryptionIncomplete: false, sawFreshSegment: true };
+  }
+
+  async pullSegmentFile(file: CloudFile, deviceUuid: string): Promise<PullOutcome> {
+    const cursor = await getJournalCursor(file.name);
+    if (isSegmentDone(cursor)) return emptyOutcome();
+    const skip = entriesAlreadyApplied(cursor);
+    const bytes = await this.config.cloud.readFile(file.id);
+    const read = await openJournalSegment(file.name, bytes, this.config.keyring);
+    if (read.status === "skipped") {
+      return { pulledCount: 0, conflictsCount: 0, encryptionIncomplete: true, sawFreshSegment: true };
+    }
+    const counts = await this.applyEntries(read.entries.slice(skip), deviceUuid, { key: file.name, base: skip });
+    await saveJournalCursor(file.name, Math.max(1, file.size));
+    return { ...counts, encryptionIncomplete: read.status === "plain" && read.whileKeyed, sawFreshSegment: true };
+  }
+
+  applyEntries(entries: readonly JournalEntry[], deviceUuid: string, cursor?: { key: string; base: number }): Promise<ApplyCounts> {
+    return applyJournalEntries(this.config.merger, entries, deviceUuid, cursor);
+  }
+
+  processEntry(entry: JournalEntry, deviceUuid: string): Promise<MergeOutcome> {
+    return mergeEntry(this.config.merger, entry, deviceUuid);
+  }
+
+  async setEncryptionIncomplete(value: boolean): Promise<void> {
+    if (value) await setSettings(ENCRYPTION_INCOMPLETE_KEY, "1");
+    else await deleteSettings(ENCRYPTION_INCOMPLETE_KEY);
+  }
+
+  async maintainJournal(folderId: string, files: readonly CloudFile[], listed: boolean): Promise<void> {
+    await this.publishManifest(folderId, listed ? files : null);
+    if (listed) {
+      try {
+        await this.noteNewPeers(files);
+      } catch (error) {
+        console.warn("[sync-engine] détection de pair neuf KO (ignorée) :", error);
+      }
+    }
+    await this.purgeAckedSegments(files);
+    if (listed) await this.pruneStaleCursors(files);
+  }
+
+  /**
+   * Writes which segments of each other device are applied here. The acknowledgement never goes
+   * back: it starts from the highest one published, so pruning the cursors of purged segments
+   * does not stop the purge. With a listing, a number between that and the device's highest
+   * listed segment that is not in the folder is a number its writer never filled (a failed
+   * upload), and does not hold the acknowledgement back.
+   */
+  async publishManifest(folderId: string, files: readonly CloudFile[] | null = null): Promise<void> {
+    const done = new Map<string, Set<number>>();
+    for (const cursor of await listJournalCursors()) {
+      const parsed = parseJournalFileName(cursor.deviceUuid);
+      if (!parsed || parsed.seq === null || this.isOwn(parsed.deviceUuid) || !isSegmentDone(cursor.lastOffset)) continue;
+      if (!done.has(parsed.deviceUuid)) done.set(parsed.deviceUuid, new Set());
+      done.get(parsed.deviceUuid)!.add(parsed.seq);
+    }
+    const listedSeqs = new Map<string, Set<number>>();
+    for (const f of files ?? []) {
+      const parsed = parseJournalFileName(f.name);
+      if (!parsed || parsed.seq === null || this.isOwn(parsed.deviceUuid)) continue;
+      if (!listedSeqs.has(parsed.deviceUuid)) listedSeqs.set(parsed.deviceUuid, new Set());
+      listedSeqs.get(parsed.deviceUuid)!.add(parsed.seq);
+    }
+    const previous = await readAcks();
+    const acked: Record<string, number> = Object.create(null) as Record<string, number>;
+    for (const device of new Set([...Object.keys(previous), ...done.keys()])) {
+      const applied = done.get(device) ?? new Set<number>();
+      let n = contiguousAck(applied, previous[device] ?? 0);
+      const listedHere = listedSeqs.get(device);
+      if (listedHere) {
+        const highest = Math.max(...listedHere);
+        while (n < highest && (applied.has(n + 1) || !listedHere.has(n + 1))) n += 1;
+      }
+      if (n > 0) acked[device] = n;
+    }
+    await setSettings(ACKED_KEY, JSON.stringify(acked));
+    await this.config.cloud.writeFile(
+      folderId,
+      cursorsFileName(this.config.thisDeviceUuid),
+      encodeCursorManifest({ version: 1, deviceUuid: this.config.thisDeviceUuid, acked }),
+    );
+  }
+
+  private peersIn(files: readonly CloudFile[]): Set<string> {
+    const peers = new Set<string>();
+    for (const f of files) {
+      const device = parseJournalFileName(f.name)?.deviceUuid ?? parseCursorsFileName(f.name);
+      if (device && !this.isOwn(device)) peers.add(device);
+    }
+    return peers;
+  }
+
+  async noteNewPeers(files: readonly CloudFile[]): Promise<void> {
+    const present = this.peersIn(files);
+    const stored = await getSettings(KNOWN_PEERS_KEY);
+    const firstTime = stored === null;
+    let known: string[] = [];
+    try {
+      const parsed: unknown = JSON.parse(stored ?? "[]");
+      if (Array.isArray(parsed)) known = parsed.filter((p): p is string => typeof p === "string");
+    } catch {
+      known = [];
+    }
+    const fresh = [...present].filter((p) => !known.includes(p));
+    if (fresh.length === 0 && !firstTime) return;
+    await setSettings(KNOWN_PEERS_KEY, JSON.stringify([...new Set([...known, ...present])].sort()));
+    if (!firstTime && fresh.length > 0) {
+      console.info(`[sync-engine] appareil(s) neuf(s) dans le dossier : ${fresh.join(", ")} — renvoi de la bibliothèque demandé`);
+      await setSettings(RESEED_PENDING_KEY, "1");
+    }
+  }
+
+  async purgeAckedSegments(files: readonly CloudFile[]): Promise<number> {
+    const peers = this.peersIn(files);
+    if (peers.size === 0) return 0;
+    const acks = new Map<string, number>();
+    for (const f of files) {
+      const device = parseCursorsFileName(f.name);
+      if (!device || this.isOwn(device) || !peers.has(device)) continue;
+      try {
+        const manifest = decodeCursorManifest(await this.config.cloud.readFile(f.id));
+        if (!manifest || sanitizeFileToken(manifest.deviceUuid) !== device) continue;
+        acks.set(device, manifest.acked[this.own] ?? manifest.acked[this.config.thisDeviceUuid] ?? 0);
+      } catch {
+        // An unreadable manifest counts as no acknowledgement.
+      }
+    }
+    const limit = Math.min(...[...peers].map((p) => acks.get(p) ?? 0));
+    if (limit <= 0) return 0;
+    let deleted = 0;
+    for (const f of files) {
+      const parsed = parseJournalFileName(f.name);
+      if (!parsed || parsed.seq === null || !this.isOwn(parsed.deviceUuid) || parsed.seq > limit) continue;
+      try {
+        await this.config.cloud.deleteFile(f.id);
+        deleted += 1;
+      } catch (error) {
+        console.warn("[sync-engine] purge segment KO :", f.name, error);
+      }
+    }
+    return deleted;
+  }
+
+  async pruneStaleCursors(files: readonly CloudFile[]): Promise<number> {
+    const names = new Set(files.map((f) => f.name));
+    const stale = (await listJournalCursors())
+      .map((c) => c.deviceUuid)
+      .filter((key) => {
+        const parsed = parseJournalFileName(key);
+        return parsed !== null && parsed.seq !== null && !names.has(key);
+      });
+    return deleteJournalCursors(stale);
+  }
+}
