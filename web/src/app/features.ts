@@ -38,3 +38,6 @@ import "../help/register";
 
 // The update check at start-up, its dialog, and the about section.
 import "./update/register";
+
+// Backup, restore and reset: their settings sections, and the daily copy at start.
+import "../backup/register";
