@@ -41,3 +41,6 @@ import "./update/register";
 
 // Backup, restore and reset: their settings sections, and the daily copy at start.
 import "../backup/register";
+
+// Phone pairing: the "appli mobile" settings section.
+import "../pairing/register";
