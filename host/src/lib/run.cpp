@@ -21,6 +21,7 @@
 #include "lib/command_registry.h"
 #include "lib/deployment.h"
 #include "lib/migrations.h"
+#include "oauth/loopback_listener.h"
 #include "lib/router.h"
 #include "lib/single_instance.h"
 #include "lib/task_pool.h"
@@ -130,6 +131,7 @@ void run() {
     TaskPool tasks(6);
     CommandRegistry commands(tasks);
     ai::install_ai_commands(commands, make_ai_client());
+    oauth::register_oauth_commands(commands);
     GrantStore grants(paths.grants_file());
     // A report is attached only from where reports are written, as the opener would open it.
     std::shared_ptr<Keychain> keychain = make_secret_service_keychain();

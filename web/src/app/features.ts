@@ -24,7 +24,7 @@ import "../today/register";
 // Materials: the theme and category stores, loaded at boot.
 import "../materials/register";
 
-// Daily reports: the report's typefaces, registered in the background.
+// Daily reports: the e-mail and export-folder settings sections.
 import "../reports/register";
 
 // Catalogue: the activity sheets page.
@@ -41,3 +41,6 @@ import "./update/register";
 
 // Backup, restore and reset: their settings sections, and the daily copy at start.
 import "../backup/register";
+
+// Phone pairing: the "appli mobile" settings section.
+import "../pairing/register";
