@@ -24,7 +24,7 @@ import "../today/register";
 // Materials: the theme and category stores, loaded at boot.
 import "../materials/register";
 
-// Daily reports: the report's typefaces, registered in the background.
+// Daily reports: the e-mail and export-folder settings sections.
 import "../reports/register";
 
 // Catalogue: the activity sheets page.
