@@ -15,6 +15,7 @@ echo "== front end: benchmarks (they report; they do not fail the run)"
 
 echo "== host: build and tests"
 if scripts/build.sh test; then
+  node web/scripts/main-script-size.mjs
   (cd host/build-test && ctest --output-on-failure -j"$(nproc)") || status=1
 
   echo "== end to end, in the real window"

@@ -1,9 +1,8 @@
 import { execFileSync } from "node:child_process";
-import { join } from "node:path";
 import { bench, describe } from "vitest";
 import { renderDailyReportPdf } from "../src/reports/documentPdf";
 import type { DailyReportPdfData } from "../src/reports/documentTypes";
-import { loadReportFonts } from "../src/reports/polices";
+import { loadReportFontsFromDisk } from "../src/reports/testing";
 
 // The daily report's rendering: a full report with two photos of the moment next to the same
 // report without photos, and the size of each PDF (targets: under 1 s, under 1 MB with two
@@ -11,15 +10,7 @@ import { loadReportFonts } from "../src/reports/polices";
 // (longer side 800, quality 85), made with ImageMagick. Run with
 //   TZ=Europe/Paris npx vitest bench --run bench/rapport.bench.ts
 
-const fontes = join(import.meta.dirname, "../node_modules/@fontsource");
-loadReportFonts({
-  nunito400: join(fontes, "nunito-sans/files/nunito-sans-latin-400-normal.woff"),
-  nunito600: join(fontes, "nunito-sans/files/nunito-sans-latin-600-normal.woff"),
-  caveat600: join(fontes, "caveat/files/caveat-latin-600-normal.woff"),
-  lora400: join(fontes, "lora/files/lora-latin-400-normal.woff"),
-  lora500: join(fontes, "lora/files/lora-latin-500-normal.woff"),
-  lora400Italic: join(fontes, "lora/files/lora-latin-400-italic.woff"),
-});
+loadReportFontsFromDisk();
 
 const photo = (graine: number) =>
   "data:image/jpeg;base64," +

@@ -1,36 +1,135 @@
-// Start-up benchmark, in the real window: time from asking for a new session (which starts the
-// process) to the first screen, for the application and for a bare window of our shell that
-// loads a static page. Usage: node web/bench/startup.mjs <app binary> <bare binary> [runs]
-import { App } from '../e2e/driver.mjs';
+// Start-up benchmark, as the user sees it: a screen sampler (first-paint) times each program
+// from its process start to the first frame holding content and to the last change before the
+// screen stays still, under one Xvfb, the two programs taking turns. First start: a new data
+// folder every run (migrations, seeding, the first-run wizard). Warm start: one data folder per
+// program, used before (the application's wizard done, so the today screen opens).
+// Usage: node web/bench/startup.mjs <app> <bare-window> <first-paint> [runs]
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 
-const [appBinary, bareBinary, runsArg] = process.argv.slice(2);
+const [appBinary, bareBinary, firstPaint, runsArg] = process.argv.slice(2);
 const runs = Number(runsArg ?? 5);
+const root = mkdtempSync(join(tmpdir(), 'grelune-bench-'));
 
-async function timeOnce(binary, selector) {
-  process.env.GRELUNE_BINARY = binary;
-  const started = performance.now();
-  const app = await App.start();
+function homeEnv(dir) {
+  return {
+    ...process.env,
+    HOME: dir,
+    XDG_DATA_HOME: join(dir, 'data'),
+    XDG_CACHE_HOME: join(dir, 'cache'),
+    XDG_CONFIG_HOME: join(dir, 'config'),
+    XDG_STATE_HOME: join(dir, 'state'),
+    LANG: 'fr_FR.UTF-8',
+    LANGUAGE: 'fr_FR.UTF-8',
+  };
+}
+
+async function startXvfb() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
+  const display = await new Promise((ok) => xvfb.stdout.once('data', (d) => ok(`:${String(d).trim()}`)));
+  return { xvfb, display };
+}
+
+// One measured start: first content and settled, in ms since the process started.
+// A run that shows nothing (the sampler gives up) is tried again, twice at most.
+function measure(display, program, dir, tries = 3) {
+  let text;
   try {
-    await app.waitForElement(selector, { interval: 10 });
-    return performance.now() - started;
-  } finally {
-    await app.close();
+    text = execFileSync(firstPaint, [display, ...program], { env: homeEnv(dir), encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  } catch (e) {
+    text = String(e.stdout ?? '');
   }
+  const m = /first_paint_ms=(-?\d+) settled_ms=(-?\d+)/.exec(text);
+  if (m && Number(m[1]) >= 0) return { first: Number(m[1]), settled: Number(m[2]) };
+  if (tries > 1) return measure(display, program, dir, tries - 1);
+  throw new Error(`${program[0]} showed nothing on ${display}`);
 }
 
-function median(xs) {
-  const s = [...xs].sort((a, b) => a - b);
-  return s[Math.floor(s.length / 2)];
+function tree(pid) {
+  const info = new Map();
+  for (const e of readdirSync('/proc')) {
+    if (!/^\d+$/.test(e)) continue;
+    try {
+      const stat = readFileSync(`/proc/${e}/stat`, 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      const rss = Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${e}/status`, 'utf8'))?.[1] ?? 0);
+      info.set(Number(e), { ppid, rss });
+    } catch {
+      // ended meanwhile
+    }
+  }
+  const out = [];
+  const walk = (p) => {
+    for (const [c, v] of info) {
+      if (v.ppid !== p) continue;
+      out.push(c);
+      walk(c);
+    }
+  };
+  walk(pid);
+  return { host: info.get(pid)?.rss ?? 0, children: out.reduce((s, c) => s + info.get(c).rss, 0) };
 }
 
-const appTimes = [];
-const bareTimes = [];
-for (let i = 0; i < runs; i++) {
-  bareTimes.push(await timeOnce(bareBinary, 'h1'));
-  appTimes.push(await timeOnce(appBinary, 'nav[aria-label]'));
+// Memory once the screen is still: the host and every process it started, in MiB.
+async function memory(display, program, dir) {
+  const child = spawn(program[0], program.slice(1), { env: { ...homeEnv(dir), DISPLAY: display }, stdio: 'ignore' });
+  await sleep(8000);
+  const { host, children } = tree(child.pid);
+  child.kill('SIGTERM');
+  await new Promise((ok) => child.once('exit', ok));
+  return { host: host / 1024, web: children / 1024 };
 }
-const a = median(appTimes);
-const b = median(bareTimes);
-console.log(`first screen, application: median ${a.toFixed(0)} ms over ${runs} runs`);
-console.log(`static page, bare window:  median ${b.toFixed(0)} ms over ${runs} runs`);
-console.log(`ratio: ${(a / b).toFixed(2)}`);
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const dirFor = (name) => mkdtempSync(join(root, `${name}-`));
+
+const { xvfb, display } = await startXvfb();
+try {
+  // The bare window stays open long after its screen (it closes by itself otherwise, which
+  // the sampler would take for a change of the screen).
+  const programs = { app: [appBinary], bare: [bareBinary, '60'] };
+  const results = { first: { app: [], bare: [] }, warm: { app: [], bare: [] } };
+
+  // Warm folders: used once; the application's wizard is then marked done.
+  const warm = { app: dirFor('warm-app'), bare: dirFor('warm-bare') };
+  for (const name of ['app', 'bare']) measure(display, programs[name], warm[name]);
+  execFileSync('sqlite3', [
+    join(warm.app, 'data', 'fr.grelune', 'grelune.db'),
+    "INSERT OR REPLACE INTO settings(key, value) VALUES ('wizard_completed', 'true')",
+  ]);
+  measure(display, programs.app, warm.app);
+
+  for (let i = 0; i < runs; i++) {
+    for (const name of ['bare', 'app']) {
+      const fresh = dirFor(`first-${name}`);
+      results.first[name].push(measure(display, programs[name], fresh));
+      rmSync(fresh, { recursive: true, force: true });
+      results.warm[name].push(measure(display, programs[name], warm[name]));
+    }
+  }
+
+  const line = (label, kind, field) => {
+    const a = median(results[kind].app.map((r) => r[field]));
+    const b = median(results[kind].bare.map((r) => r[field]));
+    console.log(`${label.padEnd(28)} application ${String(a).padStart(5)} ms   bare window ${String(b).padStart(5)} ms   ratio ${(a / b).toFixed(2)}`);
+  };
+  console.log(`medians of ${runs} runs (sampled every 20 ms; compare the ratios)`);
+  line('first start, first content', 'first', 'first');
+  line('first start, screen still', 'first', 'settled');
+  line('warm start, first content', 'warm', 'first');
+  line('warm start, today screen still', 'warm', 'settled');
+
+  const appMem = await memory(display, programs.app, warm.app);
+  const bareMem = await memory(display, programs.bare, warm.bare);
+  const total = (m) => m.host + m.web;
+  const mib = (m) => `host ${m.host.toFixed(0)} MiB + web ${m.web.toFixed(0)} MiB = ${total(m).toFixed(0)} MiB`;
+  console.log(`memory, today screen: application ${mib(appMem)}; bare window ${mib(bareMem)}; ratio ${(total(appMem) / total(bareMem)).toFixed(2)}`);
+} finally {
+  xvfb.kill();
+  rmSync(root, { recursive: true, force: true });
+}

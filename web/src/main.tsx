@@ -1,6 +1,6 @@
 import "./ui/fonts";
 import "./ui/styles.css";
-import "./i18n";
+import { i18n, loadLanguageTable, loadPhoneTexts } from "./i18n";
 import "./app/features";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
@@ -14,6 +14,9 @@ async function start() {
     installPreviewHost();
   }
   runStartupTasks();
+  // The chosen language's texts before the first screen (French is part of this script); a
+  // table that cannot be loaded leaves the French texts.
+  await loadLanguageTable(i18n.language).catch((error: unknown) => console.error("[i18n] texts:", error));
   const root = document.getElementById("root");
   if (!root) throw new Error("no #root element");
   createRoot(root).render(
@@ -21,6 +24,7 @@ async function start() {
       <App />
     </StrictMode>,
   );
+  setTimeout(() => void loadPhoneTexts().catch(() => {}), 3000);
 }
 
 void start();

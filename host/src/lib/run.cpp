@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ai/ai_commands.h"
@@ -24,7 +25,9 @@
 #include "lib/single_instance.h"
 #include "lib/task_pool.h"
 #include "lib/test_trust.h"
+#include "oauth/loopback_listener.h"
 #include "plugins/dialog_plugin.h"
+#include "plugins/scripted_dialogs.h"
 #include "plugins/fs_plugin.h"
 #include "plugins/grants.h"
 #include "plugins/opener_plugin.h"
@@ -128,13 +131,19 @@ void run() {
     TaskPool tasks(6);
     CommandRegistry commands(tasks);
     ai::install_ai_commands(commands, make_ai_client());
+    oauth::register_oauth_commands(commands);
     GrantStore grants(paths.grants_file());
     // A report is attached only from where reports are written, as the opener would open it.
     std::shared_ptr<Keychain> keychain = make_secret_service_keychain();
     register_email_commands(commands, std::make_shared<EmailContext>(EmailContext{
                                           keychain, opener_scope(paths, grants), SmtpOptions{test_ca_file()}}));
     register_device_key_commands(commands, keychain);
-    GtkDialogBackend dialogs;
+    GtkDialogBackend native_dialogs;
+    // Under automation, a test may answer the file dialogs, which a driver cannot reach.
+    const char* scripted = automation_requested() ? std::getenv("GRELUNE_TEST_DIALOG_ANSWERS") : nullptr;
+    std::optional<ScriptedFileDialogs> scripted_dialogs;
+    if (scripted && *scripted) scripted_dialogs.emplace(native_dialogs, scripted);
+    DialogBackend& dialogs = scripted_dialogs ? static_cast<DialogBackend&>(*scripted_dialogs) : native_dialogs;
     std::shared_ptr<Launcher> launcher = make_gio_launcher();
     const Scope assets_scope = asset_scope(paths, grants);
     Router router(commands, make_plugins(paths, tasks, grants, dialogs, launcher));

@@ -1,5 +1,6 @@
 #include "plugins/sql_plugin.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "lib/migration_runner.h"
+#include "plugins/codec.h"
 #include "plugins/plugin_args.h"
 #include "plugins/sql_connection.h"
 #include "plugins/sql_statement.h"
@@ -71,9 +73,15 @@ SqlPlugin::~SqlPlugin() = default;
 void SqlPlugin::invoke(std::string_view operation, const Json& args, Responder done) {
     if (operation == "execute" || operation == "select") return run_statement(operation == "select", args, std::move(done));
     if (operation == "batch") return run_batch(args, std::move(done));
-    if (operation == "load" || operation == "close") {
-        control_.spawn([this, load_it = operation == "load", args, done = std::move(done)] {
-            done(run_operation([&] { return load_it ? load(args) : close(args); }));
+    // Loads, closes, copies and restores run one at a time: a restore never swaps files under a copy.
+    if (operation == "load" || operation == "close" || operation == "backup_to" || operation == "restore") {
+        control_.spawn([this, op = std::string(operation), args, done = std::move(done)] {
+            done(run_operation([&] {
+                if (op == "load") return load(args);
+                if (op == "close") return close(args);
+                if (op == "backup_to") return backup_to(args);
+                return restore(args);
+            }));
         });
         return;
     }
@@ -89,6 +97,10 @@ Outcome SqlPlugin::load(const Json& args) {
     std::filesystem::create_directories(database_.parent_path(), ec);
     if (ec) throw OperationError("cannot create the folder " + database_.parent_path().string() + ": " + ec.message());
 
+    {
+        std::lock_guard lock(mutex_);
+        if (!pool_) recover_interrupted_restore(RestoreFiles::beside(database_));
+    }
     // From the first connection on, SQLite may write the log and shared memory files.
     if (files_) files_->set_open(true);
     try {
@@ -137,13 +149,136 @@ std::shared_ptr<ConnectionPool> SqlPlugin::open_pool(SqliteDb first) const {
 Outcome SqlPlugin::close(const Json& args) {
     // Without a connection string the page asks to close every database: here the one.
     if (auto db = optional_text_arg(args, "db"); db && *db != kConnectionString) throw OperationError(not_loaded(*db));
+    close_pool();
+    if (files_) files_->set_open(false);
+    return Outcome::success();
+}
+
+void SqlPlugin::close_pool() {
     std::shared_ptr<ConnectionPool> closing;
     {
         std::lock_guard lock(mutex_);
         closing.swap(pool_);
     }
     if (closing) closing->close();
-    if (files_) files_->set_open(false);
+}
+
+namespace {
+
+// A copy's name: "grelune-" then letters, digits and hyphens, then ".db"; a plain name, so the
+// copy can only land in the backups folder.
+bool copy_name_ok(std::string_view name) {
+    constexpr std::string_view prefix = "grelune-", suffix = ".db";
+    if (name.size() <= prefix.size() + suffix.size() || name.size() > 80) return false;
+    if (name.substr(0, prefix.size()) != prefix || name.substr(name.size() - suffix.size()) != suffix) return false;
+    for (char c : name.substr(prefix.size(), name.size() - prefix.size() - suffix.size())) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// VACUUM INTO reads the database in one transaction, so the copy is a consistent snapshot even
+// while the page writes; it goes to a ".part" name first, so a failed copy is never taken for one.
+Outcome SqlPlugin::backup_to(const Json& args) {
+    if (auto db = text_arg(args, "db"); db != kConnectionString) throw OperationError(not_loaded(db));
+    const std::string name = text_arg(args, "name");
+    if (!copy_name_ok(name)) throw OperationError("invalid copy name \"" + name + "\"");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(database_, ec)) throw OperationError("no database to copy");
+    const auto folder = database_.parent_path() / "backups";
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw OperationError("cannot create the folder " + folder.string() + ": " + ec.message());
+    const auto target = folder / name;
+    const auto part = RestoreFiles::with(target, ".part");
+    if (std::filesystem::exists(target, ec)) throw OperationError("the copy " + name + " exists already");
+    std::filesystem::remove(part, ec);
+
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(database_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    SqliteDb source(raw);
+    if (rc != SQLITE_OK) throw OperationError(raw ? sqlite_error(raw) : "cannot open the database");
+    sqlite3_busy_timeout(source.get(), 5000);
+    sqlite3_stmt* stmt_raw = nullptr;
+    if (sqlite3_prepare_v2(source.get(), "VACUUM INTO ?1", -1, &stmt_raw, nullptr) != SQLITE_OK)
+        throw OperationError(sqlite_error(source.get()));
+    SqliteStatement stmt(stmt_raw);
+    sqlite3_bind_text(stmt.get(), 1, part.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(stmt.get()) != SQLITE_DONE) {
+        std::string error = sqlite_error(source.get());
+        std::filesystem::remove(part, ec);
+        throw OperationError(error);
+    }
+    std::filesystem::rename(part, target, ec);
+    if (ec) {
+        std::filesystem::remove(part, ec);
+        throw OperationError("cannot name the copy " + name + ": " + ec.message());
+    }
+    return Outcome::success(to_valid_utf8(target.native()));
+}
+
+// The page has staged the archive's database and photos under the staged names. Nothing live is
+// touched until the staged database has passed every check; then the pool is closed, the sets
+// swapped, and the new database opened and migrated as at start. Any failure puts the old set
+// back and reopens it.
+Outcome SqlPlugin::restore(const Json& args) {
+    if (auto db = text_arg(args, "db"); db != kConnectionString) throw OperationError(not_loaded(db));
+    const RestoreFiles files = RestoreFiles::beside(database_);
+    auto refuse = [&](std::string error) {
+        remove_restore_leftovers(files);
+        return OperationError(std::move(error));
+    };
+    if (auto e = check_staged_database(files.staged_database(), migrations_)) throw refuse(*e);
+
+    bool was_open;
+    {
+        std::lock_guard lock(mutex_);
+        was_open = pool_ != nullptr;
+    }
+    if (files_) files_->set_open(true);
+    close_pool();
+    auto reopen_old = [&] {
+        if (!was_open) return;
+        try {
+            open_and_migrate();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "[restore] the previous database could not be reopened: %s\n", e.what());
+        }
+    };
+    auto settle = [&] {
+        std::lock_guard lock(mutex_);
+        if (files_) files_->set_open(pool_ != nullptr);
+    };
+    // With the pool closed, the identity is read from the file alone, and the connection that
+    // reads it is the last one: closing it leaves the database as one file again.
+    if (auto e = keep_device_identity(files.staged_database(), database_)) {
+        remove_restore_leftovers(files);
+        reopen_old();
+        settle();
+        throw OperationError("restore refused: " + *e);
+    }
+    try {
+        swap_in_staged(files, restore_fault_);
+    } catch (const OperationError& e) {
+        remove_restore_leftovers(files);
+        reopen_old();
+        settle();
+        throw;
+    }
+    try {
+        open_and_migrate();
+    } catch (const std::exception& e) {
+        close_pool();
+        swap_back(files);
+        remove_restore_leftovers(files);
+        reopen_old();
+        settle();
+        throw OperationError(std::string("the restored database could not be opened: ") + e.what());
+    }
+    remove_restore_leftovers(files);
+    settle();
     return Outcome::success();
 }
 

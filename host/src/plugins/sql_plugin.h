@@ -12,6 +12,7 @@
 #include "lib/migrations.h"
 #include "lib/task_pool.h"
 #include "plugins/database_files.h"
+#include "plugins/database_restore.h"
 #include "plugins/plugin.h"
 #include "plugins/sql_pool.h"
 
@@ -19,7 +20,10 @@ namespace grelune {
 
 // The page's database service: "load", "execute", "select", "batch" (a list of statements in
 // one transaction) and "close" of the one database the page may name, "sqlite:grelune.db".
-// Every load brings the schema up to date first.
+// Every load brings the schema up to date first. Two operations reach other files, run by the
+// host and never by the page's SQL: "backup_to" writes a consistent copy into the "backups"
+// folder, and "restore" replaces the database and photos with the set the page staged beside
+// them, whole or not at all.
 class SqlPlugin final : public Plugin {
 public:
     static constexpr std::string_view kConnectionString = "sqlite:grelune.db";
@@ -37,10 +41,16 @@ public:
     std::string_view name() const override { return "sql"; }
     void invoke(std::string_view operation, const Json& args, Responder done) override;
 
+    // Tests fail the restore's swap at a chosen step through this.
+    void set_restore_fault(RestoreFault fault) { restore_fault_ = std::move(fault); }
+
 private:
     Outcome load(const Json& args);
     Outcome open_and_migrate();
     Outcome close(const Json& args);
+    void close_pool();
+    Outcome backup_to(const Json& args);
+    Outcome restore(const Json& args);
     void run_statement(bool select, const Json& args, Responder done);
     void run_batch(const Json& args, Responder done);
     // A call of the page on one pooled connection: bounded in time, the connection reset after it.
@@ -55,6 +65,7 @@ private:
     const std::shared_ptr<DatabaseFiles> files_;
     std::mutex mutex_;
     std::shared_ptr<ConnectionPool> pool_;
+    RestoreFault restore_fault_;
     // Loads and closes run here one at a time, off the caller's thread. Declared last, so it is
     // joined before the pool goes.
     TaskPool control_{1};

@@ -14,6 +14,8 @@ async function search(app, query) {
 const HELP_IN = [
   { langue: 'fr', locale: 'fr_FR.UTF-8', query: 'ajouter un enfant', first: 'ajouter-enfant', title: 'ajouter un enfant', link: '/enfants' },
   { langue: 'en', locale: 'en_GB.UTF-8', query: 'Weather', first: 'configurer-meteo', title: 'turning on the weather', link: '/reglages/profil' },
+  { langue: 'es', locale: 'es_ES.UTF-8', query: 'añadir un niño', first: 'ajouter-enfant', title: 'añadir un niño', link: '/enfants' },
+  { langue: 'de', locale: 'de_DE.UTF-8', query: 'Kind hinzufügen', first: 'ajouter-enfant', title: 'Ein Kind hinzufügen', link: '/enfants' },
 ];
 
 for (const { langue, locale, query, first, title, link } of HELP_IN) {

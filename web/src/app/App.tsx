@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from "react";
+import { Suspense, useEffect, useRef, useState } from "react";
 import { createBrowserRouter, RouterProvider } from "react-router";
 import { AppToaster } from "../ui/toast";
 import { useAppStore } from "./appStore";
@@ -51,7 +51,9 @@ export function App({ reload = () => window.location.reload() }: { reload?: () =
   const Wizard = registeredWizard();
   return (
     <>
-      {!wizardCompleted && Wizard ? <Wizard startStep={startStep} /> : <RoutedApp />}
+      <Suspense fallback={<LoadingScreen />}>
+        {!wizardCompleted && Wizard ? <Wizard startStep={startStep} /> : <RoutedApp />}
+      </Suspense>
       <AppToaster />
     </>
   );

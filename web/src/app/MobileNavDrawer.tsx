@@ -1,45 +1,41 @@
-import * as Dialog from "@radix-ui/react-dialog";
-import { Menu, X } from "lucide-react";
-import { useState } from "react";
+import { Menu } from "lucide-react";
+import { lazy, Suspense, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { cn } from "../ui/cn";
-import { BrandBlock } from "./BrandBlock";
-import { MainNav } from "./MainNav";
 
-const ICON_BUTTON =
+export const ICON_BUTTON =
   "inline-flex size-11 cursor-pointer items-center justify-center rounded-button text-primary hover:bg-muted " +
   "focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring";
 
-/** The narrow window's menu: a drawer from the left holding the navigation. */
+// The drawer and its dialog layer are fetched when the menu is first opened.
+const MobileNavPanel = lazy(() => import("./MobileNavPanel").then((m) => ({ default: m.MobileNavPanel })));
+
+/** The narrow window's menu: a button opening a drawer from the left holding the navigation. */
 export function MobileNavDrawer() {
   const { t } = useTranslation();
   const [open, setOpen] = useState(false);
+  const [ouvertUneFois, setOuvertUneFois] = useState(false);
+  const bouton = useRef<HTMLButtonElement>(null);
   return (
-    <Dialog.Root open={open} onOpenChange={setOpen}>
-      <Dialog.Trigger className={ICON_BUTTON} aria-label={t("nav.aria.openMenu")}>
+    <>
+      <button
+        ref={bouton}
+        type="button"
+        className={ICON_BUTTON}
+        aria-label={t("nav.aria.openMenu")}
+        aria-haspopup="dialog"
+        aria-expanded={open}
+        onClick={() => {
+          setOuvertUneFois(true);
+          setOpen(true);
+        }}
+      >
         <Menu aria-hidden="true" className="size-6" />
-      </Dialog.Trigger>
-      <Dialog.Portal>
-        <Dialog.Overlay
-          className="fixed inset-0 z-40 bg-foreground/40 backdrop-blur-sm data-[state=closed]:animate-fade-out data-[state=open]:animate-fade-in"
-        />
-        <Dialog.Content
-          aria-describedby={undefined}
-          className={cn(
-            "fixed inset-y-0 left-0 z-50 flex w-72 flex-col gap-6 bg-card p-4 shadow-lift focus:outline-none",
-            "data-[state=open]:animate-slide-in-left data-[state=closed]:animate-slide-out-left",
-          )}
-        >
-          <Dialog.Title className="sr-only">{t("nav.aria.mainMenu")}</Dialog.Title>
-          <div className="flex items-start justify-between">
-            <BrandBlock />
-            <Dialog.Close className={ICON_BUTTON} aria-label={t("nav.aria.closeMenu")}>
-              <X aria-hidden="true" className="size-6" />
-            </Dialog.Close>
-          </div>
-          <MainNav onNavigate={() => setOpen(false)} />
-        </Dialog.Content>
-      </Dialog.Portal>
-    </Dialog.Root>
+      </button>
+      {ouvertUneFois && (
+        <Suspense fallback={null}>
+          <MobileNavPanel open={open} onOpenChange={setOpen} retour={bouton} />
+        </Suspense>
+      )}
+    </>
   );
 }

@@ -63,4 +63,9 @@ describe("Base64", () => {
   it("encodes the empty input", () => {
     expect(bytesToBase64(new Uint8Array())).toBe("");
   });
+
+  it.each([1, 2, 3, 4, 5])("pads a tail of %i bytes as the standard does", (length) => {
+    const bytes = Uint8Array.from({ length }, (_, i) => 250 - i);
+    expect(bytesToBase64(bytes)).toBe(Buffer.from(bytes).toString("base64"));
+  });
 });

@@ -48,15 +48,34 @@ export function assetUrl(absPath: string): string {
   return "asset://localhost/" + segments.map(encodeURIComponent).join("/");
 }
 
-const SLICE = 32_768;
+const ALPHABET = Uint8Array.from("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/", (c) => c.charCodeAt(0));
+const PAD = 61; // "="
 
-/** Standard Base64 of raw bytes, built slice by slice so large pictures do not overflow. */
+/**
+ * Standard Base64 of raw bytes. Encoded into a byte buffer and decoded once as text: a whole
+ * backup archive (tens of megabytes) goes through here, where building a string of char codes
+ * for btoa costs seconds.
+ */
 export function bytesToBase64(bytes: Uint8Array): string {
-  const parts: string[] = [];
-  for (let i = 0; i < bytes.length; i += SLICE) {
-    parts.push(String.fromCharCode(...bytes.subarray(i, i + SLICE)));
+  const out = new Uint8Array(Math.ceil(bytes.length / 3) * 4);
+  let o = 0;
+  let i = 0;
+  for (; i + 2 < bytes.length; i += 3) {
+    const n = (bytes[i]! << 16) | (bytes[i + 1]! << 8) | bytes[i + 2]!;
+    out[o++] = ALPHABET[n >>> 18]!;
+    out[o++] = ALPHABET[(n >>> 12) & 63]!;
+    out[o++] = ALPHABET[(n >>> 6) & 63]!;
+    out[o++] = ALPHABET[n & 63]!;
   }
-  return btoa(parts.join(""));
+  const rest = bytes.length - i;
+  if (rest > 0) {
+    const n = (bytes[i]! << 16) | (rest === 2 ? bytes[i + 1]! << 8 : 0);
+    out[o] = ALPHABET[n >>> 18]!;
+    out[o + 1] = ALPHABET[(n >>> 12) & 63]!;
+    out[o + 2] = rest === 2 ? ALPHABET[(n >>> 6) & 63]! : PAD;
+    out[o + 3] = PAD;
+  }
+  return new TextDecoder("latin1").decode(out);
 }
 
 export function base64ToBytes(base64: string): Uint8Array {

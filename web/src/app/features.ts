@@ -24,7 +24,7 @@ import "../today/register";
 // Materials: the theme and category stores, loaded at boot.
 import "../materials/register";
 
-// Daily reports: the report's typefaces, registered in the background.
+// Daily reports: the e-mail and export-folder settings sections.
 import "../reports/register";
 
 // Catalogue: the activity sheets page.
@@ -38,3 +38,12 @@ import "../help/register";
 
 // The update check at start-up, its dialog, and the about section.
 import "./update/register";
+
+// Backup, restore and reset: their settings sections, and the daily copy at start.
+import "../backup/register";
+
+// Phone pairing: the "appli mobile" settings section.
+import "../pairing/register";
+
+// Synchronisation: one cycle at start-up when a cloud account is connected.
+import "../sync/register";

@@ -2,9 +2,10 @@ import { createElement, lazy, Suspense, type ComponentType } from "react";
 import { Spinner } from "../ui/Spinner";
 
 /** A screen whose code loads the first time it is shown, with a calm spinner meanwhile. */
-export function lazyScreen(load: () => Promise<ComponentType>): ComponentType {
+export function lazyScreen(load: () => Promise<ComponentType>): ComponentType & { load: typeof load } {
   const Screen = lazy(async () => ({ default: await load() }));
-  return function LazyScreen() {
+  return Object.assign(LazyScreen, { load });
+  function LazyScreen() {
     return (
       <Suspense
         fallback={
@@ -16,5 +17,5 @@ export function lazyScreen(load: () => Promise<ComponentType>): ComponentType {
         {createElement(Screen)}
       </Suspense>
     );
-  };
+  }
 }

@@ -2,7 +2,7 @@ import { useEffect, useRef, useState, type ChangeEvent } from "react";
 import type { NomJour } from "../data/dates";
 import { useTranslation } from "../i18n";
 import { cn } from "../ui/cn";
-import { NOTE_MAX_CARACTERES, VALEURS_NOTATION, type Notation, type ValeurNotation } from "./ratings";
+import { NOTE_MAX_CARACTERES, noteAuMaximum, VALEURS_NOTATION, type Notation, type ValeurNotation } from "./ratings";
 
 // The rating widgets of one activity slot: a round pastille per child that opens a three-value
 // picker, and below, a short word per child saved while typing.
@@ -265,7 +265,7 @@ export function RatingNoteEditor({ initialNote, onCommit, addLabel, prenom }: Ra
   }
 
   const changer = (e: ChangeEvent<HTMLTextAreaElement>) => {
-    const suivant = e.target.value.slice(0, NOTE_MAX_CARACTERES);
+    const suivant = noteAuMaximum(e.target.value);
     setTexte(suivant);
     arreter();
     minuteur.current = window.setTimeout(() => {

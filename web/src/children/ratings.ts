@@ -89,11 +89,18 @@ function versNotation(row: NotationRow): Notation {
   };
 }
 
+/** The note's first characters up to the limit, never ending on half of an emoji. */
+export function noteAuMaximum(note: string): string {
+  if (note.length <= NOTE_MAX_CARACTERES) return note;
+  const coupe = note.slice(0, NOTE_MAX_CARACTERES);
+  return /[\ud800-\udbff]$/.test(coupe) ? coupe.slice(0, -1) : coupe;
+}
+
 /** Cuts a note to its limit; the warning's wording differs between the two writers. */
 function couperNote(note: string, fin: string): string {
   if (note.length <= NOTE_MAX_CARACTERES) return note;
   console.warn(`${TAG} note tronquée de ${note.length} à ${NOTE_MAX_CARACTERES}${fin}`);
-  return note.slice(0, NOTE_MAX_CARACTERES);
+  return noteAuMaximum(note);
 }
 
 export function validateNotation(input: NotationInput): NotationInput {

@@ -1,8 +1,8 @@
+import { lazyScreen } from "../app/lazyScreen";
 import { registerScreen } from "../app/registry";
-import { EnfantDetailPage } from "./EnfantDetailPage";
-import { EnfantsListPage } from "./EnfantsListPage";
 
 // The children screens: the list with its archives at "/enfants", one child at "/enfants/:id".
 
-registerScreen("enfants", EnfantsListPage);
-registerScreen("enfant-detail", EnfantDetailPage);
+// Both load their code when first shown.
+registerScreen("enfants", lazyScreen(() => import("./EnfantsListPage").then((m) => m.EnfantsListPage)));
+registerScreen("enfant-detail", lazyScreen(() => import("./EnfantDetailPage").then((m) => m.EnfantDetailPage)));

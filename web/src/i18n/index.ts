@@ -1,15 +1,27 @@
 import i18next, { type i18n as I18n, type Resource, type TOptions } from "i18next";
 import { initReactI18next } from "react-i18next";
-import { de } from "./de";
-import { en } from "./en";
-import { fr } from "./fr";
-import { es } from "./es";
+import type { StringTable } from "./fr";
+import { appCommon } from "./fr/s01-app-common";
+import { aujourdhui } from "./fr/s02-aujourdhui";
+import { reglages } from "./fr/s03-reglages";
+import { materielFiches } from "./fr/s04-materiel-fiches";
+import { materielCategories } from "./fr/s05-materiel-categories";
+import { enfants } from "./fr/s06-enfants";
+import { planning } from "./fr/s07-planning";
+import { aide } from "./fr/s08-aide";
+import { nav } from "./fr/s10-nav";
+import { wizard } from "./fr/s11-wizard";
+import { themes } from "./fr/s12-themes";
+import { pdf } from "./fr/s13-pdf";
+import { calendrier } from "./fr/s14-calendrier";
 import {
+  baseLanguage,
   chooseLanguage,
   intlLocaleOf,
   preferredLanguages,
   readStoredLanguage,
   storeLanguage,
+  isSupported,
   SUPPORTED_LANGUAGES,
   type Langue,
 } from "./languages";
@@ -18,11 +30,33 @@ export { useTranslation } from "react-i18next";
 export { LANGUAGE_STORAGE_KEY, SUPPORTED_LANGUAGES, type Langue } from "./languages";
 export type { TranslationKey } from "./fr";
 
+// French, the reference and the fallback, is part of the main script; each other table is a
+// script of its own, fetched when its language is chosen (at start or in the profile section).
+// The phone application's French texts (section 9) join later too: the desktop never shows them.
 export const I18N_RESOURCES: Resource = {
-  fr: { translation: fr },
-  en: { translation: en },
-  es: { translation: es },
-  de: { translation: de },
+  fr: {
+    translation: {
+      ...appCommon,
+      ...aujourdhui,
+      ...reglages,
+      ...materielFiches,
+      ...materielCategories,
+      ...enfants,
+      ...planning,
+      ...aide,
+      ...nav,
+      ...wizard,
+      ...themes,
+      ...pdf,
+      ...calendrier,
+    },
+  },
+};
+
+const TABLE_LOADERS: Record<Exclude<Langue, "fr">, () => Promise<StringTable>> = {
+  en: () => import("./en").then((m) => m.en),
+  es: () => import("./es").then((m) => m.es),
+  de: () => import("./de").then((m) => m.de),
 };
 
 /**
@@ -60,6 +94,37 @@ export function startLanguage(): string {
 
 export const i18n = createI18n(I18N_RESOURCES, startLanguage(), true);
 
+const loading = new Map<string, Promise<void>>();
+
+/** Adds the phone application's French texts, kept out of the start. */
+export async function loadPhoneTexts(): Promise<void> {
+  const { pwa } = await import("./fr/s09-pwa");
+  i18n.addResources("fr", "translation", pwa);
+}
+
+/**
+ * Registers the table of `language` (a code, possibly with a region) when it is not there yet.
+ * Until it is, lookups fall back to French; a table that cannot be loaded leaves French.
+ */
+export function loadLanguageTable(language: string): Promise<void> {
+  const base = baseLanguage(language);
+  if (!isSupported(base) || base === "fr" || i18n.hasResourceBundle(base, "translation")) return Promise.resolve();
+  let pending = loading.get(base);
+  if (!pending) {
+    pending = TABLE_LOADERS[base]().then(
+      (table) => {
+        i18n.addResourceBundle(base, "translation", table);
+      },
+      (error: unknown) => {
+        loading.delete(base);
+        throw error;
+      },
+    );
+    loading.set(base, pending);
+  }
+  return pending;
+}
+
 // Screen readers and hyphenation follow the document's language.
 function markDocumentLanguage(language: string) {
   if (typeof document !== "undefined") document.documentElement.lang = language.split("-")[0] || "fr";
@@ -83,6 +148,7 @@ export function toIntlLocale(language?: string | null): string {
 /** Switches every mounted component to the language and remembers the choice. */
 export async function changeLanguage(language: Langue): Promise<void> {
   if (!SUPPORTED_LANGUAGES.includes(language)) throw new Error(`unsupported language ${language}`);
+  await loadLanguageTable(language);
   await i18n.changeLanguage(language);
   storeLanguage(language);
 }

@@ -1,11 +1,13 @@
-import { useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import { materielPourActivite, type ActivitePlanifiee } from "../catalogue/materielActivite";
 import type { MappingMateriel } from "../catalogue/types";
 import { useTranslation } from "../i18n";
 import { cn } from "../ui/cn";
 import { ImageMateriel } from "./ImageMateriel";
-import { MaterielFormModal } from "./MaterielFormModal";
 import type { Materiel } from "./types";
+
+// The material form is fetched at its first opening, not with the cards that show thumbnails.
+const MaterielFormModal = lazy(() => import("./MaterielFormModal").then((m) => ({ default: m.MaterielFormModal })));
 
 export interface MaterielThumbnailsProps {
   /** The planned activity: its id, its needed materials and what its plan matched. */
@@ -32,6 +34,8 @@ export function MaterielThumbnails({
   const { t } = useTranslation();
   const [ouvert, setOuvert] = useState<Materiel | null>(null);
   const [formOpen, setFormOpen] = useState(false);
+  // Mounted from its first opening on, so that it closes with its own transition.
+  const [formVu, setFormVu] = useState(false);
   const materiels = materielPourActivite(activite, materielDispo, mappingMateriel);
   if (materiels.length === 0) return null;
   const montres = materiels.slice(0, max);
@@ -50,6 +54,7 @@ export function MaterielThumbnails({
             e.stopPropagation();
             setOuvert(m);
             setFormOpen(true);
+            setFormVu(true);
           }}
           onKeyDown={(e) => e.stopPropagation()}
         >
@@ -67,6 +72,8 @@ export function MaterielThumbnails({
       )}
       {/* Presses inside the dialog must not reach the card around the thumbnails either. */}
       <div onClick={(e) => e.stopPropagation()} onKeyDown={(e) => e.stopPropagation()} className="contents">
+        {(formOpen || formVu) && (
+          <Suspense fallback={null}>
         <MaterielFormModal
           open={formOpen}
           onOpenChange={setFormOpen}
@@ -75,6 +82,8 @@ export function MaterielThumbnails({
             await onMaterielChanged?.();
           }}
         />
+          </Suspense>
+        )}
       </div>
     </div>
   );

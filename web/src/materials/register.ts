@@ -1,7 +1,6 @@
 import { registerBootStep } from "../app/boot";
+import { lazyScreen } from "../app/lazyScreen";
 import { registerReglagesSection, registerScreen } from "../app/registry";
-import { MaterielPage } from "./MaterielPage";
-import { ThemesMaterielSection } from "./ThemesMaterielSection";
 import { useCategoriesMaterielStore, useThemesMaterielStore } from "./stores";
 
 // The materials library's place in the boot: the theme and category vocabularies are loaded
@@ -15,5 +14,8 @@ export async function chargerVocabulairesMateriel(): Promise<void> {
 
 registerBootStep("vocabulaires-materiel", chargerVocabulairesMateriel, { await: true });
 
-registerScreen("materiel", MaterielPage);
-registerReglagesSection("themes-materiel", ThemesMaterielSection);
+registerScreen("materiel", lazyScreen(() => import("./MaterielPage").then((m) => m.MaterielPage)));
+registerReglagesSection(
+  "themes-materiel",
+  lazyScreen(() => import("./ThemesMaterielSection").then((m) => m.ThemesMaterielSection)),
+);

@@ -116,6 +116,6 @@ describe("the rules section", () => {
 
   it("takes its place among the settings sections", async () => {
     await import("./register");
-    expect(sectionFor("regles")).toBe(ReglesSection);
+    expect(await (sectionFor("regles") as unknown as { load: () => Promise<unknown> }).load()).toBe(ReglesSection);
   });
 });

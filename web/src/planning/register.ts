@@ -1,12 +1,14 @@
 import { lazyScreen } from "../app/lazyScreen";
 import { registerReglagesSection, registerScreen } from "../app/registry";
-import { ReglesSection } from "./ReglesSection";
 
-// The planning subsystem's place in the shell: the planning page (its code loads when first
-// shown) and the rules section of the settings.
+// The planning subsystem's place in the shell: the planning page and the rules section of the
+// settings, each loading its code when first shown.
 
 registerScreen(
   "planning",
   lazyScreen(() => import("./PlanningPage").then((m) => m.PlanningPage)),
 );
-registerReglagesSection("regles", ReglesSection);
+registerReglagesSection(
+  "regles",
+  lazyScreen(() => import("./ReglesSection").then((m) => m.ReglesSection)),
+);

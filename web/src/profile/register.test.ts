@@ -16,8 +16,9 @@ it("registers the section, and seeds the default day profile at boot once the wi
   await import("./register");
   const { runBoot } = await import("../app/boot");
   const { sectionFor } = await import("../app/registry");
+  const section = sectionFor("profil") as unknown as { load: () => Promise<unknown> };
   const { ProfilSection } = await import("./ProfilSection");
-  expect(sectionFor("profil")).toBe(ProfilSection);
+  expect(await section.load()).toBe(ProfilSection);
 
   host = installTestHost();
   await runBoot();

@@ -1,15 +1,17 @@
 import { FileText } from "lucide-react";
-import { useMemo, useState } from "react";
+import { lazy, Suspense, useMemo, useState } from "react";
 import { useTranslation } from "../i18n";
 import type { PlagePlanifiee } from "../planning/modele";
 import { ratingRepo } from "../children/ratings";
 import { cleNotation } from "../children/useTodayRatings";
 import { Button } from "../ui/Button";
 import { activitesPourCompteRendu, type NotationDuJour } from "./activitesDuJour";
-import { CompteRenduJourModal } from "./CompteRenduJourModal";
 
 // The today screen's daily report section: one button per child present, each opening that
 // child's report of the day.
+
+// The dialog and what it needs are fetched at its first opening, not with the today screen.
+const CompteRenduJourModal = lazy(() => import("./CompteRenduJourModal").then((m) => ({ default: m.CompteRenduJourModal })));
 
 export interface SectionCompteRenduProps {
   enfants: readonly { id: number; prenom: string }[];
@@ -54,6 +56,7 @@ export function SectionCompteRendu(props: SectionCompteRenduProps) {
         ))}
       </div>
       {ouvert && (
+        <Suspense fallback={null}>
         <CompteRenduJourModal
           open
           onOpenChange={(o) => {
@@ -66,6 +69,7 @@ export function SectionCompteRendu(props: SectionCompteRenduProps) {
           activites={activites}
           couleurSaison={props.couleurSaison}
         />
+        </Suspense>
       )}
     </section>
   );

@@ -23,6 +23,7 @@ import {
   writeDailyReportPdf,
 } from "./dossierExport";
 import type { DailyReportPdfData } from "./documentTypes";
+import { JOURNEE_VIDE } from "./testing";
 
 vi.mock("./documentPdf", () => ({
   renderDailyReportPdf: async (data: DailyReportPdfData) => new TextEncoder().encode(`%PDF ${data.dateIso}`),
@@ -36,26 +37,7 @@ beforeEach(async () => {
   await getDb();
 });
 
-const VIDE: CompteRenduJourInput = {
-  enfantId: 12,
-  date: "2026-03-14",
-  inclureActivites: true,
-  arrivee: null,
-  depart: null,
-  repasAppetit: null,
-  repasNote: null,
-  gouterAppetit: null,
-  gouterNote: null,
-  biberons: null,
-  sieste: null,
-  change: null,
-  selles: null,
-  humeur: null,
-  temperature: null,
-  sante: null,
-  motLibre: null,
-  affaires: null,
-};
+const VIDE: CompteRenduJourInput = { enfantId: 12, date: "2026-03-14", ...JOURNEE_VIDE };
 
 const row = () =>
   host.sqlite().prepare("SELECT * FROM comptes_rendus_jour WHERE enfant_id = 12").all() as Record<string, unknown>[];

@@ -6,24 +6,16 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { changeLanguage, translateKey, type Langue } from "../i18n";
 import { accentsDeLaSaison, renderDailyReportPdf } from "./documentPdf";
 import type { DailyReportPdfData } from "./documentTypes";
-import { loadReportFonts } from "./polices";
+import { JOURNEE_VIDE, loadReportFontsFromDisk } from "./testing";
 
 // The report rendered for real, read back with pdftotext. Each rendering is also kept as a PDF
 // and a PNG under artifacts/reports/ to be looked at.
 
 const racine = join(dirname(fileURLToPath(import.meta.url)), "../../..");
 const ARTEFACTS = join(racine, "artifacts", "reports");
-const fontes = join(racine, "web/node_modules/@fontsource");
 
 beforeAll(() => {
-  loadReportFonts({
-    nunito400: join(fontes, "nunito-sans/files/nunito-sans-latin-400-normal.woff"),
-    nunito600: join(fontes, "nunito-sans/files/nunito-sans-latin-600-normal.woff"),
-    caveat600: join(fontes, "caveat/files/caveat-latin-600-normal.woff"),
-    lora400: join(fontes, "lora/files/lora-latin-400-normal.woff"),
-    lora500: join(fontes, "lora/files/lora-latin-500-normal.woff"),
-    lora400Italic: join(fontes, "lora/files/lora-latin-400-italic.woff"),
-  });
+  loadReportFontsFromDisk();
   mkdirSync(ARTEFACTS, { recursive: true });
 });
 
@@ -43,22 +35,7 @@ const VIDE: DailyReportPdfData = {
   dateIso: "2026-03-14",
   activites: [],
   photos: [],
-  inclureActivites: true,
-  arrivee: null,
-  depart: null,
-  repasAppetit: null,
-  repasNote: null,
-  gouterAppetit: null,
-  gouterNote: null,
-  biberons: null,
-  sieste: null,
-  change: null,
-  selles: null,
-  humeur: null,
-  temperature: null,
-  sante: null,
-  motLibre: null,
-  affaires: null,
+  ...JOURNEE_VIDE,
   couleurSaison: null,
 };
 

@@ -1,4 +1,4 @@
-import type { Appetit, Selles } from "./comptesRendus";
+import type { ValeursCompteRendu } from "./comptesRendus";
 
 // What the report document is drawn from. Kept apart from the renderer, which is loaded on
 // demand: the page's main script only needs these shapes.
@@ -18,29 +18,13 @@ export interface PhotoDuRapport {
   legende: string | null;
 }
 
-export interface DailyReportPdfData {
+export interface DailyReportPdfData extends ValeursCompteRendu {
   enfantId: number;
   enfantPrenom: string;
   amPrenom: string;
   dateIso: string;
   activites: ActiviteDuRapport[];
   photos: PhotoDuRapport[];
-  inclureActivites: boolean;
-  arrivee: string | null;
-  depart: string | null;
-  repasAppetit: Appetit | null;
-  repasNote: string | null;
-  gouterAppetit: Appetit | null;
-  gouterNote: string | null;
-  biberons: string | null;
-  sieste: string | null;
-  change: string | null;
-  selles: Selles | null;
-  humeur: string | null;
-  temperature: string | null;
-  sante: string | null;
-  motLibre: string | null;
-  affaires: string | null;
   /** The accent: the first colour of the day's season palette, or null. */
   couleurSaison: string | null;
 }

@@ -1,12 +1,10 @@
-import { registerBootStep } from "../app/boot";
+import { lazyScreen } from "../app/lazyScreen";
 import { registerReglagesSection } from "../app/registry";
-import { DossierExportSection } from "./DossierExportSection";
-import { EmailSection } from "./EmailSection";
 
-// The report's typefaces are registered at start, in the background: the layout engine comes
-// with them, in its own part of the page.
-registerBootStep("polices-rapport", () => import("./polices").then((m) => m.loadReportFonts()), { await: false });
-
-// The settings sections of the e-mail account and of the export folder.
-registerReglagesSection("email", EmailSection);
-registerReglagesSection("dossier-export", DossierExportSection);
+// The settings sections of the e-mail account and of the export folder, each loading its code
+// when first shown. The report's typefaces register when a report is first made, not at start.
+registerReglagesSection("email", lazyScreen(() => import("./EmailSection").then((m) => m.EmailSection)));
+registerReglagesSection(
+  "dossier-export",
+  lazyScreen(() => import("./DossierExportSection").then((m) => m.DossierExportSection)),
+);

@@ -47,6 +47,8 @@ export interface FakeCloud {
   dropbox: Map<string, FakeFile>;
   /** Most items per listing page. */
   pageSize: number;
+  /** What the authorisation page sends back instead of a code, such as "access_denied". */
+  authorizeError: string | null;
   fault(f: Fault): void;
   /** Makes a refresh token known; its grants give access tokens valid `expiresIn` seconds. */
   addRefreshToken(token: string): void;
@@ -87,7 +89,7 @@ export async function startFakeCloud(): Promise<FakeCloud> {
   const nextId = (prefix: string) => `${prefix}${(++counter).toString(36).padStart(6, "0")}`;
   const now = () => new Date(Date.UTC(2026, 0, 1) + counter * 1000).toISOString();
 
-  const state = { pageSize: 100 };
+  const state = { pageSize: 100, authorizeError: null as string | null };
 
   function send(res: ServerResponse, status: number, body: unknown, type = "application/json") {
     const payload = body instanceof Uint8Array ? body : typeof body === "string" ? body : JSON.stringify(body);
@@ -119,6 +121,16 @@ export async function startFakeCloud(): Promise<FakeCloud> {
       return send(res, 200, { access_token: issueAccessToken(), refresh_token: refresh, expires_in: 3600 });
     }
     return send(res, 400, { error: "unsupported_grant_type" });
+  }
+
+  // The user agrees at once: the browser is sent back to the redirect address.
+  function authorize(req: SeenRequest, res: ServerResponse) {
+    const back = new URL(req.query.get("redirect_uri") ?? "");
+    if (state.authorizeError) back.searchParams.set("error", state.authorizeError);
+    else back.searchParams.set("code", nextId("code-"));
+    back.searchParams.set("state", req.query.get("state") ?? "");
+    res.writeHead(302, { location: back.toString() });
+    res.end();
   }
 
   function page<T>(items: T[], start: number): { slice: T[]; next: number | null } {
@@ -275,6 +287,7 @@ export async function startFakeCloud(): Promise<FakeCloud> {
       return send(res, fault.status ?? 500, fault.body ?? `fault ${fault.status ?? 500}`, "text/plain");
     }
     const path = url.pathname;
+    if (seen.method === "GET" && (path === "/o/oauth2/v2/auth" || path === "/oauth2/authorize")) return authorize(seen, res);
     if (path === "/token" || path === "/oauth2/token") return tokenGrant(seen, res);
     if (!authorised(seen)) return send(res, 401, { error: "invalid_access_token" });
     if (path.startsWith("/drive/v3/") || path.startsWith("/upload/drive/v3/")) return driveFiles(seen, res, path);
@@ -294,6 +307,12 @@ export async function startFakeCloud(): Promise<FakeCloud> {
     },
     set pageSize(n: number) {
       state.pageSize = n;
+    },
+    get authorizeError() {
+      return state.authorizeError;
+    },
+    set authorizeError(e: string | null) {
+      state.authorizeError = e;
     },
     fault: (f) => faults.push({ ...f }),
     addRefreshToken: (t) => refreshTokens.add(t),

@@ -170,6 +170,26 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
       },
     ],
     [
+      // The host's consistent copy into the "backups" folder (a plain "grelune-….db" name).
+      "plugin:sql|backup_to",
+      (args) => {
+        const name = String(args.name ?? "");
+        if (args.db !== DB_URL || !/^grelune-[A-Za-z0-9-]+\.db$/.test(name)) throw new Error(`invalid copy name "${name}"`);
+        if (!existsSync(dbFile)) throw new Error("no database to copy");
+        const folder = join(dataDir, "backups");
+        mkdirSync(folder, { recursive: true });
+        const target = join(folder, name);
+        if (existsSync(target)) throw new Error(`the copy ${name} exists already`);
+        const source = db ?? new Database(dbFile);
+        try {
+          source.prepare("VACUUM INTO ?").run(target);
+        } finally {
+          if (source !== db) source.close();
+        }
+        return target;
+      },
+    ],
+    [
       "plugin:path|resolve_directory",
       (args) => {
         const name = String(args.directory);

@@ -1,8 +1,7 @@
 import { Printer, RefreshCw } from "lucide-react";
-import { useMemo, useState } from "react";
+import { lazy, Suspense, useMemo, useState } from "react";
 import { Link } from "react-router";
 import { useCalendrier } from "../calendar/useCalendrier";
-import { ActiviteDetailModal } from "../catalogue/ActiviteDetailModal";
 import { RatingRow } from "../children/RatingRow";
 import { cleNotation, useTodayRatings } from "../children/useTodayRatings";
 import type { PlagePlanifiee } from "../planning/modele";
@@ -132,6 +131,11 @@ export function AujourdhuiPage() {
 
 type Jour = ReturnType<typeof useAujourdhui>;
 
+// The activity's sheet is fetched at its first opening, not with the today screen.
+const ActiviteDetailModal = lazy(() =>
+  import("../catalogue/ActiviteDetailModal").then((m) => ({ default: m.ActiviteDetailModal })),
+);
+
 function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jour; feteActive: string | null }) {
   const { t } = useTranslation();
   const donnees = jour.donnees!;
@@ -141,6 +145,8 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
   // The slot stays chosen while its dialog closes, so the dialog can hand the focus back.
   const [detailId, setDetailId] = useState<number | null>(null);
   const [detailOuvert, setDetailOuvert] = useState(false);
+  // Mounted from its first opening on, so that it closes with its own transition.
+  const [detailVu, setDetailVu] = useState(false);
   const detail = etat.plages.find((p) => p.plageHoraireId === detailId)?.activite;
 
   const ligneDeNotes = (plage: PlagePlanifiee) => {
@@ -177,6 +183,7 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
           onOpenDetails={() => {
             setDetailId(plage.plageHoraireId);
             setDetailOuvert(true);
+            setDetailVu(true);
           }}
           onAutreIdee={() => void jour.swap(plage.plageHoraireId)}
           onUndo={() => void jour.undo(plage.plageHoraireId)}
@@ -184,6 +191,8 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
           ratingSlot={ligneDeNotes(plage)}
         />
       ))}
+      {(detailOuvert || detailVu) && (
+        <Suspense fallback={null}>
       <ActiviteDetailModal
         open={detailOuvert && detail !== undefined}
         onOpenChange={setDetailOuvert}
@@ -194,6 +203,8 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
         materielDispo={donnees.materiel}
         onAutreIdee={() => detailId !== null && void jour.swap(detailId)}
       />
+        </Suspense>
+      )}
     </div>
   );
 }

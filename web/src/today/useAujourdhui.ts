@@ -4,7 +4,6 @@ import { seedCatalogueActivites } from "../catalogue/seed";
 import { toDateKey } from "../data/dates";
 import { translateKey, useTranslation } from "../i18n";
 import { listMateriel } from "../materials/materiel";
-import { genererPlanning } from "../planning/generation";
 import type { DemandePlanning, PlagePlanifiee } from "../planning/modele";
 import { getPlanningDay, savePlanningRun } from "../planning/planningStore";
 import { showPlanningAlerts } from "../planning/showPlanningAlerts";
@@ -17,6 +16,10 @@ import { METEO_INDISPONIBLE, toMeteoPrevue, type BulletinMeteo, type MeteoActuel
 import type { EnfantDuJour } from "./types";
 import { useUndo } from "./useUndo";
 import { useEchangeActivite } from "./useEchangeActivite";
+import { mesurer } from "../planning/mesurer";
+
+// The planning engine is fetched when a day is first planned, not with the today screen.
+const moteur = () => import("../planning/generation");
 
 // The today screen's states and operations: open the day, plan it, rebuild it for the group's
 // mood, plan a coming day, and (through useEchangeActivite) swap and undo one slot.
@@ -39,18 +42,6 @@ export const MESURES = {
   moteur: "aujourdhui.moteur",
   enregistrement: "aujourdhui.enregistrement",
 } as const;
-
-/** Runs one step and records its duration; a measurement is only a help. */
-async function mesurer<T>(nom: string, etape: () => T | Promise<T>): Promise<T> {
-  const debut = performance.now();
-  const resultat = await etape();
-  try {
-    performance.measure(nom, { start: debut, end: performance.now() });
-  } catch {
-    // no User Timing: nothing recorded
-  }
-  return resultat;
-}
 
 export function useAujourdhui(resolveurs: ResolveursDeCle) {
   const { i18n } = useTranslation();
@@ -133,6 +124,7 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
           contextes: [{ date: aujourdhui, type: mood }],
           ...(condition ? { meteoPrevue: [{ date: aujourdhui, condition }] } : {}),
         };
+        const { genererPlanning } = await moteur();
         const resultat = await mesurer(MESURES.moteur, () => genererPlanning(demande, contexte));
         await mesurer(MESURES.enregistrement, () => savePlanningRun(profilId, resultat, { mood }));
         setEtat({ kind: "ready", profilId, plages: resultat.joursPlanifies[0]?.plages ?? [], mood });
@@ -164,6 +156,7 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
         contextes: [{ date, type: "normal" }],
         ...(condition ? { meteoPrevue: [{ date, condition }] } : {}),
       };
+      const { genererPlanning } = await moteur();
       const resultat = genererPlanning(demande, contexte);
       await savePlanningRun(profilId, resultat, { mood: "normal" });
       return resultat.joursPlanifies[0]?.plages ?? [];

@@ -1,7 +1,6 @@
 import { useCallback, type RefObject } from "react";
 import type { NomJour } from "../data/dates";
 import { translateKey } from "../i18n";
-import { autreIdeePourPlage } from "../planning/choix";
 import type { PlagePlanifiee } from "../planning/modele";
 import { savePlanningRun } from "../planning/planningStore";
 import { toast } from "../ui/toast";
@@ -79,6 +78,7 @@ export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parame
         materiel: donnees.materiel,
         dateDuJour: cle,
       });
+      const { autreIdeePourPlage } = await import("../planning/choix");
       const choix = autreIdeePourPlage(plageProfil, plage.activite.activiteId, donnees.catalogue, options);
       if (!choix) {
         toast.info(translateKey("aujourdhui.page.toast.aucune_alternative"));

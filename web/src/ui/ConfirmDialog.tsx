@@ -1,7 +1,4 @@
-import type { ReactNode } from "react";
-import { useTranslation } from "react-i18next";
-import { Button } from "./Button";
-import { Modal, ModalDescription, ModalFooter, ModalHeader, ModalTitle } from "./Modal";
+import { lazy, Suspense, useState, type ReactNode } from "react";
 
 export interface ConfirmDialogProps {
   open: boolean;
@@ -17,49 +14,18 @@ export interface ConfirmDialogProps {
   loading?: boolean;
 }
 
-export function ConfirmDialog({
-  open,
-  onOpenChange,
-  title,
-  description,
-  confirmLabel,
-  cancelLabel,
-  tone = "default",
-  onConfirm,
-  onCancel,
-  loading = false,
-}: ConfirmDialogProps) {
-  const { t } = useTranslation();
+// The dialog layer is fetched at the first opening: screens that only may ask keep it out of
+// their own code.
+const Contenu = lazy(() => import("./ConfirmDialogContenu").then((m) => ({ default: m.ConfirmDialogContenu })));
+
+export function ConfirmDialog(props: ConfirmDialogProps) {
+  // Mounted from the first opening on, so that it closes with its own transition.
+  const [ouvertUneFois, setOuvertUneFois] = useState(props.open);
+  if (props.open && !ouvertUneFois) setOuvertUneFois(true);
+  if (!ouvertUneFois) return null;
   return (
-    <Modal open={open} onOpenChange={onOpenChange} size="sm">
-      <ModalHeader>
-        <ModalTitle>{title}</ModalTitle>
-        {description && <ModalDescription>{description}</ModalDescription>}
-      </ModalHeader>
-      <ModalFooter>
-        <Button
-          variant="ghost"
-          disabled={loading}
-          onClick={() => {
-            onCancel?.();
-            onOpenChange(false);
-          }}
-        >
-          {cancelLabel ?? t("common.confirm-dialog.cancel")}
-        </Button>
-        <Button
-          loading={loading}
-          className={tone === "danger" ? "bg-destructive text-destructive-foreground" : undefined}
-          onClick={() => {
-            // The caller reports its own failures; the dialog only stays open.
-            Promise.resolve()
-              .then(onConfirm)
-              .catch((error: unknown) => console.error("[confirm-dialog] action failed:", error));
-          }}
-        >
-          {confirmLabel ?? t("common.confirm-dialog.confirm")}
-        </Button>
-      </ModalFooter>
-    </Modal>
+    <Suspense fallback={null}>
+      <Contenu {...props} />
+    </Suspense>
   );
 }

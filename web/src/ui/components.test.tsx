@@ -84,15 +84,15 @@ describe("ConfirmDialog", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     const onConfirm = vi.fn(() => Promise.reject(new Error("refusé")));
     render(<Harness onConfirm={onConfirm} />);
-    fireEvent.click(screen.getByRole("button", { name: "oui, je confirme" }));
+    fireEvent.click(await screen.findByRole("button", { name: "oui, je confirme" }));
     await waitFor(() => expect(onConfirm).toHaveBeenCalled());
     await waitFor(() => expect(console.error).toHaveBeenCalled());
     expect(screen.getByTestId("state").textContent).toBe("open");
   });
 
-  it("closes with its cancel button", () => {
+  it("closes with its cancel button", async () => {
     render(<Harness onConfirm={async () => {}} />);
-    fireEvent.click(screen.getByRole("button", { name: "annuler" }));
+    fireEvent.click(await screen.findByRole("button", { name: "annuler" }));
     expect(screen.getByTestId("state").textContent).toBe("closed");
   });
 });

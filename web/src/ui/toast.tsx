@@ -1,7 +1,8 @@
-import { CircleAlert, CircleCheck, Info, TriangleAlert } from "lucide-react";
-import { toast as sonner, Toaster } from "sonner";
+import { lazy, Suspense } from "react";
 
 // The program's notifications: one host at the top right, 4,000 ms unless the caller says more.
+// The notification library is fetched with the host, after the first screen; a notification
+// asked for before a host is on screen waits for it.
 
 export const TOAST_DURATION_MS = 4000;
 
@@ -12,8 +13,23 @@ export interface ToastOptions {
 
 type Kind = "success" | "error" | "info" | "warning";
 
-function show(kind: Kind, title: string, options: ToastOptions = {}) {
-  return sonner[kind](title, { duration: TOAST_DURATION_MS, ...options });
+let hosts = 0;
+const enAttente: (() => void)[] = [];
+
+/** Called by the host once its notification list listens, and when it goes away. */
+export function hoteMonte(): () => void {
+  hosts++;
+  for (const envoyer of enAttente.splice(0)) envoyer();
+  return () => {
+    hosts--;
+  };
+}
+
+function show(kind: Kind, title: string, options: ToastOptions = {}): void {
+  const envoyer = () =>
+    void import("sonner").then(({ toast }) => toast[kind](title, { duration: TOAST_DURATION_MS, ...options }));
+  if (hosts > 0) envoyer();
+  else enAttente.push(envoyer);
 }
 
 export const toast = {
@@ -23,40 +39,12 @@ export const toast = {
   warning: (title: string, options?: ToastOptions) => show("warning", title, options),
 };
 
-const BASE =
-  "flex w-[356px] items-start gap-3 rounded-block border-2 bg-card p-4 text-card-foreground shadow-lift font-sans";
-
-// Below the row of each screen's title, so a notification never hides the day's header (the
-// weather and children chips sit at its right end).
-const DECALAGE_HAUT = "7.5rem";
+const Hote = lazy(() => import("./toastHost").then((m) => ({ default: m.ToastHost })));
 
 export function AppToaster() {
   return (
-    <Toaster
-      position="top-right"
-      offset={{ top: DECALAGE_HAUT, right: "2rem" }}
-      closeButton
-      duration={TOAST_DURATION_MS}
-      icons={{
-        success: <CircleCheck className="size-5 text-success" aria-hidden="true" />,
-        error: <CircleAlert className="size-5 text-destructive" aria-hidden="true" />,
-        info: <Info className="size-5 text-primary" aria-hidden="true" />,
-        warning: <TriangleAlert className="size-5 text-warning" aria-hidden="true" />,
-      }}
-      toastOptions={{
-        unstyled: true,
-        classNames: {
-          toast: BASE,
-          title: "text-sm font-semibold",
-          description: "mt-1 text-sm whitespace-pre-line text-muted-foreground",
-          closeButton:
-            "absolute top-2 right-2 inline-flex size-6 items-center justify-center rounded-full text-muted-foreground hover:bg-muted",
-          success: "border-success",
-          error: "border-destructive",
-          info: "border-primary",
-          warning: "border-warning",
-        },
-      }}
-    />
+    <Suspense fallback={null}>
+      <Hote />
+    </Suspense>
   );
 }

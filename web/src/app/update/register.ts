@@ -1,7 +1,7 @@
+import { createElement, lazy, Suspense } from "react";
 import { registerBootStep } from "../boot";
+import { lazyScreen } from "../lazyScreen";
 import { registerOverlay, registerReglagesSection } from "../registry";
-import { AProposSection } from "./AProposSection";
-import { UpdateOverlay } from "./UpdateDialog";
 import { useUpdateStore } from "./updateStore";
 
 // The update check at start-up (its module loads then, without holding the boot), the dialog
@@ -16,5 +16,11 @@ registerBootStep(
   },
   { await: false },
 );
-registerOverlay(UpdateOverlay);
-registerReglagesSection("a-propos", AProposSection);
+// The dialog's code loads only when there is an update to tell of.
+const UpdateOverlay = lazy(() => import("./UpdateDialog").then((m) => ({ default: m.UpdateOverlay })));
+function UpdateOverlayQuandIlYALieu() {
+  const update = useUpdateStore((s) => s.update);
+  return update ? createElement(Suspense, { fallback: null }, createElement(UpdateOverlay)) : null;
+}
+registerOverlay(UpdateOverlayQuandIlYALieu);
+registerReglagesSection("a-propos", lazyScreen(() => import("./AProposSection").then((m) => m.AProposSection)));

@@ -83,7 +83,7 @@ export const aideDe: ContenuAide = {
       "Das Profil eines neuen Kindes in zwei Schritten anlegen.",
       ["hinzufügen", "neues kind", "anmeldung", "profil", "eingewöhnung", "baby"],
       [
-        p("Öffnen Sie „Meine Kleinen“ und tippen Sie auf „Ein Kind hinzufügen“."),
+        p("Öffnen Sie „Meine Kleinen“ und klicken Sie auf „Ein Kind hinzufügen“."),
         ol(
           "Schritt 1: der Vorname (das einzige Pflichtfeld), Nachname, Geburtsdatum, Geschlecht und, wenn Sie möchten, ein Foto; dann „Weiter →“",
           "Schritt 2: die Betreuungstage (Vormittag, Nachmittag oder beides), die übliche Bring- und Abholzeit, Allergien, Vorlieben und die Kontaktdaten der Eltern; dann „Speichern“",
@@ -100,7 +100,7 @@ export const aideDe: ContenuAide = {
       "Das Profil eines Kindes aktualisieren: Allergien, Kontakte, Foto.",
       ["bearbeiten", "profil", "allergien", "kontakt eltern", "korrigieren"],
       [
-        p("Tippen Sie unter „Meine Kleinen“ beim Kind auf „Profil ansehen“. Das Profil lässt sich direkt bearbeiten, Abschnitt für Abschnitt:"),
+        p("Klicken Sie unter „Meine Kleinen“ beim Kind auf „Profil ansehen“. Das Profil lässt sich direkt bearbeiten, Abschnitt für Abschnitt:"),
         ul(
           "„Anwesenheit und Zeiten“: Tage, Bringen, Abholen, Mittagsschlaf",
           "„Besonderheiten“: Allergien, Vorlieben, was zu meiden ist, Familiensprache",
@@ -124,7 +124,7 @@ export const aideDe: ContenuAide = {
         p("Wenn ein Betreuungsvertrag endet, archivieren Sie das Kind, statt es zu löschen: Sein Profil und seine Berichte bleiben erhalten."),
         ol(
           "Öffnen Sie sein Profil unter „Meine Kleinen“",
-          "Tippen Sie auf „… archivieren“ mit seinem Vornamen",
+          "Klicken Sie auf „… archivieren“ mit seinem Vornamen",
           "Bestätigen Sie mit „Ja, archivieren“",
         ),
         p("Archivierte Kinder stehen unten in der Liste unter „Ehemalige Kleine (archiviert)“. „Wieder aufnehmen“ holt ein Kind zurück zu den betreuten Kindern; „Löschen“ entfernt sein Profil endgültig."),
@@ -156,7 +156,7 @@ export const aideDe: ContenuAide = {
       "Ein Spiel, ein Buch oder Bastelmaterial erfassen, mit oder ohne Foto.",
       ["material", "spielzeug", "buch", "gegenstand", "bestand", "foto", "neu"],
       [
-        p("Öffnen Sie „Mein Material“ und tippen Sie auf „Material hinzufügen“. Der erste Schritt bietet drei Möglichkeiten:"),
+        p("Öffnen Sie „Mein Material“ und klicken Sie auf „Material hinzufügen“. Der erste Schritt bietet drei Möglichkeiten:"),
         ul(
           "„Foto aufnehmen“ mit der Webcam Ihres Computers",
           "„Vorhandenes Foto wählen“ von Ihrer Festplatte",
@@ -178,8 +178,8 @@ export const aideDe: ContenuAide = {
         p("Die Verbindung mit dem Handy ist in dieser Version noch nicht verfügbar: Dieser Artikel beschreibt, wie es sein wird, sobald es sie gibt."),
         ol(
           "Ein Hinweisband zeigt, wie viele Einträge vom Handy angekommen sind",
-          "Tippen Sie auf „Mit der KI-Hilfe vervollständigen“",
-          "Prüfen Sie die Liste und tippen Sie auf „Vervollständigen“",
+          "Klicken Sie auf „Mit der KI-Hilfe vervollständigen“",
+          "Prüfen Sie die Liste und klicken Sie auf „Vervollständigen“",
           "Sehen Sie jeden Eintrag durch: Alles bleibt änderbar, Eintrag für Eintrag",
         ),
       ],
@@ -194,7 +194,7 @@ export const aideDe: ContenuAide = {
       [
         p("In dieser Version werden Fotos am Computer einzeln hinzugefügt; eine ganze Serie vom Handy zu schicken, kommt mit der mobilen App. Um eine Spielzeugkiste zu erfassen, gehen Sie so vor:"),
         ol(
-          "Tippen Sie unter „Mein Material“ auf „Material hinzufügen“",
+          "Klicken Sie unter „Mein Material“ auf „Material hinzufügen“",
           "Wählen Sie „Vorhandenes Foto wählen“ (oder „Foto aufnehmen“)",
           "Geben Sie den Namen ein, wählen Sie die Themen und speichern Sie",
           "Beginnen Sie mit dem nächsten Gegenstand von vorn",
@@ -229,7 +229,7 @@ export const aideDe: ContenuAide = {
       ["zeiten", "tag", "zeitfenster", "mittagsschlaf", "mahlzeiten"],
       [
         p("Öffnen Sie „Einstellungen“ und dann „Meine Zeiten“. Der Tag erscheint als Zeitleiste farbiger Zeitfenster: Ankommen, Rituale, Aktivitäten, Mahlzeiten, Mittagsschlaf, Abholen."),
-        p("Tippen Sie auf ein Zeitfenster, um seine Uhrzeiten oder seinen Inhalt zu ändern, oder auf „Zeitfenster hinzufügen“, um ein neues anzulegen; „Speichern“ übernimmt die Änderung."),
+        p("Klicken Sie auf ein Zeitfenster, um seine Uhrzeiten oder seinen Inhalt zu ändern, oder auf „Zeitfenster hinzufügen“, um ein neues anzulegen; „Speichern“ übernimmt die Änderung."),
         info("Die Planung setzt die Aktivitäten in die dafür vorgesehenen Zeitfenster: Ändert sich ein Fenster, richten sich die danach erstellten Tage danach."),
       ],
       [lien("meine zeiten", "/reglages/horaires")],
@@ -261,7 +261,7 @@ export const aideDe: ContenuAide = {
       "Das Guten-Morgen-Lied, das Händewaschen: die Momente, die jeden Tag wiederkehren.",
       ["ritual", "routine", "lied", "gewohnheit", "wiederkehrend"],
       [
-        p("Öffnen Sie „Einstellungen“, dann „Meine Rituale“, und tippen Sie auf „Ritual hinzufügen“."),
+        p("Öffnen Sie „Einstellungen“, dann „Meine Rituale“, und klicken Sie auf „Ritual hinzufügen“."),
         p("Geben Sie ihm einen Namen (zum Beispiel: Guten-Morgen-Lied), einen Moment des Tages, auf Wunsch eine Dauer und seinen Inhalt: Text, Titel, Ablauf."),
         info("Rituale finden in den Zeitfenstern „Ritual“ Ihrer Zeiten Platz; sie ersetzen keine Aktivitäten."),
       ],
@@ -283,7 +283,7 @@ export const aideDe: ContenuAide = {
           "die Themen der letzten Tage",
           "das Wetter, wenn Ihre Adresse eingetragen ist",
         ),
-        p("Tippen Sie auf eine Aktivität, um den Ablauf und das benötigte Material zu sehen; „Den Tag drucken“ macht daraus ein Blatt zum Aushängen."),
+        p("Klicken Sie auf eine Aktivität, um den Ablauf und das benötigte Material zu sehen; „Den Tag drucken“ macht daraus ein Blatt zum Aushängen."),
       ],
       [lien("heute", "/")],
     ),
@@ -345,7 +345,7 @@ export const aideDe: ContenuAide = {
       ["planung", "15 tage", "30 tage", "zeitraum", "wochen", "erstellen"],
       [
         p("Öffnen Sie „Meine Planung“. Wählen Sie die Dauer des Zeitraums, das Tagesprofil und mit „Ab“ den ersten Tag."),
-        p("Tippen Sie auf „Meine erste Planung erstellen“ (oder auf „Planung neu erstellen“, wenn es schon eine gibt). Grelune verteilt die Themen über den Zeitraum und vermeidet, eine Aktivität oder einen Gegenstand zu schnell zu wiederholen."),
+        p("Klicken Sie auf „Meine erste Planung erstellen“ (oder auf „Planung neu erstellen“, wenn es schon eine gibt). Grelune verteilt die Themen über den Zeitraum und vermeidet, eine Aktivität oder einen Gegenstand zu schnell zu wiederholen."),
         p("Jeder Tag bleibt einzeln änderbar, und der Kasten „Ausgewogenheit der Themen“ zeigt die Verteilung."),
       ],
       [lien("meine planung", "/planning")],
@@ -387,7 +387,7 @@ export const aideDe: ContenuAide = {
       ["kopieren", "duplizieren", "wiederholen", "tag"],
       [
         p("Öffnen Sie unter „Meine Planung“ das Menü des Tages, den Sie kopieren möchten, und wählen Sie „Kopieren nach …“."),
-        p("Wählen Sie das „Zieldatum“ und tippen Sie auf „Kopieren“."),
+        p("Wählen Sie das „Zieldatum“ und klicken Sie auf „Kopieren“."),
         warn("Die an diesem Tag bereits geplanten Aktivitäten werden ersetzt. Ein leerer Tag lässt sich nicht kopieren."),
       ],
       [lien("meine planung", "/planning")],
@@ -400,7 +400,7 @@ export const aideDe: ContenuAide = {
       ["neu erstellen", "neu anfangen", "heute", "neuer tag", "wiederholen", "änderung"],
       [
         p("Ein Kind fehlt, ein Ausflug fällt aus: Der geplante Tag passt nicht mehr."),
-        p("Tippen Sie auf dem Bildschirm „Heute“ auf „Heute neu erstellen“ und dann auf „Ja, neu erstellen“."),
+        p("Klicken Sie auf dem Bildschirm „Heute“ auf „Heute neu erstellen“ und dann auf „Ja, neu erstellen“."),
         ul(
           "Die Aktivitäten werden neu ausgewählt",
           "Ihre Zeiten und Rituale bleiben gleich",
@@ -423,7 +423,7 @@ export const aideDe: ContenuAide = {
           "„Aktivität hinzufügen“ öffnet „Aktivität auswählen“, mit einer Suche nach Titel oder Thema",
           "„Aktivität wechseln“ und „Aktivität entfernen“ wirken auf eine bereits geplante Aktivität",
         ),
-        p("Tippen Sie danach auf „Speichern“: Ihre Änderungen gelten nur für diesen Tag."),
+        p("Klicken Sie danach auf „Speichern“: Ihre Änderungen gelten nur für diesen Tag."),
         p("Sie bleiben bestehen, solange Sie diesen Tag oder den ganzen Zeitraum nicht neu erstellen."),
         info("„Nur diesen Tag neu erstellen“ ersetzt Ihre Änderungen durch einen neuen Vorschlag: Heben Sie es sich für einen Neuanfang auf."),
       ],
@@ -440,7 +440,7 @@ export const aideDe: ContenuAide = {
         p("Öffnen Sie „Einstellungen“ und dann „Materialthemen“:"),
         ul(
           "„Thema hinzufügen“, um ein eigenes anzulegen",
-          "Tippen Sie auf ein Thema, um Namen oder Farbe zu ändern",
+          "Klicken Sie auf ein Thema, um Namen oder Farbe zu ändern",
           "Löschen Sie ein Thema, das Sie nicht mehr brauchen",
         ),
         p("Die Themen eines Gegenstands wählen Sie danach in seinem Eintrag unter „Mein Material“."),
@@ -509,10 +509,10 @@ export const aideDe: ContenuAide = {
           "Geben Sie „Ihre E-Mail-Adresse“ ein",
           "Prüfen Sie den vorgeschlagenen Server",
           "Geben Sie das verlangte Passwort ein",
-          "Tippen Sie auf „Versand testen“",
+          "Klicken Sie auf „Versand testen“",
           "Speichern Sie, sobald der Test geklappt hat",
         ),
-        p("Bereiten Sie am Abend auf dem Bildschirm „Heute“ den „Tagesbericht“ eines Kindes vor und tippen Sie auf „An die Eltern senden“: Er geht als PDF an deren Adresse."),
+        p("Bereiten Sie am Abend auf dem Bildschirm „Heute“ den „Tagesbericht“ eines Kindes vor und klicken Sie auf „An die Eltern senden“: Er geht als PDF an deren Adresse."),
         info("Die Adresse der Eltern tragen Sie im Profil des Kindes unter „Kontaktdaten der Eltern“ ein."),
         ok("Ihr Passwort liegt im sicheren Schlüsselbund Ihres Computers, nie in den Daten von Grelune."),
       ],
@@ -548,7 +548,7 @@ export const aideDe: ContenuAide = {
       ["sicherung", "kopie", "backup", "sicherheit", "usb-stick"],
       [
         p("Grelune bewahrt alles auf Ihrem Computer auf. Eine regelmäßige Kopie schützt Sie vor einem Defekt oder einem falschen Klick."),
-        p("Öffnen Sie „Einstellungen“ und dann „Sicherung“, tippen Sie auf „Meine Daten sichern“ und wählen Sie, wo die Datei liegen soll: auf einem USB-Stick, einer externen Festplatte."),
+        p("Öffnen Sie „Einstellungen“ und dann „Sicherung“, klicken Sie auf „Meine Daten sichern“ und wählen Sie, wo die Datei liegen soll: auf einem USB-Stick, einer externen Festplatte."),
         info("Grelune legt außerdem von selbst jeden Tag eine automatische Kopie auf Ihrem Computer an."),
       ],
       [lien("sicherung", "/reglages/sauvegarde")],
@@ -560,7 +560,7 @@ export const aideDe: ContenuAide = {
       "Zum Stand einer Kopie zurückkehren, auf diesem oder einem neuen Computer.",
       ["wiederherstellen", "zurückholen", "neuer computer", "zurück", "importieren"],
       [
-        p("Tippen Sie unter „Einstellungen“, „Sicherung“ auf „Aus einer Datei wiederherstellen“, wählen Sie die Sicherungsdatei und bestätigen Sie mit „Ja, wiederherstellen“."),
+        p("Klicken Sie unter „Einstellungen“, „Sicherung“ auf „Aus einer Datei wiederherstellen“, wählen Sie die Sicherungsdatei und bestätigen Sie mit „Ja, wiederherstellen“."),
         warn("Das Wiederherstellen ersetzt alle aktuellen Daten durch die der Kopie. Sichern Sie im Zweifel vorher den jetzigen Stand."),
         p("Danach lädt das Fenster mit den wiederhergestellten Daten neu."),
       ],
@@ -590,9 +590,9 @@ export const aideDe: ContenuAide = {
       "Von vorn beginnen, ganz oder nur für einen Teil.",
       ["zurücksetzen", "löschen", "entfernen", "neu beginnen", "leeren", "alles löschen", "werkszustand"],
       [
-        p("Öffnen Sie „Einstellungen“, dann „Zurücksetzen“, und tippen Sie auf „Auswählen, was gelöscht wird …“. Kreuzen Sie „Alles löschen“ an oder nur einzelne Teile:"),
+        p("Öffnen Sie „Einstellungen“, dann „Zurücksetzen“, und klicken Sie auf „Auswählen, was gelöscht wird …“. Kreuzen Sie „Alles löschen“ an oder nur einzelne Teile:"),
         ul("„Mein Profil“: Ihre Angaben, Zeiten, Rituale, Regeln und Themen", "„Die Kinder“ mit ihren Fotos", "„Das Material“ mit seinen Fotos", "„Planungen und Bewertungen“"),
-        p("Tippen Sie auf „Ausgewähltes löschen“, lesen Sie die Liste noch einmal und bestätigen Sie mit „Ja, löschen“. Danach lädt das Fenster neu."),
+        p("Klicken Sie auf „Ausgewähltes löschen“, lesen Sie die Liste noch einmal und bestätigen Sie mit „Ja, löschen“. Danach lädt das Fenster neu."),
         p("Wurde Ihr Profil gelöscht, erscheint beim nächsten Start wieder der Begrüßungsassistent."),
         warn("Das Löschen ist endgültig. Erstellen Sie vorher eine Sicherung, wenn Sie die Daten eines Tages noch brauchen könnten: Die Schaltfläche dafür steht auf derselben Seite."),
       ],
@@ -660,17 +660,17 @@ export const aideDe: ContenuAide = {
       "Das Handy per QR-Code koppeln, sobald die Synchronisierung verfügbar ist.",
       ["qr-code", "handy", "mobile app", "koppeln", "scannen", "verbinden", "smartphone"],
       [
-        p("Diese Funktion ist in dieser Version noch nicht verfügbar. Sobald es sie gibt:"),
+        p("Der QR-Code zum Verbinden ist schon da; die Synchronisierung der Daten über Ihren Online-Speicher folgt in einer späteren Version. So gehen Sie vor:"),
         ol(
-          "Verbinden Sie zuerst Ihren Online-Speicher",
           "Öffnen Sie unter „Einstellungen“ die „Mobile App“",
-          "Scannen Sie den angezeigten QR-Code mit der Handykamera",
-          "Legen Sie die App auf den Startbildschirm des Handys",
+          "Klicken Sie auf „QR-Code zum Verbinden erstellen“",
+          "Scannen Sie den QR-Code mit der Handykamera",
+          "Wenn das Handy danach fragt, geben Sie den daneben angezeigten 6-stelligen Code ein",
         ),
-        warn("Der QR-Code enthält den Schlüssel zu Ihren Daten: Zeigen Sie ihn niemandem und fotografieren Sie ihn nicht zum Aufbewahren."),
-        info("Keine App aus einem Store nötig: Alles läuft im Browser des Handys."),
-        p("Sie werden das Handy jederzeit vom Computer aus wieder entkoppeln können."),
-        info("Bis dahin läuft alles auf dem Computer, ohne dass etwas verloren geht."),
+        warn("QR-Code und Code öffnen den Zugang zu Ihren Daten: Zeigen Sie sie niemandem und fotografieren Sie sie nicht zum Aufbewahren."),
+        info("Der Code gilt nur zehn Minuten; danach erstellen Sie mit der angezeigten Schaltfläche einen neuen."),
+        p("Keine App aus einem Store nötig: Die mobile App öffnet sich im Browser des Handys."),
+        info("Solange es die Synchronisierung noch nicht gibt, läuft alles auf dem Computer, ohne dass etwas verloren geht."),
       ],
       [lien("mobile app", "/reglages/pwa-mobile"), lien("synchronisierung", "/reglages/synchronisation")],
     ),

@@ -21,6 +21,13 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.confirm_restore_confirm": "Ja, wiederherstellen",
   "reglages.sauvegarde.restore.success": "Wiederherstellung erfolgreich. Die Anwendung wird neu geladen …",
   "reglages.sauvegarde.restore.error": "Die Wiederherstellung ist fehlgeschlagen: {{msg}}",
+  "reglages.sauvegarde.restore.refused.not-a-zip": "Diese Datei ist kein lesbares ZIP-Archiv.",
+  "reglages.sauvegarde.restore.refused.no-database": "Die Datei enthält keine Datenbank",
+  "reglages.sauvegarde.restore.refused.bad-entry": "Das Archiv enthält eine unerwartete Datei und wurde daher nicht verwendet.",
+  "reglages.sauvegarde.restore.refused.not-a-database": "Die Datenbank im Archiv ist keine Grelune-Datenbank.",
+  "reglages.sauvegarde.restore.refused.damaged": "Die Datenbank im Archiv ist beschädigt.",
+  "reglages.sauvegarde.restore.refused.newer": "Diese Sicherung stammt aus einer neueren Grelune-Version. Bitte aktualisieren Sie zuerst das Programm.",
+  "reglages.sauvegarde.restore.unchanged": "Ihre aktuellen Daten wurden nicht verändert.",
 
   "reglages.reinit.title": "Meine Daten zurücksetzen",
   "reglages.reinit.description_prefix":

@@ -21,6 +21,13 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.confirm_restore_confirm": "yes, restore",
   "reglages.sauvegarde.restore.success": "restore complete. reloading…",
   "reglages.sauvegarde.restore.error": "the restore failed: {{msg}}",
+  "reglages.sauvegarde.restore.refused.not-a-zip": "this file is not a readable zip archive.",
+  "reglages.sauvegarde.restore.refused.no-database": "the file does not contain a database",
+  "reglages.sauvegarde.restore.refused.bad-entry": "the archive holds an unexpected file, so it was not used.",
+  "reglages.sauvegarde.restore.refused.not-a-database": "the database in the archive is not a Grelune database.",
+  "reglages.sauvegarde.restore.refused.damaged": "the database in the archive is damaged.",
+  "reglages.sauvegarde.restore.refused.newer": "this backup comes from a newer version of Grelune: please update the program first.",
+  "reglages.sauvegarde.restore.unchanged": "your current data has not been changed.",
 
   "reglages.reinit.title": "reset my data",
   "reglages.reinit.description_prefix":

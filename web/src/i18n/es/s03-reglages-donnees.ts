@@ -22,6 +22,13 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.confirm_restore_confirm": "sí, restaurar",
   "reglages.sauvegarde.restore.success": "restauración completada. recargando…",
   "reglages.sauvegarde.restore.error": "la restauración ha fallado: {{msg}}",
+  "reglages.sauvegarde.restore.refused.not-a-zip": "este archivo no es un zip legible.",
+  "reglages.sauvegarde.restore.refused.no-database": "el archivo no contiene ninguna base de datos",
+  "reglages.sauvegarde.restore.refused.bad-entry": "el archivo zip contiene un archivo inesperado, así que no se ha usado.",
+  "reglages.sauvegarde.restore.refused.not-a-database": "la base de datos del archivo no es una base de Grelune.",
+  "reglages.sauvegarde.restore.refused.damaged": "la base de datos del archivo está dañada.",
+  "reglages.sauvegarde.restore.refused.newer": "esta copia procede de una versión más reciente de Grelune: actualiza primero el programa.",
+  "reglages.sauvegarde.restore.unchanged": "tus datos actuales no se han modificado.",
 
   "reglages.reinit.title": "restablecer mis datos",
   "reglages.reinit.description_prefix":

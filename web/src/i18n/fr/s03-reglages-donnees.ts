@@ -20,6 +20,13 @@ export const reglagesDonnees = {
   "reglages.sauvegarde.confirm_restore_confirm": "oui, restaurer",
   "reglages.sauvegarde.restore.success": "restauration réussie. rechargement en cours…",
   "reglages.sauvegarde.restore.error": "la restauration a échoué : {{msg}}",
+  "reglages.sauvegarde.restore.refused.not-a-zip": "ce fichier n'est pas une archive zip lisible.",
+  "reglages.sauvegarde.restore.refused.no-database": "le fichier ne contient pas de base de données",
+  "reglages.sauvegarde.restore.refused.bad-entry": "l'archive contient un fichier inattendu ; elle n'a pas été utilisée.",
+  "reglages.sauvegarde.restore.refused.not-a-database": "la base de données de l'archive n'est pas une base Grelune.",
+  "reglages.sauvegarde.restore.refused.damaged": "la base de données de l'archive est endommagée.",
+  "reglages.sauvegarde.restore.refused.newer": "cette sauvegarde vient d'une version plus récente de Grelune : mettez d'abord le programme à jour.",
+  "reglages.sauvegarde.restore.unchanged": "vos données actuelles n'ont pas été modifiées.",
 
   "reglages.reinit.title": "réinitialiser mes données",
   "reglages.reinit.description_prefix":

@@ -1,0 +1,139 @@
+import { ArchiveRestore, Download, HardDriveDownload } from "lucide-react";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import type { TFunction } from "i18next";
+import { Button } from "../ui/Button";
+import { Card, CardDescription, CardFooter, CardHeader, CardTitle } from "../ui/Card";
+import { ConfirmDialog } from "../ui/ConfirmDialog";
+import { toast } from "../ui/toast";
+import {
+  backupFileName,
+  BackupError,
+  exportBackupZip,
+  pickBackupZip,
+  readBackupFile,
+  restoreBackupZip,
+} from "./archive";
+
+export const RELOAD_DELAY_MS = 800;
+
+/** A refusal in the user's words; any other failure with its own message. */
+function restoreMessage(t: TFunction, error: unknown): string {
+  if (error instanceof BackupError) return t(`reglages.sauvegarde.restore.refused.${error.code}`);
+  return error instanceof Error ? error.message : String(error);
+}
+
+export function SauvegardeSection() {
+  const { t } = useTranslation();
+  const [exporting, setExporting] = useState(false);
+  const [restoring, setRestoring] = useState(false);
+  const [confirmOpen, setConfirmOpen] = useState(false);
+  const [archive, setArchive] = useState<Uint8Array | null>(null);
+
+  async function exporter() {
+    setExporting(true);
+    try {
+      if (await exportBackupZip()) toast.success(t("reglages.sauvegarde.export.success"));
+    } catch (error) {
+      console.error("[SauvegardeSection] export failed:", error);
+      toast.error(t("reglages.sauvegarde.export.error", { msg: error instanceof Error ? error.message : String(error) }));
+    } finally {
+      setExporting(false);
+    }
+  }
+
+  async function choisir() {
+    try {
+      const path = await pickBackupZip();
+      if (!path) return;
+      setArchive(await readBackupFile(path));
+      setConfirmOpen(true);
+    } catch (error) {
+      console.error("[SauvegardeSection] pick restore failed:", error);
+      toast.error(t("reglages.sauvegarde.restore.read_error"));
+    }
+  }
+
+  async function restaurer() {
+    if (!archive) return;
+    setRestoring(true);
+    try {
+      await restoreBackupZip(archive);
+      toast.success(t("reglages.sauvegarde.restore.success"));
+      setArchive(null);
+      window.setTimeout(() => window.location.reload(), RELOAD_DELAY_MS);
+    } catch (error) {
+      console.error("[SauvegardeSection] restore failed:", error);
+      toast.error(t("reglages.sauvegarde.restore.error", { msg: restoreMessage(t, error) }), {
+        description: t("reglages.sauvegarde.restore.unchanged"),
+      });
+    } finally {
+      setRestoring(false);
+      setConfirmOpen(false);
+    }
+  }
+
+  return (
+    <div className="flex flex-col gap-6">
+      <Card>
+        <CardHeader>
+          <CardTitle className="flex items-center gap-2">
+            <HardDriveDownload aria-hidden className="size-6 text-primary" />
+            {t("reglages.sauvegarde.title")}
+          </CardTitle>
+          <CardDescription>{t("reglages.sauvegarde.description")}</CardDescription>
+        </CardHeader>
+      </Card>
+      <Card>
+        <CardHeader>
+          <CardTitle>{t("reglages.sauvegarde.export_title")}</CardTitle>
+          <CardDescription>
+            {t("reglages.sauvegarde.export_description", { filename: backupFileName() })}
+          </CardDescription>
+        </CardHeader>
+        <CardFooter>
+          <Button
+            icon={<Download aria-hidden className="size-5" />}
+            loading={exporting}
+            onClick={() => void exporter()}
+            data-testid="sauvegarde-export"
+          >
+            {t("reglages.sauvegarde.export_btn")}
+          </Button>
+        </CardFooter>
+      </Card>
+      <Card>
+        <CardHeader>
+          <CardTitle>{t("reglages.sauvegarde.restore_title")}</CardTitle>
+          <CardDescription>{t("reglages.sauvegarde.restore_description")}</CardDescription>
+        </CardHeader>
+        <CardFooter>
+          <Button
+            variant="secondary"
+            icon={<ArchiveRestore aria-hidden className="size-5" />}
+            loading={restoring}
+            onClick={() => void choisir()}
+            data-testid="sauvegarde-restore"
+          >
+            {t("reglages.sauvegarde.restore_btn")}
+          </Button>
+        </CardFooter>
+      </Card>
+      <ConfirmDialog
+        open={confirmOpen}
+        onOpenChange={(open) => {
+          if (restoring) return;
+          setConfirmOpen(open);
+          if (!open) setArchive(null);
+        }}
+        tone="danger"
+        title={t("reglages.sauvegarde.confirm_restore_title")}
+        description={t("reglages.sauvegarde.confirm_restore_description")}
+        confirmLabel={t("reglages.sauvegarde.confirm_restore_confirm")}
+        cancelLabel={t("reglages.common.cancel")}
+        loading={restoring}
+        onConfirm={restaurer}
+      />
+    </div>
+  );
+}
