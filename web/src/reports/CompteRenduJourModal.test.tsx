@@ -1,6 +1,7 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
+import { MemoryRouter } from "react-router";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { createEnfant, type EnfantInput } from "../children/enfants";
 import { getDb } from "../data/db";
@@ -37,7 +38,7 @@ const ENFANT = {
 async function ouvrir(enfant: Partial<EnfantInput> = {}) {
   const id = await createEnfant({ ...ENFANT, ...enfant });
   render(
-    <>
+    <MemoryRouter>
       <AppToaster />
       <CompteRenduJourModal
         open
@@ -49,7 +50,7 @@ async function ouvrir(enfant: Partial<EnfantInput> = {}) {
         activites={[{ titre: "Peinture", ressenti: "LOVED", note: " fière " }]}
         couleurSaison="#6FA56F"
       />
-    </>,
+    </MemoryRouter>,
   );
   await screen.findByText("fière", { exact: false });
   return id;
@@ -75,12 +76,13 @@ describe("the daily report dialog", () => {
   });
 
   it("offers only “terminé” (and the folder) to a child without a parent address", async () => {
-    await ouvrir({ parent1_email: null });
+    const id = await ouvrir({ parent1_email: null });
     fireEvent.click(screen.getByTestId("crj-generer"));
     await screen.findByTestId("crj-termine");
     expect(screen.queryByTestId("crj-ecrire")).toBeNull();
     expect(screen.queryByTestId("crj-envoyer")).toBeNull();
     expect(screen.getByText("astuce : ajoutez l'email d'un parent dans la fiche de Zoé pour l'envoyer directement.")).toBeTruthy();
+    expect(screen.getByTestId("crj-lien-reglage").getAttribute("href")).toBe(`/enfants/${id}`);
   });
 
   it("after a refused folder says where the file went and offers nothing to send", async () => {

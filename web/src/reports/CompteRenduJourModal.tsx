@@ -1,5 +1,6 @@
 import { CircleCheck, FileText, FolderOpen, Send } from "lucide-react";
 import { useEffect, useState, type ReactNode } from "react";
+import { Link } from "react-router";
 import { invoke } from "../app/bridge";
 import { buildMailtoUrl, formatDateLongue, parentEmails } from "../children/contacts";
 import { getEnfant } from "../children/enfants";
@@ -229,6 +230,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
       </ModalHeader>
       {etape === "done" ? (
         <PanneauTermine
+          enfantId={enfantId}
           prenom={enfantPrenom}
           sent={sent}
           chemin={chemin}
@@ -343,6 +345,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
 }
 
 interface PanneauTermineProps {
+  enfantId: number;
   prenom: string;
   sent: boolean;
   chemin: string | null;
@@ -386,6 +389,17 @@ export function PanneauTermine(p: PanneauTermineProps) {
               : t("aujourdhui.crj.done.status.telecharge", { prenom: p.prenom })}
         </div>
         {indice && <p className="text-sm text-muted-foreground">{indice}</p>}
+        {/* The screen that lifts what stops the sending, one click away. */}
+        {!p.sent && p.chemin && (!avecAdresses || !p.emailReady) && (
+          <Link
+            to={avecAdresses ? "/reglages/email" : `/enfants/${p.enfantId}`}
+            onClick={p.onFermer}
+            className="self-start text-sm font-semibold text-primary hover:underline"
+            data-testid="crj-lien-reglage"
+          >
+            {avecAdresses ? t("aujourdhui.crj.done.lien_email") : t("aujourdhui.crj.done.lien_fiche", { prenom: p.prenom })}
+          </Link>
+        )}
       </ModalBody>
       <ModalFooter>
         {p.sent ? (

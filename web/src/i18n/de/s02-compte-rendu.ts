@@ -60,6 +60,8 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "Um mit einem Klick samt PDF zu versenden, richten Sie Ihre E-Mail unter Einstellungen → Versand per E-Mail ein. Bis dahin können Sie einen Entwurf öffnen und das PDF selbst anhängen.",
   "aujourdhui.crj.done.hint.pas_email":
     "Tipp: Tragen Sie die E-Mail-Adresse eines Elternteils im Profil von {{prenom}} ein, dann geht der Bericht direkt hinaus.",
+  "aujourdhui.crj.done.lien_email": "Einstellungen für den E-Mail-Versand öffnen",
+  "aujourdhui.crj.done.lien_fiche": "Profil von {{prenom}} öffnen",
   "aujourdhui.crj.done.termine": "Fertig",
   "aujourdhui.crj.done.ouvrir_dossier": "Ordner öffnen",
   "aujourdhui.crj.done.envoyer_parents": "An die Eltern senden",

@@ -59,6 +59,8 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "para enviarlo con un clic y con el PDF adjunto, configura tu email en ajustes → envío por email. mientras tanto, puedes abrir un borrador y adjuntar el PDF a mano.",
   "aujourdhui.crj.done.hint.pas_email":
     "consejo: añade el email de uno de los padres en la ficha de {{prenom}} para enviárselo directamente.",
+  "aujourdhui.crj.done.lien_email": "abrir los ajustes de envío por email",
+  "aujourdhui.crj.done.lien_fiche": "abrir la ficha de {{prenom}}",
   "aujourdhui.crj.done.termine": "hecho",
   "aujourdhui.crj.done.ouvrir_dossier": "abrir la carpeta",
   "aujourdhui.crj.done.envoyer_parents": "enviar a los padres",

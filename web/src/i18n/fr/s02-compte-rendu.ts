@@ -59,6 +59,8 @@ export const compteRendu = {
     "pour envoyer en un clic avec le PDF joint, configurez votre email dans Réglages → envoi par email. en attendant, vous pouvez ouvrir un brouillon et joindre le PDF à la main.",
   "aujourdhui.crj.done.hint.pas_email":
     "astuce : ajoutez l'email d'un parent dans la fiche de {{prenom}} pour l'envoyer directement.",
+  "aujourdhui.crj.done.lien_email": "ouvrir les réglages d'envoi par email",
+  "aujourdhui.crj.done.lien_fiche": "ouvrir la fiche de {{prenom}}",
   "aujourdhui.crj.done.termine": "terminé",
   "aujourdhui.crj.done.ouvrir_dossier": "ouvrir le dossier",
   "aujourdhui.crj.done.envoyer_parents": "envoyer aux parents",
