@@ -130,6 +130,13 @@ e2eTest('update: the same version says up to date; a failing feed stays calm', a
     assert.equal(await checkOnAboutPage(app), 'impossible de vérifier pour l\'instant — vérifiez votre connexion.');
     assert.equal(await app.text('[data-testid="apropos-version"]'), 'version 2.1.10');
     await app.screenshot('about-unreachable');
+
+    // The credits open their sites outside the window, without opener or referrer.
+    const links = await app.exec('return [...document.querySelectorAll("[data-testid=apropos] a[target=_blank]")].map((a) => [a.textContent, a.rel])');
+    assert.deepEqual(links.map(([text]) => text), ['google ai studio', 'open-meteo', 'base adresse nationale']);
+    for (const [, rel] of links) assert.equal(rel, 'noopener noreferrer');
+    await app.exec('document.querySelector("[data-testid=apropos] a[target=_blank]").scrollIntoView()');
+    await app.screenshot('about-credits');
   } finally {
     await app.close();
     feed.close();

@@ -1,17 +1,15 @@
 import { describe, expect, it } from "vitest";
 import type { SuggestionMateriel } from "../ai/normalisation";
-import { appliquerSuggestion, formulaireDe, versMaterielInput, type FormulaireMateriel } from "./MaterielFormModal";
+import {
+  appliquerSuggestion,
+  formulaireDe,
+  FORMULAIRE_VIDE,
+  versMaterielInput,
+  type FormulaireMateriel,
+} from "./MaterielFormModal";
 import { materielFixture } from "./testing";
 
-const vide: FormulaireMateriel = {
-  nom: "Seau",
-  themes: new Set(),
-  categories: new Set(),
-  saisons: new Set(),
-  age_min_mois: "",
-  lieu: null,
-  notes: "",
-};
+const vide: FormulaireMateriel = { ...FORMULAIRE_VIDE, nom: "Seau" };
 
 describe("the material form's record", () => {
   it("gives only a name when nothing else is filled", () => {

@@ -33,7 +33,7 @@ export interface FormulaireMateriel {
   notes: string;
 }
 
-const VIDE: FormulaireMateriel = {
+export const FORMULAIRE_VIDE: FormulaireMateriel = {
   nom: "",
   themes: new Set(),
   categories: new Set(),
@@ -138,7 +138,7 @@ export function MaterielFormModal({ open, onOpenChange, materiel, onSaved }: Mat
   const { t, i18n } = useTranslation();
   const themes = useThemesMaterielStore((s) => s.themes);
   const [step, setStep] = useState<1 | 2>(1);
-  const [form, setForm] = useState<FormulaireMateriel>(VIDE);
+  const [form, setForm] = useState<FormulaireMateriel>(FORMULAIRE_VIDE);
   const [photoPath, setPhotoPath] = useState<string | null>(null);
   const [saving, setSaving] = useState(false);
   const [cameraOpen, setCameraOpen] = useState(false);
@@ -149,7 +149,7 @@ export function MaterielFormModal({ open, onOpenChange, materiel, onSaved }: Mat
   useEffect(() => {
     if (!open) return;
     setStep(materiel ? 2 : 1);
-    setForm(materiel ? formulaireDe(materiel) : VIDE);
+    setForm(materiel ? formulaireDe(materiel) : FORMULAIRE_VIDE);
     setPhotoPath(materiel?.photo_path ?? null);
     setConfirmOpen(false);
   }, [open, materiel]);

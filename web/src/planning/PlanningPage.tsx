@@ -33,21 +33,11 @@ import { PlanningWeekGrid, ThemeBalance, type MeteoDuJour } from "./PlanningWeek
 import { loadJoursPlanifies, loadPreferencesPlanning } from "./regles";
 import { showPlanningAlerts } from "./showPlanningAlerts";
 import type { EnfantPresent } from "./types";
+import { mesurer } from "./mesurer";
 
 // "mon planning": the coming 15 or 30 days as weeks, generated, edited day by day, printed.
 
 export const MESURES_PLANNING = { moteur: "planning.moteur", contexte: "planning.contexte", enregistrement: "planning.enregistrement" } as const;
-
-async function mesurer<T>(nom: string, etape: () => T | Promise<T>): Promise<T> {
-  const debut = performance.now();
-  const resultat = await etape();
-  try {
-    performance.measure(nom, { start: debut, end: performance.now() });
-  } catch {
-    // no User Timing: nothing recorded
-  }
-  return resultat;
-}
 
 interface Donnees {
   profils: ProfilJournee[];

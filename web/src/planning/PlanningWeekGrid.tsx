@@ -1,21 +1,15 @@
 import * as Menu from "@radix-ui/react-dropdown-menu";
 import {
-  Cloud,
-  CloudFog,
-  CloudLightning,
-  CloudRain,
-  CloudSnow,
-  CloudSun,
   HelpCircle,
   MoreHorizontal,
   Palmtree,
   Sun,
-  type LucideIcon,
 } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "../i18n";
 import { cn } from "../ui/cn";
 import { getThemeVisuel } from "../ui/themes";
+import { ICONES_METEO } from "../today/iconesMeteo";
 import { equilibreDesThemes, semainesDeLaPeriode, topThemesDuJour } from "./grille";
 import type { PlagePlanifiee } from "./modele";
 import type { NomJour } from "../data/dates";
@@ -32,17 +26,6 @@ export interface TempsFortAffiche {
   nom: string;
   couleur: string | null;
 }
-
-const ICONES: Record<string, LucideIcon> = {
-  sun: Sun,
-  "cloud-sun": CloudSun,
-  cloud: Cloud,
-  "cloud-rain": CloudRain,
-  "cloud-snow": CloudSnow,
-  "cloud-lightning": CloudLightning,
-  "cloud-fog": CloudFog,
-  question: HelpCircle,
-};
 
 const JOURS_COURTS = ["sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"] as const;
 
@@ -65,7 +48,7 @@ export function PlanningDayCard(props: PlanningDayCardProps) {
   const [menuOuvert, setMenuOuvert] = useState(false);
   const ferie = plages !== undefined && plages.length === 0;
   const planifie = plages !== undefined && !ferie;
-  const Icone = meteo ? (ICONES[meteo.icon] ?? Sun) : HelpCircle;
+  const Icone = meteo ? (ICONES_METEO[meteo.icon] ?? Sun) : HelpCircle;
   const infoMeteo = meteo
     ? meteo.tempMaxC === null
       ? meteo.label

@@ -1,31 +1,10 @@
 import { FeteQuestionCard } from "../calendar/FeteQuestionCard";
 import { SaisonBandeau, type SaisonBandeauProps } from "../calendar/SaisonBandeau";
-import {
-  CircleHelp,
-  Cloud,
-  CloudFog,
-  CloudLightning,
-  CloudRain,
-  CloudSnow,
-  CloudSun,
-  Sun,
-  Users,
-  type LucideIcon,
-} from "lucide-react";
+import { Sun, Users } from "lucide-react";
 import { useTranslation } from "../i18n";
 import { dateJourMoisLongue } from "../i18n/dates";
+import { ICONES_METEO } from "./iconesMeteo";
 import { METEO_INDISPONIBLE, type MeteoActuelle } from "./meteo";
-
-const ICONES_METEO: Record<string, LucideIcon> = {
-  sun: Sun,
-  "cloud-sun": CloudSun,
-  cloud: Cloud,
-  "cloud-rain": CloudRain,
-  "cloud-snow": CloudSnow,
-  "cloud-fog": CloudFog,
-  "cloud-lightning": CloudLightning,
-  question: CircleHelp,
-};
 
 /** The weather labels and the unit are French in every language. */
 export function texteMeteo(meteo: MeteoActuelle): string {

@@ -16,6 +16,7 @@ import { METEO_INDISPONIBLE, toMeteoPrevue, type BulletinMeteo, type MeteoActuel
 import type { EnfantDuJour } from "./types";
 import { useUndo } from "./useUndo";
 import { useEchangeActivite } from "./useEchangeActivite";
+import { mesurer } from "../planning/mesurer";
 
 // The planning engine is fetched when a day is first planned, not with the today screen.
 const moteur = () => import("../planning/generation");
@@ -41,18 +42,6 @@ export const MESURES = {
   moteur: "aujourdhui.moteur",
   enregistrement: "aujourdhui.enregistrement",
 } as const;
-
-/** Runs one step and records its duration; a measurement is only a help. */
-async function mesurer<T>(nom: string, etape: () => T | Promise<T>): Promise<T> {
-  const debut = performance.now();
-  const resultat = await etape();
-  try {
-    performance.measure(nom, { start: debut, end: performance.now() });
-  } catch {
-    // no User Timing: nothing recorded
-  }
-  return resultat;
-}
 
 export function useAujourdhui(resolveurs: ResolveursDeCle) {
   const { i18n } = useTranslation();
