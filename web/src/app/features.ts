@@ -44,3 +44,6 @@ import "../backup/register";
 
 // Phone pairing: the "appli mobile" settings section.
 import "../pairing/register";
+
+// Synchronisation: one cycle at start-up when a cloud account is connected.
+import "../sync/register";

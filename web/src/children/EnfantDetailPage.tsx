@@ -93,6 +93,7 @@ function ParentBloc({ enfant, parent, sauver }: { enfant: Enfant; parent: "paren
           placeholder={t("enfants.sections.email_placeholder")}
           valeur={enfant[`${parent}_email`]}
           onSave={(v) => void sauver({ [`${parent}_email`]: v })}
+          data-testid={`fiche-${parent}-email`}
         />
       </div>
       {(tel || mail) && (

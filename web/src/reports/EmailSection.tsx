@@ -100,6 +100,8 @@ export function EmailSection() {
   const [motDePasse, setMotDePasse] = useState(false);
   const [action, setAction] = useState<"save" | "test" | "remove" | null>(null);
   const [confirmer, setConfirmer] = useState(false);
+  // Her own server's fields live under the advanced settings: choosing "other" opens them.
+  const [avance, setAvance] = useState("");
   const ids = { fournisseur: useId(), securite: useId() };
 
   useEffect(() => {
@@ -128,6 +130,7 @@ export function EmailSection() {
 
   function choisirFournisseur(id: string) {
     const p = presetDe(id);
+    if (p.id === "custom") setAvance("avance");
     changer(p.id === "custom" ? { presetId: p.id } : { presetId: p.id, host: p.host, port: p.port, security: p.security });
   }
 
@@ -275,7 +278,7 @@ export function EmailSection() {
             data-testid="email-password"
           />
 
-          <Accordion type="single" collapsible>
+          <Accordion type="single" collapsible value={avance} onValueChange={setAvance}>
             <AccordionItem value="avance">
               <AccordionTrigger data-testid="email-advanced">{t("reglages.email.advanced_summary")}</AccordionTrigger>
               <AccordionContent>

@@ -10,7 +10,8 @@ import { startFakeCloud, type FakeCloud, type FakeFile } from "../test/fakeCloud
 import { generateJournalKeyBase64, importJournalKey } from "./journalCrypto";
 import type { JournalKeyring } from "./journalKey";
 import { RepoMergeHandler } from "./repoMerge";
-import { SyncEngine, NEXT_SEQ_KEY } from "./syncEngine";
+import { SyncEngine, NEXT_SEQ_KEY, RESEED_PENDING_KEY } from "./syncEngine";
+import { seedExistingRowsForSync } from "./syncSeed";
 import { connectCloud, resetSyncCaches } from "./testSupport";
 
 // Two installations, each with its own database on the real migrations, meeting in one fake
@@ -241,5 +242,26 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     expect([r.pushedCount, r.errorCount]).toEqual([0, 2]);
     expect(segmentNames(id, A)).toEqual([]);
     expect((await cycle(a, id)).pushedCount).toBe(1);
+  });
+
+  it("re-sends the library, each row with its own clock, to a device that appears after the segments are gone", async () => {
+    const a = devA();
+    const b = devB();
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(new Date("2026-03-02T08:00:00.000Z"));
+    await on(a, () => createEnfant(child("Léa")));
+    await cycle(a, id);
+    // The segment was applied by an earlier device and purged long ago.
+    for (const f of files(id)) if (f.name.startsWith("journal-")) (id === "dropbox" ? cloud.dropbox : cloud.drive).delete(f.id);
+    vi.setSystemTime(new Date("2026-03-05T08:00:00.000Z"));
+    await cycle(b, id);
+    await cycle(a, id);
+    expect(q(a, `SELECT value FROM settings WHERE key = '${RESEED_PENDING_KEY}'`)).toEqual([{ value: "1" }]);
+    const seeded = await on(a, () => seedExistingRowsForSync(true));
+    expect(seeded).toMatchObject({ enfants: 1, skipped: false });
+    expect(q(a, "SELECT row_updated_at FROM sync_operations WHERE synced_at IS NULL")).toEqual([{ row_updated_at: "2026-03-02T08:00:00.000Z" }]);
+    await settle(id);
+    expect(q(b, "SELECT prenom FROM enfants")).toEqual([{ prenom: "Léa" }]);
+    expect(await on(a, () => seedExistingRowsForSync())).toMatchObject({ skipped: true });
   });
 });

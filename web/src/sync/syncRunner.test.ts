@@ -64,12 +64,14 @@ describe("the runner", () => {
   });
 
   it.each([
-    { what: "a token expiring in 59 s", credentials: { expiresAt: new Date(Date.now() + 59_000).toISOString() }, refreshed: 1 },
-    { what: "a token expiring in 61 s", credentials: { expiresAt: new Date(Date.now() + 61_000).toISOString() }, refreshed: 0 },
-    { what: "an empty token", credentials: { accessToken: "" }, refreshed: 1 },
-    { what: "an empty token without refresh token", credentials: { accessToken: "", refreshToken: "" }, refreshed: 0 },
-  ])("refreshes $what only when due", async ({ credentials, refreshed }) => {
-    await connect(credentials);
+    { what: "a token expiring in 59 s", expiresIn: 59_000, credentials: {}, refreshed: 1 },
+    { what: "a token expiring in 61 s", expiresIn: 61_000, credentials: {}, refreshed: 0 },
+    { what: "an empty token", expiresIn: 3_600_000, credentials: { accessToken: "" }, refreshed: 1 },
+    { what: "an empty token without refresh token", expiresIn: 3_600_000, credentials: { accessToken: "", refreshToken: "" }, refreshed: 0 },
+  ])("refreshes $what only when due", async ({ expiresIn, credentials, refreshed }) => {
+    // The clock stands still from the stored expiry to the check.
+    vi.useFakeTimers({ toFake: ["Date"], now: Date.now() });
+    await connect({ ...credentials, expiresAt: new Date(Date.now() + expiresIn).toISOString() });
     const before = setting(LAST_SYNC_AT_KEY);
     const result = await runSyncIfConnected(factory);
     expect(refreshes()).toBe(refreshed);
@@ -80,6 +82,7 @@ describe("the runner", () => {
       expect(result).toMatchObject({ errorCount: 0 });
     }
     expect(before).toBeUndefined();
+    vi.useRealTimers();
   });
 
   it("keeps the last time when a cycle cannot run, and stamps one that counted errors", async () => {

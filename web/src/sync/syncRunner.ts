@@ -11,7 +11,8 @@ import { getOrCreateJournalKeyBase64, loadJournalKeyring } from "./journalKey";
 import { REGLAGES_PARTAGES } from "./reglagesPartages";
 import { RepoMergeHandler } from "./repoMerge";
 import { countPendingOperations } from "./syncStores";
-import { ENCRYPTION_INCOMPLETE_KEY, SyncEngine, type SyncResult } from "./syncEngine";
+import { describeSeed, seedExistingRowsForSync } from "./syncSeed";
+import { ENCRYPTION_INCOMPLETE_KEY, RESEED_PENDING_KEY, SyncEngine, type SyncResult } from "./syncEngine";
 import { trackWrite } from "./trackWrite";
 
 // The one entry point that starts synchronisation: it builds an engine from the stored account
@@ -137,6 +138,15 @@ export async function runSyncIfConnected(factory: ProviderFactory = DEFAULT_PROV
     if (!engine) return null;
     const caughtUp = await rattraperReglagesPartages();
     if (caughtUp > 0) console.info(`[sync] ${caughtUp} réglage(s) partagé(s) rattrapé(s) et renvoyé(s)`);
+    if ((await getSettings(RESEED_PENDING_KEY)) === "1") {
+      try {
+        const seeded = await seedExistingRowsForSync(true);
+        console.info(`[sync] appareil neuf : bibliothèque ré-enfilée (${describeSeed(seeded)})`);
+        await deleteSettings(RESEED_PENDING_KEY);
+      } catch (error) {
+        console.warn("[sync] renvoi de la bibliothèque KO (réessai au prochain cycle) :", error);
+      }
+    }
     const result = await engine.syncOnce();
     await setSettings(LAST_SYNC_AT_KEY, new Date().toISOString());
     console.info("[sync] cycle terminé :", result);

@@ -1,0 +1,160 @@
+import { getDb } from "../data/db";
+import { getSettings, setSettings } from "../data/settings";
+import { listEnfants, listEnfantsArchives } from "../children/enfants";
+import { listMateriel } from "../materials/materiel";
+import { loadProfilComplet, profilSyncPayload } from "../profile/profilAm";
+import { REGLAGES_PARTAGES } from "./reglagesPartages";
+import { syncIdDeLaNotation, syncIdDeLEnfant } from "./syncIds";
+import { trackWrite } from "./trackWrite";
+
+// Puts the existing library into the outbox: once after an account is connected, and again
+// (forced) when another device appears in the folder. Every row keeps its own clock, so a re-send
+// never stamps an old version over newer edits another device made meanwhile.
+
+export const SEEDED_KEY = "sync.seeded";
+const PHOTO_DAYS = 30;
+
+export interface SeedResult {
+  enfants: number;
+  materiel: number;
+  planning: number;
+  ratings: number;
+  photos: number;
+  skipped: boolean;
+}
+
+const dayKey = (d: Date) =>
+  `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
+
+function parsedList(json: string): unknown[] {
+  try {
+    const value: unknown = JSON.parse(json);
+    return Array.isArray(value) ? value : [];
+  } catch {
+    return [];
+  }
+}
+
+export async function seedExistingRowsForSync(force = false): Promise<SeedResult> {
+  const result: SeedResult = { enfants: 0, materiel: 0, planning: 0, ratings: 0, photos: 0, skipped: false };
+  if (!force && (await getSettings(SEEDED_KEY))) return { ...result, skipped: true };
+  const now = new Date().toISOString();
+  const db = await getDb();
+
+  try {
+    const profil = await loadProfilComplet();
+    if (profil.prenom || profil.nom) {
+      await trackWrite({ tableName: "profil_am", rowId: 1, op: "update", payload: profilSyncPayload(profil) });
+    }
+  } catch (error) {
+    console.warn("[sync] amorçage du profil KO (ignoré) :", error);
+  }
+
+  for (const enfant of [...(await listEnfants()), ...(await listEnfantsArchives())]) {
+    const record = enfant as unknown as Record<string, unknown>;
+    await trackWrite({ tableName: "enfants", rowId: enfant.id, op: "insert", payload: record, forcePhoto: true, rowUpdatedAt: String(record.date_creation ?? now) });
+    result.enfants += 1;
+  }
+
+  for (const materiel of await listMateriel()) {
+    const record = materiel as unknown as Record<string, unknown>;
+    const clock = (record.date_modification as string | null) || (record.date_creation as string | null) || now;
+    await trackWrite({ tableName: "materiel", rowId: materiel.id, op: "insert", payload: record, forcePhoto: true, rowUpdatedAt: clock });
+    result.materiel += 1;
+  }
+
+  const plans = await db.select<{ date: string; profil_id: number; plages_json: string; date_generation: string }>(
+    "SELECT p.date, p.profil_id, p.plages_json, p.date_generation FROM planning p " +
+      "WHERE p.date_generation = (SELECT MAX(q.date_generation) FROM planning q WHERE q.date = p.date) GROUP BY p.date ORDER BY p.date",
+  );
+  for (const p of plans) {
+    await trackWrite({
+      tableName: "planning",
+      rowId: p.date,
+      op: "update",
+      payload: { date: p.date, profil_id: p.profil_id, plages: parsedList(p.plages_json) },
+      rowUpdatedAt: p.date_generation,
+    });
+    result.planning += 1;
+  }
+
+  const ratings = await db.select<{
+    enfant_id: number;
+    planning_date: string;
+    plage_id: number;
+    activite_id: string;
+    value: string;
+    note: string | null;
+    created_at: string;
+    updated_at: string | null;
+  }>("SELECT * FROM ratings ORDER BY planning_date, id");
+  for (const r of ratings) {
+    await trackWrite({
+      tableName: "ratings",
+      rowId: await syncIdDeLaNotation(r.enfant_id, r.planning_date, r.plage_id),
+      op: "update",
+      payload: {
+        enfant_sync_id: await syncIdDeLEnfant(r.enfant_id),
+        planning_date: r.planning_date,
+        plage_id: r.plage_id,
+        activite_id: r.activite_id,
+        value: r.value,
+        note: r.note,
+        created_at: r.created_at,
+      },
+      rowUpdatedAt: r.updated_at ?? r.created_at,
+    });
+    result.ratings += 1;
+  }
+
+  const since = new Date();
+  since.setDate(since.getDate() - PHOTO_DAYS);
+  const photos = await db.select<{
+    id: number;
+    enfant_id: number;
+    date: string;
+    plage_id: number | null;
+    activite_id: string | null;
+    photo_path: string;
+    legende: string | null;
+    inclure_compte_rendu: number;
+    created_at: string;
+    updated_at: string | null;
+  }>("SELECT * FROM photos_moment WHERE date >= $1 ORDER BY id", [dayKey(since)]);
+  for (const p of photos) {
+    await trackWrite({
+      tableName: "photos_moment",
+      rowId: p.id,
+      op: "insert",
+      payload: {
+        enfant_sync_id: await syncIdDeLEnfant(p.enfant_id),
+        date: p.date,
+        plage_id: p.plage_id,
+        activite_id: p.activite_id,
+        photo_path: p.photo_path,
+        legende: p.legende,
+        inclure_compte_rendu: p.inclure_compte_rendu ? 1 : 0,
+        created_at: p.created_at,
+      },
+      forcePhoto: true,
+      rowUpdatedAt: p.updated_at ?? p.created_at,
+    });
+    result.photos += 1;
+  }
+
+  try {
+    for (const key of REGLAGES_PARTAGES) {
+      const value = await getSettings(key);
+      if (value !== null) await trackWrite({ tableName: "settings", rowId: key, op: "update", payload: { key, value }, rowUpdatedAt: now });
+    }
+  } catch (error) {
+    console.warn("[sync/seed] réglages partagés non amorcés (ignoré) :", error);
+  }
+
+  await setSettings(SEEDED_KEY, now);
+  return result;
+}
+
+export function describeSeed(r: SeedResult): string {
+  return `${r.enfants} enfant(s), ${r.materiel} matériel(s), ${r.planning} planning(s), ${r.ratings} notation(s), ${r.photos} photo(s)`;
+}
