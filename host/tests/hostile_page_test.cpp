@@ -5,58 +5,26 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "lib/command_registry.h"
-#include "lib/migrations.h"
 #include "lib/router.h"
-#include "lib/task_pool.h"
-#include "plugin_fixture.h"
+#include "page_fixture.h"
 #include "plugins/codec.h"
-#include "plugins/database_files.h"
-#include "plugins/fs_plugin.h"
-#include "plugins/grants.h"
-#include "plugins/opener_plugin.h"
-#include "plugins/path_plugin.h"
-#include "plugins/sql_plugin.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using grelune::testing::page_plugins;
+using grelune::testing::RecordingLauncher;
+using grelune::testing::snapshot;
 using grelune::testing::TempHome;
 
 namespace grelune {
 namespace {
-
-class NoLauncher final : public Launcher {
-public:
-    std::string launch(const std::string& uri) override {
-        std::lock_guard lock(mutex);
-        launched.push_back(uri);
-        return {};
-    }
-    std::mutex mutex;
-    std::vector<std::string> launched;
-};
-
-// Every entry under `root`: its kind, and a file's bytes or a link's target.
-std::map<std::string, std::string> snapshot(const fs::path& root) {
-    std::map<std::string, std::string> out;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const auto st = it->symlink_status();
-        std::string what = fs::is_symlink(st)     ? "link " + fs::read_symlink(it->path()).native()
-                           : fs::is_directory(st) ? "folder"
-                           : fs::is_regular_file(st) ? "file " + TempHome::read(it->path())
-                                                     : "other";
-        out[it->path().native()] = what;
-    }
-    return out;
-}
 
 class HostilePageTest : public ::testing::Test {
 protected:
@@ -67,15 +35,7 @@ protected:
         fs::create_directory_symlink(p.home / "outside", p.documents / "link");
         fs::create_symlink(p.home / "outside/created.txt", p.documents / "dangling");
         ::mkfifo((p.documents / "pipe").c_str(), 0600);
-
-        auto database = std::make_shared<DatabaseFiles>(p.database());
-        std::vector<std::unique_ptr<Plugin>> plugins;
-        plugins.push_back(std::make_unique<FsPlugin>(tasks, file_system_scope(p, grants), database));
-        plugins.push_back(std::make_unique<OpenerPlugin>(tasks, opener_scope(p, grants), launcher));
-        plugins.push_back(std::make_unique<SqlPlugin>(p.database(), migration_list(), SqlPlugin::kConnections,
-                                                      SqlPlugin::kStatementLimit, database));
-        plugins.push_back(std::make_unique<PathPlugin>(p));
-        router = std::make_unique<Router>(commands, std::move(plugins));
+        router = std::make_unique<Router>(commands, page_plugins(tasks, p, grants, launcher));
     }
 
     Json send(const std::string& message) {
@@ -96,7 +56,7 @@ protected:
     TaskPool tasks{4};
     CommandRegistry commands{tasks};
     GrantStore grants{home.paths().grants_file()};
-    std::shared_ptr<NoLauncher> launcher = std::make_shared<NoLauncher>();
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     std::unique_ptr<Router> router;
 };
 

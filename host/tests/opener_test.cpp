@@ -1,32 +1,20 @@
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "lib/task_pool.h"
-#include "plugin_fixture.h"
+#include "page_fixture.h"
 #include "plugins/grants.h"
 #include "plugins/opener_plugin.h"
 
 namespace fs = std::filesystem;
+using grelune::testing::RecordingLauncher;
 using grelune::testing::TempHome;
 
 namespace grelune {
 namespace {
-
-class RecordingLauncher final : public Launcher {
-public:
-    std::string launch(const std::string& uri) override {
-        std::lock_guard lock(mutex);
-        launched.push_back(uri);
-        return error;
-    }
-    std::mutex mutex;
-    std::vector<std::string> launched;
-    std::string error;
-};
 
 class OpenerTest : public ::testing::Test {
 protected:

@@ -2,9 +2,7 @@
 // or refused as the page's capability and the scopes say; a refused call leaves the disk as it was.
 #include <filesystem>
 #include <future>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,46 +10,20 @@
 
 #include "lib/app_paths.h"
 #include "lib/command_registry.h"
-#include "lib/migrations.h"
 #include "lib/router.h"
-#include "lib/task_pool.h"
-#include "plugin_fixture.h"
+#include "page_fixture.h"
 #include "plugins/codec.h"
-#include "plugins/database_files.h"
-#include "plugins/fs_plugin.h"
 #include "plugins/grants.h"
-#include "plugins/opener_plugin.h"
-#include "plugins/path_plugin.h"
-#include "plugins/sql_plugin.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using grelune::testing::page_plugins;
+using grelune::testing::RecordingLauncher;
+using grelune::testing::snapshot;
 using grelune::testing::TempHome;
 
 namespace grelune {
 namespace {
-
-class Recorder final : public Launcher {
-public:
-    std::string launch(const std::string& uri) override {
-        std::lock_guard lock(mutex);
-        launched.push_back(uri);
-        return {};
-    }
-    std::mutex mutex;
-    std::vector<std::string> launched;
-};
-
-std::map<std::string, std::string> snapshot(const fs::path& root) {
-    std::map<std::string, std::string> out;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const auto st = it->symlink_status();
-        out[it->path().native()] = fs::is_symlink(st)         ? "link " + fs::read_symlink(it->path()).native()
-                                   : fs::is_regular_file(st) ? "file " + TempHome::read(it->path())
-                                                              : "folder";
-    }
-    return out;
-}
 
 TEST(PagePermissions, EveryCallIsAllowedOrRefusedAsTheCapabilityAndScopesSay) {
     TempHome home;
@@ -74,15 +46,8 @@ TEST(PagePermissions, EveryCallIsAllowedOrRefusedAsTheCapabilityAndScopesSay) {
     GrantStore grants{p.grants_file()};
     ASSERT_TRUE(grants.add(p.home / "usb/chosen.pdf", Grant::Kind::File));
     ASSERT_TRUE(grants.add(p.home / "usb2/rapports", Grant::Kind::FolderRecursive));
-    auto launcher = std::make_shared<Recorder>();
-    auto database = std::make_shared<DatabaseFiles>(p.database());
-    std::vector<std::unique_ptr<Plugin>> plugins;
-    plugins.push_back(std::make_unique<FsPlugin>(tasks, file_system_scope(p, grants), database));
-    plugins.push_back(std::make_unique<OpenerPlugin>(tasks, opener_scope(p, grants), launcher));
-    plugins.push_back(std::make_unique<SqlPlugin>(p.database(), migration_list(), SqlPlugin::kConnections,
-                                                  SqlPlugin::kStatementLimit, database));
-    plugins.push_back(std::make_unique<PathPlugin>(p));
-    Router router(commands, std::move(plugins));
+    auto launcher = std::make_shared<RecordingLauncher>();
+    Router router(commands, page_plugins(tasks, p, grants, launcher));
     auto send = [&](const std::string& cmd, const Json& args) {
         auto answer = std::make_shared<std::promise<std::string>>();
         auto future = answer->get_future();

@@ -41,7 +41,7 @@ async function device(uuid: string): Promise<Device> {
   await connectCloud(host, uuid);
   return { uuid, host, webkit: window.webkit };
 }
-async function use(d: Device): Promise<void> {
+async function switchTo(d: Device): Promise<void> {
   await closeDb();
   window.webkit = d.webkit;
   resetSyncCaches();
@@ -62,7 +62,7 @@ const b = await device(B);
 const yard = await device("cccccccc-3333-4333-8333-333333333333");
 
 // Yardstick: the same entries sealed, opened and applied on a fresh database.
-await use(yard);
+await switchTo(yard);
 let t = performance.now();
 const handler = new RepoMergeHandler(yard.uuid);
 for (let at = 0; at < entries.length; at += SEGMENT_MAX_OPERATIONS) {
@@ -74,12 +74,12 @@ for (let at = 0; at < entries.length; at += SEGMENT_MAX_OPERATIONS) {
 const yardstickMs = performance.now() - t;
 
 // The engine: A pushes everything (a segment per cycle), then B pulls it all in one cycle.
-await use(a);
+await switchTo(a);
 t = performance.now();
 let pushed = 0;
 while (pushed < TOTAL) pushed += (await engine(a).syncOnce()).pushedCount;
 const pushMs = performance.now() - t;
-await use(b);
+await switchTo(b);
 t = performance.now();
 const pulled = (await engine(b).syncOnce()).pulledCount;
 const pullMs = performance.now() - t;

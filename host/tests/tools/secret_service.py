@@ -17,12 +17,12 @@ import argparse
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import time
+
+from until_stopped import wait_until_stopped
 
 
 def service_env(folder):
@@ -102,19 +102,7 @@ def main():
             status = subprocess.call(command, env=env)
         else:
             print(info, flush=True)
-            done = threading.Event()
-            for sig in (signal.SIGTERM, signal.SIGINT):
-                signal.signal(sig, lambda *_: done.set())
-
-            def watch_stdin():
-                try:
-                    while sys.stdin.buffer.read(4096):
-                        pass
-                except (OSError, ValueError):
-                    pass
-                done.set()
-            threading.Thread(target=watch_stdin, daemon=True).start()
-            done.wait()
+            wait_until_stopped()
     finally:
         stop(processes)
         if not args.dir:

@@ -31,7 +31,6 @@ import argparse
 import json
 import logging
 import os
-import signal
 import socket
 import ssl
 import subprocess
@@ -41,6 +40,7 @@ import warnings
 
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
+from until_stopped import wait_until_stopped
 
 DATA_LIMIT = 64 * 1024 * 1024
 
@@ -173,20 +173,7 @@ def main():
         json.dump(info, f)
     print(json.dumps(info), flush=True)
 
-    stop = threading.Event()
-    for sig in (signal.SIGTERM, signal.SIGINT):
-        signal.signal(sig, lambda *_: stop.set())
-
-    def watch_stdin():
-        try:
-            while sys.stdin.buffer.read(4096):
-                pass
-        except (OSError, ValueError):
-            pass
-        stop.set()
-    threading.Thread(target=watch_stdin, daemon=True).start()
-
-    stop.wait()
+    wait_until_stopped()
     for c in servers.values():
         c.stop()
     # Without waiting for the thread still reading standard input.

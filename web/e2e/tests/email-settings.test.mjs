@@ -1,10 +1,11 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import { App, makeHome } from '../driver.mjs';
+import { recordOpened } from '../desktop.mjs';
 import { startSecretService, startSmtpServers } from '../services.mjs';
 
 // The settings of the report e-mails and of the export folder, as the childminder uses them:
@@ -70,21 +71,6 @@ async function everyStoredText(app) {
   return JSON.stringify(rows);
 }
 
-/** The folder handler of the test's desktop: it writes down what it is asked to open. */
-function recordOpenedFolders(home) {
-  const log = join(home.HOME, 'opened.log');
-  const script = join(home.HOME, 'record.sh');
-  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\n`);
-  chmodSync(script, 0o755);
-  mkdirSync(join(home.XDG_DATA_HOME, 'applications'), { recursive: true });
-  writeFileSync(
-    join(home.XDG_DATA_HOME, 'applications', 'record.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Record\nExec=${script} %u\nMimeType=inode/directory;\n`,
-  );
-  writeFileSync(join(home.XDG_CONFIG_HOME, 'mimeapps.list'), '[Default Applications]\ninode/directory=record.desktop\n');
-  return () => (existsSync(log) ? readFileSync(log, 'utf8') : '');
-}
-
 /** Answers the system's folder dialog as a person would: types the folder, then confirms. */
 async function answerFolderDialog(title, folder) {
   const xdo = (...args) => execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
@@ -110,7 +96,7 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
   const smtp = await startSmtpServers();
   const keyring = await startSecretService();
   const home = makeHome();
-  const opened = recordOpenedFolders(home);
+  const opened = recordOpened(home, 'record', ['inode/directory']);
   let app;
   try {
     app = await App.start({ home, language: 'fr_FR.UTF-8', env: { ...keyring.env, ...smtp.env } });

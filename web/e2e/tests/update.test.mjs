@@ -1,8 +1,7 @@
 import assert from 'node:assert/strict';
-import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { join } from 'node:path';
 
+import { recordOpened } from '../desktop.mjs';
 import { App, makeHome } from '../driver.mjs';
 
 // The maker's site of the test build (web/e2e/deployment.e2e.json): a small feed served here.
@@ -26,24 +25,6 @@ function startFeed() {
       }),
     ),
   );
-}
-
-/** The web browser of the test's desktop: it writes down the addresses it is asked to open. */
-function recordBrowser(home) {
-  const log = join(home.HOME, 'browsed.log');
-  const script = join(home.HOME, 'browse.sh');
-  writeFileSync(script, `#!/bin/sh\nprintf '%s\\n' "$@" >> '${log}'\n`);
-  chmodSync(script, 0o755);
-  mkdirSync(join(home.XDG_DATA_HOME, 'applications'), { recursive: true });
-  writeFileSync(
-    join(home.XDG_DATA_HOME, 'applications', 'browse.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Browse\nExec=${script} %u\nMimeType=x-scheme-handler/https;x-scheme-handler/http;\n`,
-  );
-  writeFileSync(
-    join(home.XDG_CONFIG_HOME, 'mimeapps.list'),
-    '[Default Applications]\nx-scheme-handler/https=browse.desktop\nx-scheme-handler/http=browse.desktop\n',
-  );
-  return () => (existsSync(log) ? readFileSync(log, 'utf8').split('\n').filter(Boolean) : []);
 }
 
 const skipped = async (app) => (await app.sql("SELECT value FROM settings WHERE key = 'update.skipped_version'"))[0]?.value ?? null;
@@ -70,7 +51,8 @@ async function checkOnAboutPage(app) {
 e2eTest('update: a newer version is offered, skipped by Escape, still reported on the about page, and downloaded', async () => {
   const feed = await startFeed();
   const home = makeHome();
-  const browsed = recordBrowser(home);
+  const browserLog = recordOpened(home, 'browse', ['x-scheme-handler/https', 'x-scheme-handler/http']);
+  const browsed = () => browserLog().split('\n').filter(Boolean);
   feed.serve(200, { version: '2.2.0', url: 'https://example.org/grelune-2.2.0.deb', notes: 'un planning plus calme le mercredi.' });
   const app = await App.start({ home, language: 'fr_FR.UTF-8' });
   try {

@@ -1,11 +1,14 @@
 import { registerStartupTask } from "../app/boot";
+import { lazyScreen } from "../app/lazyScreen";
 import { registerReglagesSection } from "../app/registry";
-import { runAutoBackup } from "./autoBackup";
-import { ReinitialisationSection } from "./ReinitialisationSection";
-import { SauvegardeSection } from "./SauvegardeSection";
 
 // The daily copy starts before the first render and is never waited for.
-registerStartupTask("backup-auto", () => runAutoBackup());
+// Its module (with the archive writer) is fetched then, outside the main script.
+registerStartupTask("backup-auto", () => import("./autoBackup").then((m) => m.runAutoBackup()));
 
-registerReglagesSection("sauvegarde", SauvegardeSection);
-registerReglagesSection("reinitialiser", ReinitialisationSection);
+// The sections load their code when first shown.
+registerReglagesSection("sauvegarde", lazyScreen(() => import("./SauvegardeSection").then((m) => m.SauvegardeSection)));
+registerReglagesSection(
+  "reinitialiser",
+  lazyScreen(() => import("./ReinitialisationSection").then((m) => m.ReinitialisationSection)),
+);

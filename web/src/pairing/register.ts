@@ -1,5 +1,6 @@
+import { lazyScreen } from "../app/lazyScreen";
 import { registerReglagesSection } from "../app/registry";
-import { PwaMobileSection } from "./PwaMobileSection";
 
-// The "appli mobile" settings section: pairing the phone by QR code and PIN.
-registerReglagesSection("pwa-mobile", PwaMobileSection);
+// The "appli mobile" settings section: pairing the phone by QR code and PIN; its code loads
+// when first shown.
+registerReglagesSection("pwa-mobile", lazyScreen(() => import("./PwaMobileSection").then((m) => m.PwaMobileSection)));
