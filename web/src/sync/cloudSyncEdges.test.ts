@@ -252,6 +252,29 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     expect([unresolved(a), unresolved(b)]).toEqual([[], []]);
     expect(shared(a)).toEqual(shared(b));
   });
+
+  it("re-send a child edited since its creation under its latest clock, so an older edit arriving later loses on both", async () => {
+    const a = devA();
+    const b = devB();
+    vi.useFakeTimers({ toFake: ["Date"] });
+    const at = (time: string) => vi.setSystemTime(new Date(`2026-03-02T${time}:00.000Z`));
+    at("08:00");
+    const leaId = await on(a, () => createEnfant(child("Léa")));
+    await settle(id);
+    // B edits while offline; A edits later, then re-sends its library from the sync screen.
+    at("09:30");
+    await on(b, () => updateEnfant(1, { allergies: "oeuf" }));
+    at("10:00");
+    await on(a, () => updateEnfant(leaId, { allergies: "lait" }));
+    await cycle(a, id);
+    at("11:00");
+    await on(a, () => seedExistingRowsForSync(true));
+    await settle(id);
+    expect(q(a, "SELECT allergies FROM enfants")).toEqual([{ allergies: "lait" }]);
+    expect(shared(b)).toEqual(shared(a));
+    // A kept its later edit over B's and records it; B took A's edit.
+    expect([unresolved(a).length, unresolved(b).length]).toEqual([1, 0]);
+  });
 });
 
 describe("the photos the seeding sends", () => {
