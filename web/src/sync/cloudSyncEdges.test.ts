@@ -71,6 +71,13 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     await p.writeFile(await p.ensureSyncFolder(), name, bytes);
   }
 
+  /** The device's pending changes, taken as an older version wrote them into its single journal. */
+  async function takeOutbox(d: Device): Promise<JournalEntry[]> {
+    const ops = await on(d, () => listPendingOperations());
+    await on(d, () => markOperationsSynced(ops.map((o) => o.id)));
+    return ops.map(operationToEntry);
+  }
+
   it.each([
     // A file of n bytes is 23 + 4 × ceil(n / 3) characters inline: these two straddle the ceiling.
     { what: "a picture file one step under the ceiling", picture: (d: Device) => pictureFile(d, 1_124_982), chars: 1_499_999, travels: true },
@@ -101,34 +108,58 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     expect([unresolved(a), unresolved(b)]).toEqual([[], []]);
   });
 
-  it.each([1, 3, 5])("resume a segment at entry %i after a failure there, applying nothing twice and losing nothing", async (n) => {
+  it.each([
+    { journal: "a segment", failAt: 1 },
+    { journal: "a segment", failAt: 4 },
+    { journal: "a segment", failAt: 5 },
+    { journal: "an older device's single journal", failAt: 4 },
+  ])("resume $journal at entry $failAt after a failure there, applying nothing twice and losing nothing", async ({ journal, failAt }) => {
     const a = devA();
     const b = devB();
-    const names = ["Inès", "Jade", "Léa", "Noé", "Tom"];
-    for (const name of names) await on(b, () => createEnfant(child(name)));
-    await cycle(b, id);
-    const [segment] = segmentNames(id, B);
+    const legacy = journal !== "a segment";
+    // B's entries in order; "" stands for an edit of Inès.
+    const order = ["Inès", "Jade", "", "Léa", "Noé"];
+    for (const name of ["Inès", "Jade"]) await on(b, () => createEnfant(child(name)));
+    await on(b, () => updateEnfant(1, { allergies: "lait" }));
+    for (const name of ["Léa", "Noé"]) await on(b, () => createEnfant(child(name)));
+    let key = B;
+    let readBefore: number;
+    if (legacy) {
+      const entries = await takeOutbox(b);
+      await writeToFolder(legacyJournalName(B), encodeJournalEntries(entries));
+      readBefore = encodeJournalEntries(entries.slice(0, failAt - 1)).length;
+    } else {
+      await cycle(b, id);
+      key = segmentNames(id, B)[0]!;
+      readBefore = 1 - failAt;
+    }
+    const failing = order[failAt - 1]!;
     const writes = logChildWrites(a);
-    // A real failure of A's database on the nth entry (as a full disk would give).
+    // A real failure of A's database at that entry (as a full disk would give).
     a.host.sqlite().exec(
-      `CREATE TRIGGER test_refuse BEFORE INSERT ON enfants WHEN NEW.prenom = '${names[n - 1]}' BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END;`,
+      `CREATE TRIGGER test_refuse BEFORE INSERT ON enfants WHEN NEW.prenom = '${failing}' BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END;`,
     );
 
     expect(await cycle(a, id)).toMatchObject({ errorCount: 1 });
-    expect(prenoms(a)).toEqual(names.slice(0, n - 1));
+    expect(prenoms(a)).toEqual(order.slice(0, failAt - 1).filter(Boolean));
     // Saved after every entry: the next read starts at the failed one.
-    expect(cursor(a, segment!)).toBe(1 - n);
-    // Not acknowledged, so not purged by its writer.
-    await cycle(b, id);
-    expect(segmentNames(id, B)).toEqual([segment]);
+    expect(cursor(a, key)).toBe(readBefore);
+    if (!legacy) {
+      // Not acknowledged, so not purged by its writer.
+      await cycle(b, id);
+      expect(segmentNames(id, B)).toEqual([key]);
+    }
 
     a.host.sqlite().exec("DROP TRIGGER test_refuse");
-    expect(await cycle(a, id)).toMatchObject({ errorCount: 0, pulledCount: names.length - (n - 1) });
-    expect(prenoms(a)).toEqual(names);
-    expect(writes()).toEqual(names);
-    expect(cursor(a, segment!)).toBeGreaterThan(0);
-    await cycle(b, id);
-    expect(segmentNames(id, B)).toEqual([]);
+    expect(await cycle(a, id)).toMatchObject({ errorCount: 0 });
+    expect(prenoms(a)).toEqual(["Inès", "Jade", "Léa", "Noé"]);
+    expect(writes()).toEqual(["Inès", "Inès", "Jade", "Léa", "Noé"]);
+    expect(unresolved(a)).toEqual([]);
+    expect(cursor(a, key)).toBeGreaterThan(0);
+    if (!legacy) {
+      await cycle(b, id);
+      expect(segmentNames(id, B)).toEqual([]);
+    }
     expect(shared(a)).toEqual(shared(b));
   });
 
@@ -136,15 +167,10 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     const a = devA();
     const b = devB();
     // B writes its changes as the older version did: appended to one file, never encrypted.
-    const entriesOfB = async (): Promise<JournalEntry[]> => {
-      const ops = await on(b, () => listPendingOperations());
-      await on(b, () => markOperationsSynced(ops.map((o) => o.id)));
-      return ops.map(operationToEntry);
-    };
     for (const name of ["Léa", "Noé"]) await on(b, () => createEnfant(child(name)));
-    const first = encodeJournalEntries(await entriesOfB());
+    const first = encodeJournalEntries(await takeOutbox(b));
     await on(b, () => createEnfant(child("Inès")));
-    const next = encodeJournalEntries(await entriesOfB());
+    const next = encodeJournalEntries(await takeOutbox(b));
     const legacy = legacyJournalName(B);
     // The last line is still being written.
     await writeToFolder(legacy, Buffer.concat([first, next.subarray(0, 25)]));

@@ -12,7 +12,7 @@ import {
 } from "./journalFormat";
 import type { JournalKeyring } from "./journalKey";
 import { openJournalSegment, operationToEntry, readLegacyJournal, sealJournalSegment } from "./journalSegment";
-import { applyJournalEntries, mergeEntry, type ApplyCounts, type MergeOutcome } from "./mergeEntry";
+import { applyJournalEntries, mergeEntry, type ApplyCounts, type MergeOutcome, type ReadCursor } from "./mergeEntry";
 import type { RepoMergeHandler } from "./repoMerge";
 import {
   deleteJournalCursors,
@@ -223,7 +223,9 @@ export class SyncEngine {
     // Never sealed: refused, like a plain segment, under the name of a device that seals.
     const read = await readLegacyJournal(file.name, bytes, cursor);
     if (read.status === "skipped") return { pulledCount: 0, conflictsCount: 0, encryptionIncomplete: true, sawFreshSegment: true };
-    const counts = await this.applyEntries(read.entries, deviceUuid);
+    // Each entry commits with the offset after its line, so a read that fails part-way resumes
+    // there instead of applying the entries before it again.
+    const counts = await this.applyEntries(read.entries, deviceUuid, { key: deviceUuid, offsets: read.ends.map((end) => cursor + end) });
     await saveJournalCursor(deviceUuid, cursor + read.consumedBytes);
     return { ...counts, encryptionIncomplete: false, sawFreshSegment: true };
   }
@@ -242,7 +244,7 @@ export class SyncEngine {
     return { ...counts, encryptionIncomplete: read.status === "plain" && read.whileKeyed, sawFreshSegment: true };
   }
 
-  applyEntries(entries: readonly JournalEntry[], deviceUuid: string, cursor?: { key: string; base: number }): Promise<ApplyCounts> {
+  applyEntries(entries: readonly JournalEntry[], deviceUuid: string, cursor?: ReadCursor): Promise<ApplyCounts> {
     return applyJournalEntries(this.config.merger, entries, deviceUuid, cursor);
   }
 
