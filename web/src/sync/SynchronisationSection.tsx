@@ -195,7 +195,7 @@ function CompteConnecte({ children }: { children?: ReactNode }) {
         <Button
           variant="secondary"
           icon={<Unplug className="size-5" aria-hidden="true" />}
-          // Not during a cycle: it could store refreshed tokens again after they are forgotten.
+          // Disconnecting waits for a running cycle: offered meanwhile, it would only seem stuck.
           disabled={syncing || disconnecting}
           onClick={() => setConfirmOpen(true)}
           data-testid="sync-deconnecter"
