@@ -17,6 +17,10 @@ export function ToastHost() {
     <Toaster
       position="top-right"
       offset={{ top: DECALAGE_HAUT, right: "2rem" }}
+      // Laid out one under the other: folded, the notifications behind the first one would
+      // still show their text through it (ours draw their own look).
+      expand
+      gap={10}
       closeButton
       duration={TOAST_DURATION_MS}
       icons={{
