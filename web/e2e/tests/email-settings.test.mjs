@@ -96,6 +96,17 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
     assert.ok(smtp.authAttempts().some((a) => a.server === 'starttls' && a.ok), 'the server saw the login');
     await app.screenshot('email-settings-tested');
 
+    // A second test while the first notification shows: the two stand one under the other.
+    await app.click('[data-testid="email-test"]');
+    await app.waitFor(async () => (await app.exec('return document.querySelectorAll("[data-sonner-toast]").length')) >= 2, {
+      what: 'two notifications',
+    });
+    await sleep(500); // their entrance
+    const boites = await app.exec(`return [...document.querySelectorAll('[data-sonner-toast]')]
+      .map((t) => t.getBoundingClientRect()).map((r) => ({ top: r.top, bottom: r.bottom })).sort((a, b) => a.top - b.top)`);
+    for (let i = 1; i < boites.length; i++) assert.ok(boites[i].top >= boites[i - 1].bottom, `notifications overlap: ${JSON.stringify(boites)}`);
+    await app.screenshot('email-settings-two-notifications');
+
     // Kept exactly as typed, in the keychain only.
     assert.equal(keyring.lookup('smtp-password'), smtp.password);
     const stored = await everyStoredText(app);
@@ -119,12 +130,12 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
     assert.match(await app.exec('return document.querySelector(\'[data-testid="email-password"]\').placeholder'), /déjà enregistré/);
     // Nothing changed, nothing to save; a change with the password field left empty keeps it.
     assert.equal(await app.exec('return document.querySelector(\'[data-testid="email-save"]\').disabled'), true);
-    await fill(app, 'email-from-name', ' D.');
+    await fill(app, 'email-from-name', 'Maryse D.');
     await watchNotifications(app);
     await app.click('[data-testid="email-save"]');
     await notified(app, "vos réglages d'envoi sont enregistrés.");
     assert.equal(keyring.lookup('smtp-password'), smtp.password, 'an empty field keeps the password');
-    assert.equal((await select(app, "SELECT value FROM settings WHERE key = 'email.from_name'"))[0].value, 'Maryse Dupré D.');
+    assert.equal((await select(app, "SELECT value FROM settings WHERE key = 'email.from_name'"))[0].value, 'Maryse D.');
 
     // The export folder: the default one does not exist yet.
     await app.navigate('app://localhost/reglages/dossier-export');
