@@ -33,7 +33,8 @@ export function ToastHost() {
         unstyled: true,
         classNames: {
           toast: BASE,
-          title: "text-sm font-semibold",
+          // Clear of the close button in the corner.
+          title: "pr-5 text-sm font-semibold",
           description: "mt-1 text-sm whitespace-pre-line text-muted-foreground",
           closeButton:
             "absolute top-2 right-2 inline-flex size-6 items-center justify-center rounded-full text-muted-foreground hover:bg-muted",
