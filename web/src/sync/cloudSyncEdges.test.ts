@@ -17,8 +17,8 @@ import { listPendingOperations, markOperationsSynced } from "./syncStores";
 import { seedExistingRowsForSync } from "./syncSeed";
 
 // Two installations through one fake cloud folder: pictures at the ceiling, a read that fails
-// part-way through a segment, an older device's single journal, a re-send that fails part-way,
-// and the window of the photos the seeding re-sends.
+// part-way through a journal, an older device's single journal, re-sends of the library (failing
+// part-way, carrying later edits), and the window of the photos the seeding sends.
 
 vi.setConfig({ testTimeout: 60_000 });
 
@@ -84,7 +84,7 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     { what: "a picture file one step over it", picture: (d: Device) => pictureFile(d, 1_124_983), chars: 1_500_003, travels: false },
     { what: "an inline picture of exactly the ceiling", picture: () => inlinePicture(MAX_SYNC_PHOTO_CHARS), chars: 1_500_000, travels: true },
     { what: "an inline picture one character over", picture: () => inlinePicture(MAX_SYNC_PHOTO_CHARS + 1), chars: 1_500_001, travels: false },
-  ])("carry $what, or the change without it while the other device keeps its picture", async ({ picture, chars, travels }) => {
+  ])("carry $what, or the change without it while the other device keeps its own", async ({ picture, chars, travels }) => {
     const a = devA();
     const b = devB();
     const small = pictureFile(a, 3);
@@ -96,6 +96,7 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     expect(big.url).toHaveLength(chars);
     await on(a, () => updateEnfant(leaId, { photo_path: big.ref, allergies: "lait" }));
     await on(a, () => createEnfant({ ...child("Noé"), photo_path: big.ref }));
+    await on(a, () => photosMomentRepo.ajouterPhoto({ enfantId: leaId, date: "2026-03-02", plageId: 1, activiteId: null, photoPath: big.ref }));
     await settle(id);
 
     // The rest of each change travels; the picture only within the ceiling.
@@ -104,6 +105,8 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
       { prenom: "Léa", allergies: "lait", photo_path: travels ? big.url : small.url },
       { prenom: "Noé", allergies: null, photo_path: travels ? big.url : null },
     ]);
+    // A photo of the moment is nothing without its picture: over the ceiling it does not arrive.
+    expect(q(b, "SELECT photo_path FROM photos_moment")).toEqual(travels ? [{ photo_path: big.url }] : []);
     expect(q(a, "SELECT DISTINCT photo_path FROM enfants")).toEqual([{ photo_path: big.ref }]);
     expect([unresolved(a), unresolved(b)]).toEqual([[], []]);
   });
@@ -229,7 +232,7 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     expect(setting(a, ENCRYPTION_INCOMPLETE_KEY)).toBe("1");
   });
 
-  it("re-send the library to a new device after a re-send that failed part-way, duplicating nothing", async () => {
+  it("re-send the library to a new device after a re-send, then its upload, failed part-way, duplicating nothing", async () => {
     const a = devA();
     const b = devB();
     // A runs the real runner, with its account in the vault and the journal key B holds too.
@@ -268,9 +271,12 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     expect(prenoms(b)).toEqual(["Léa", "Noé"]);
     expect(q(b, "SELECT count(*) AS n FROM photos_moment")).toEqual([{ n: 0 }]);
 
+    // The re-send now completes, but the upload of what it queued fails once: it waits a cycle.
     a.host.sqlite().exec("ALTER TABLE test_photos_away RENAME TO photos_moment");
-    expect(await run()).toMatchObject({ pushedCount: 4, errorCount: 0 });
+    pair.cloud.fault({ path: /upload/, status: 503 });
+    expect(await run()).toMatchObject({ pushedCount: 0, errorCount: 1 });
     expect(setting(a, RESEED_PENDING_KEY)).toBeNull();
+    expect(await run()).toMatchObject({ pushedCount: 4, errorCount: 0 });
     await settle(id);
     expect(prenoms(b)).toEqual(["Léa", "Noé"]);
     expect(q(b, "SELECT count(*) AS n FROM materiel")).toEqual([{ n: 1 }]);

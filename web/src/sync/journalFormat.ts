@@ -74,7 +74,7 @@ export interface JournalLine {
   end: number;
 }
 
-/** The entries of the complete lines of a body, each with its end; bad lines are skipped. */
+/** As `decodeJournalEntries`, each entry with its line's end (for a growing single journal). */
 export function decodeJournalLines(bytes: Uint8Array): JournalLine[] {
   // Cut at line-feed bytes, then decode: offsets stay in bytes, and a line feed is never part
   // of a longer UTF-8 sequence.
@@ -91,7 +91,17 @@ export function decodeJournalLines(bytes: Uint8Array): JournalLine[] {
 
 /** Reads the complete lines of a body; bad lines are skipped and the rest still read. */
 export function decodeJournalEntries(bytes: Uint8Array): DecodedJournal {
-  return { entries: decodeJournalLines(bytes).map((l) => l.entry), consumedBytes: bytes.lastIndexOf(0x0a) + 1 };
+  // One decoding of the whole body: faster than line by line when pictures travel inline.
+  const last = bytes.lastIndexOf(0x0a);
+  if (last < 0) return { entries: [], consumedBytes: 0 };
+  const text = new TextDecoder("utf-8").decode(bytes.subarray(0, last));
+  const entries: JournalEntry[] = [];
+  for (const line of text.split("\n")) {
+    if (line.trim() === "") continue;
+    const entry = lineToEntry(line);
+    if (entry) entries.push(entry);
+  }
+  return { entries, consumedBytes: last + 1 };
 }
 
 /** Keeps a device id safe inside a file name. */
