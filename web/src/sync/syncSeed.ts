@@ -47,6 +47,16 @@ async function rowClock(tableName: SyncTable, rowId: string | number, own: strin
   return recorded !== null && Date.parse(recorded) > Date.parse(own) ? recorded : own;
 }
 
+/**
+ * The clock of a row that keeps no time of its own (the profile, a shared setting): that of its
+ * last change recorded or applied here, else now. "Now" on a re-send would make this device's
+ * version beat a newer edit of the other device that this cycle has not read yet.
+ */
+async function lastClock(tableName: SyncTable, syncId: string, now: string): Promise<string> {
+  const recorded = await getRowClock(tableName, syncId);
+  return recorded !== null && !Number.isNaN(Date.parse(recorded)) ? recorded : now;
+}
+
 export async function seedExistingRowsForSync(force = false): Promise<SeedResult> {
   const result: SeedResult = { enfants: 0, materiel: 0, planning: 0, ratings: 0, photos: 0, skipped: false };
   if (!force && (await getSettings(SEEDED_KEY))) return { ...result, skipped: true };
@@ -56,7 +66,8 @@ export async function seedExistingRowsForSync(force = false): Promise<SeedResult
   try {
     const profil = await loadProfilComplet();
     if (profil.prenom || profil.nom) {
-      await trackWrite({ tableName: "profil_am", rowId: 1, op: "update", payload: profilSyncPayload(profil) });
+      const rowUpdatedAt = await lastClock("profil_am", "1", now);
+      await trackWrite({ tableName: "profil_am", rowId: 1, op: "update", payload: profilSyncPayload(profil), rowUpdatedAt });
     }
   } catch (error) {
     console.warn("[sync] amorçage du profil KO (ignoré) :", error);
@@ -160,7 +171,8 @@ export async function seedExistingRowsForSync(force = false): Promise<SeedResult
   try {
     for (const key of REGLAGES_PARTAGES) {
       const value = await getSettings(key);
-      if (value !== null) await trackWrite({ tableName: "settings", rowId: key, op: "update", payload: { key, value }, rowUpdatedAt: now });
+      if (value === null) continue;
+      await trackWrite({ tableName: "settings", rowId: key, op: "update", payload: { key, value }, rowUpdatedAt: await lastClock("settings", key, now) });
     }
   } catch (error) {
     console.warn("[sync/seed] réglages partagés non amorcés (ignoré) :", error);
