@@ -2,8 +2,8 @@ import { deleteSettings } from "../data/settings";
 import { getDeviceUuid } from "../sync/deviceUuid";
 import { clearJournalKey, hasJournalKey } from "../sync/journalKey";
 import { ENCRYPTION_INCOMPLETE_KEY } from "../sync/syncEngine";
-import { DEFAULT_PROVIDER_FACTORY, LAST_SYNC_AT_KEY, purgeOwnCloudArtifacts, type ProviderFactory } from "../sync/syncRunner";
-import { describeSeed, seedExistingRowsForSync } from "../sync/syncSeed";
+import { DEFAULT_PROVIDER_FACTORY, LAST_SYNC_AT_KEY, purgeOwnCloudArtifacts, whenSyncIdle, type ProviderFactory } from "../sync/syncRunner";
+import { describeSeed, SEEDED_KEY, seedExistingRowsForSync } from "../sync/syncSeed";
 import { _resetPairingActiveCache, PAIRED_AT_STORAGE_KEY } from "../sync/trackWrite";
 import type { ProviderId } from "./config";
 import { deleteCloudCredentials, saveCloudCredentials } from "./credentials";
@@ -39,6 +39,9 @@ export async function persistCloudConnection(connection: CloudConnection): Promi
 }
 
 export async function disconnectCloud(provider: ProviderId, factory: ProviderFactory = DEFAULT_PROVIDER_FACTORY): Promise<void> {
+  // A cycle still running would write its segment and manifest after the purge, or store a
+  // refreshed token after the account is forgotten: let it end first.
+  await whenSyncIdle();
   const purged = await purgeOwnCloudArtifacts(provider, factory);
   if (purged > 0) console.info(`[sync] dépairage : ${purged} fichier(s) cloud de ce device purgé(s)`);
   await deleteCloudCredentials(provider);
@@ -50,6 +53,9 @@ export async function disconnectCloud(provider: ProviderId, factory: ProviderFac
   try {
     await deleteSettings(ENCRYPTION_INCOMPLETE_KEY);
     await deleteSettings(LAST_SYNC_AT_KEY);
+    // Nothing is recorded until an account is connected again: that connection must send the
+    // whole library again, or what she changes meanwhile never reaches her other device.
+    await deleteSettings(SEEDED_KEY);
   } catch (error) {
     console.warn("[sync] purge de l'état de sync KO (best-effort, ignoré) :", error);
   }
