@@ -150,11 +150,16 @@ describe("the synchronisation section", () => {
     await waitFor(() => expect(button.textContent).toBe("synchroniser maintenant"));
     expect(cycles()).toBe(before + 1);
 
+    host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.encryption_incomplete', '1')").run();
+    await act(() => useSyncStore.getState().refresh());
+    expect(flat(screen.getByTestId("sync-chiffrement").textContent)).toContain("chiffrement à renouveler entre vos appareils");
+
     fireEvent.click(screen.getByTestId("sync-deconnecter"));
     const dialog = await screen.findByRole("dialog");
     expect(flat(dialog.textContent)).toContain("déconnecter le cloud ? vos données locales restent sur cet ordinateur.");
     fireEvent.click(within(dialog).getByRole("button", { name: "déconnecter" }));
     await screen.findByTestId("sync-aucun");
+    expect(screen.queryByTestId("sync-chiffrement")).toBeNull();
     expect(host.sqlite().prepare("SELECT COUNT(*) AS n FROM cloud_credentials").get()).toEqual({ n: 0 });
     // This device's journal and cursor files left the folder; the folder itself stays.
     expect([...cloud.drive.values()].map((f) => f.name)).toEqual([GOOGLE_SYNC_FOLDER_NAME]);

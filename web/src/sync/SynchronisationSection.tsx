@@ -1,9 +1,9 @@
 import type { TFunction } from "i18next";
 import { Cloud, CloudOff, RefreshCw, Send, TriangleAlert, Unplug } from "lucide-react";
-import { useEffect, useState } from "react";
+import { useEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { isDesktopRuntime, isDropboxConfigured, type ProviderId } from "../cloud/config";
-import { connectCloud } from "../cloud/connect";
+import { ConnectError, connectCloud } from "../cloud/connect";
 import { persistCloudConnection } from "../cloud/connection";
 import { dateJourMoisHeure } from "../i18n/dates";
 import { Button } from "../ui/Button";
@@ -73,6 +73,12 @@ export function SynchronisationSection() {
     void refresh();
   }, [refresh]);
 
+  const alerte = error !== null && (
+    <p role="alert" className="mt-5 rounded-block bg-destructive/10 p-4 text-sm text-destructive" data-testid="sync-erreur">
+      {error}
+    </p>
+  );
+
   return (
     <div className="space-y-6" data-testid="sync-section">
       <div className="space-y-2">
@@ -85,27 +91,15 @@ export function SynchronisationSection() {
             {t("reglages.sync.loading")}
           </p>
         ) : connected ? (
-          <CompteConnecte />
+          <CompteConnecte>
+            {encryptionIncomplete && <ChiffrementARenouveler />}
+            {alerte}
+          </CompteConnecte>
         ) : (
-          <AucunCloud />
-        )}
-        {loaded && connected && encryptionIncomplete && (
-          <div
-            role="alert"
-            className="mt-5 space-y-1 rounded-block border border-warning/50 bg-warning/10 p-4 text-sm text-foreground"
-            data-testid="sync-chiffrement"
-          >
-            <p className="flex items-center gap-2 font-semibold">
-              <TriangleAlert className="size-5 shrink-0 text-warning" aria-hidden="true" />
-              {t("reglages.sync.encryption_incomplete_title")}
-            </p>
-            <p>{t("reglages.sync.encryption_incomplete_desc")}</p>
-          </div>
-        )}
-        {error !== null && (
-          <p role="alert" className="mt-5 rounded-block bg-destructive/10 p-4 text-sm text-destructive" data-testid="sync-erreur">
-            {error}
-          </p>
+          <>
+            <AucunCloud />
+            {alerte}
+          </>
         )}
       </Card>
       {conflicts.length > 0 && <Conflits conflicts={conflicts} />}
@@ -113,7 +107,24 @@ export function SynchronisationSection() {
   );
 }
 
-function CompteConnecte() {
+function ChiffrementARenouveler() {
+  const { t } = useTranslation();
+  return (
+    <div
+      role="alert"
+      className="mt-5 space-y-1 rounded-block border border-warning/50 bg-warning/10 p-4 text-sm text-foreground"
+      data-testid="sync-chiffrement"
+    >
+      <p className="flex items-center gap-2 font-semibold">
+        <TriangleAlert className="size-5 shrink-0 text-warning" aria-hidden="true" />
+        {t("reglages.sync.encryption_incomplete_title")}
+      </p>
+      <p>{t("reglages.sync.encryption_incomplete_desc")}</p>
+    </div>
+  );
+}
+
+function CompteConnecte({ children }: { children?: ReactNode }) {
   const { t, i18n } = useTranslation();
   const { provider, folderId, lastSyncAt, pendingOps, syncing, syncNow, resendLibrary, disconnect } = useSyncStore();
   const [confirmOpen, setConfirmOpen] = useState(false);
@@ -167,17 +178,24 @@ function CompteConnecte() {
         </Button>
         <Button
           variant="secondary"
-          icon={<Send className="size-5" aria-hidden="true" />}
+          // A long label wraps inside the button rather than past it in a narrow window.
+          className="h-auto min-h-12 py-2 text-left"
+          icon={<Send className="size-5 shrink-0" aria-hidden="true" />}
           disabled={syncing}
           onClick={() => void resendLibrary()}
           data-testid="sync-renvoyer"
         >
           {t("reglages.sync.resend_library_btn")}
         </Button>
+      </div>
+      <p className="mt-3 text-sm text-muted-foreground">{t("reglages.sync.resend_library_hint")}</p>
+      {/* Apart from the everyday actions: it is the rare one. */}
+      {children}
+      <div className="mt-5 flex justify-end border-t border-border pt-4">
         <Button
           variant="secondary"
           icon={<Unplug className="size-5" aria-hidden="true" />}
-          // Not during a cycle: it could store refreshed tokens again after they are forgotten.
+          // Disconnecting waits for a running cycle: offered meanwhile, it would only seem stuck.
           disabled={syncing || disconnecting}
           onClick={() => setConfirmOpen(true)}
           data-testid="sync-deconnecter"
@@ -185,7 +203,6 @@ function CompteConnecte() {
           {t("reglages.sync.disconnect_btn")}
         </Button>
       </div>
-      <p className="mt-3 text-sm text-muted-foreground">{t("reglages.sync.resend_library_hint")}</p>
       <ConfirmDialog
         open={confirmOpen}
         onOpenChange={(open) => !disconnecting && setConfirmOpen(open)}
@@ -216,7 +233,14 @@ function AucunCloud() {
       await refresh();
       void syncNow();
     } catch (error) {
-      setFailure(error instanceof Error ? error.message : String(error));
+      // The service's own answers (a refused token exchange, the folder, the network) are no
+      // words for her: they go to the console, and she reads the general text.
+      if (error instanceof ConnectError) {
+        setFailure(error.message);
+      } else {
+        console.warn("[sync] connexion du cloud KO :", error);
+        setFailure(t("reglages.sync.connect_error_unknown"));
+      }
     } finally {
       setConnecting(null);
     }
