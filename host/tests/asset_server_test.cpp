@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/asset_server.h"
+#include "lib/percent_decode.h"
 
 namespace grelune {
 const AssetTable& fixture_assets();
@@ -82,6 +83,9 @@ TEST(PercentDecode, HandlesEdges) {
     EXPECT_EQ(percent_decode("/100%"), "/100%");
     EXPECT_EQ(percent_decode("/%zz"), "/%zz");
     EXPECT_EQ(percent_decode("%41"), "A");
+    // A path keeps its '+' and its bytes as they are; only a query reads '+' as a space.
+    EXPECT_EQ(percent_decode("/a+b%FF"), "/a+b\xFF");
+    EXPECT_EQ(percent_decode("/a+b%FF", PercentForm::Query), "/a b\xFF");
 }
 
 }  // namespace

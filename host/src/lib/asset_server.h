@@ -37,7 +37,6 @@ private:
     std::vector<std::string> connect_origins_;
 };
 
-std::string percent_decode(std::string_view s);
 std::string brotli_decompress(const unsigned char* data, std::size_t size);
 
 }  // namespace grelune

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include "lib/percent_decode.h"
 #include "plugins/codec.h"
 
 namespace grelune::oauth {
@@ -128,26 +129,7 @@ std::string read_request(int fd, Clock::time_point deadline) {
 }  // namespace
 
 std::string url_decode(std::string_view in) {
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    std::string out;
-    out.reserve(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        char c = in[i];
-        if (c == '%' && i + 2 < in.size() && hex(in[i + 1]) >= 0 && hex(in[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hex(in[i + 1]) * 16 + hex(in[i + 2])));
-            i += 2;
-        } else if (c == '+') {
-            out.push_back(' ');
-        } else {
-            out.push_back(c);
-        }
-    }
-    return to_valid_utf8(out);
+    return to_valid_utf8(percent_decode(in, PercentForm::Query));
 }
 
 RedirectQuery parse_request(std::string_view raw) {

@@ -11,6 +11,7 @@
 
 #include "lib/asset_server.h"
 #include "lib/download_name.h"
+#include "lib/percent_decode.h"
 #include "lib/page_recovery.h"
 #include "plugins/file_io.h"
 #include "shell/gobject_ptr.h"

@@ -56,13 +56,22 @@ e2eTest('a backup exported to a chosen file brings the old data back after a res
       what: 'the confirmation',
     });
     await app.screenshot('backup-confirm-fr');
+    // The confirmation promises the reload the section does by itself: nothing to restart.
+    const confirmation = await app.exec(`return document.querySelector('[role="alertdialog"], [role="dialog"]').innerText`);
+    assert.match(confirmation, /l'application se recharge d'elle-même/);
+    assert.doesNotMatch(confirmation, /relancez/);
+    await app.exec('window.__avantRestauration = true');
     await clickButton(app, 'oui, restaurer');
     await app.waitForToast('restauration réussie');
 
-    // After the reload the screens read the restored database.
-    await app.waitFor(async () => (await app.exec('return document.readyState')) === 'complete' && (await app.url()).endsWith('/reglages/sauvegarde'), {
-      what: 'the reload',
-    });
+    // After the reload (the page's own, not ours) the screens read the restored database.
+    await app.waitFor(
+      async () =>
+        (await app.exec('return document.readyState')) === 'complete' &&
+        (await app.exec('return window.__avantRestauration === undefined')) &&
+        (await app.url()).endsWith('/reglages/sauvegarde'),
+      { what: 'the reload' },
+    );
     await app.navigate('app://localhost/reglages/profil');
     await app.waitFor(async () => (await app.exec(`return document.querySelector('[data-testid="profil-prenom"]')?.value`)) === 'Maryse', {
       what: 'the restored profile',

@@ -5,6 +5,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import { App, makeHome } from '../driver.mjs';
+import { choose, fill, fillOwnSmtpServer } from '../forms.mjs';
 import { recordOpened } from '../desktop.mjs';
 import { startSecretService, startSmtpServers } from '../services.mjs';
 
@@ -35,33 +36,6 @@ const notified = (app, text) =>
     .catch(async (e) => {
       throw new Error(`${e.message}; seen: ${JSON.stringify(await app.exec('return window.__notifications || []'))}`);
     });
-
-/** Types into a field once it is scrolled into the middle of the window. */
-async function fill(app, testid, value) {
-  await app.exec(`document.querySelector('[data-testid="${testid}"]').scrollIntoView({ block: 'center' })`);
-  await app.type(`[data-testid="${testid}"]`, value);
-}
-
-const listOpen = (app) => app.exec('return !!document.querySelector(\'[role="listbox"]\')');
-
-/** Picks an option of a select list, as a person would: open it, click the option. */
-async function choose(app, trigger, option) {
-  await app.exec(`document.querySelector('[data-testid="${trigger}"]').scrollIntoView({ block: 'center' })`);
-  await app.click(`[data-testid="${trigger}"]`);
-  await app.waitForElement(`[role="option"][data-testid="${option}"]`);
-  await sleep(300); // the list's opening animation
-  const label = (await app.exec(`return document.querySelector('[role="option"][data-testid="${option}"]').textContent`)).trim();
-  await app.click(`[role="option"][data-testid="${option}"]`);
-  // A click that lands while the list is still settling may leave it open: Escape closes it.
-  for (let i = 0; i < 30 && (await listOpen(app)); i++) await sleep(100);
-  if (await listOpen(app)) {
-    await app.cmd('POST', '/actions', {
-      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: '\uE00C' }, { type: 'keyUp', value: '\uE00C' }] }],
-    });
-    await app.waitFor(async () => !(await listOpen(app)), { what: 'the list closed', timeout: 3000 });
-  }
-  assert.equal((await app.exec(`return document.querySelector('[data-testid="${trigger}"]').textContent`)).trim(), label, `${label} chosen`);
-}
 
 /** Every text of every table of the database, in one string. */
 async function everyStoredText(app) {
@@ -113,18 +87,7 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
     assert.match(await texte(app), /configurer Orange/);
 
     // Her own server: the custom preset, then the fields.
-    await choose(app, 'email-provider', 'email-provider-custom');
-    await app.waitFor(async () => !(await app.exec('return document.querySelector(\'[data-testid="email-host"]\').disabled')), {
-      what: 'the server fields unlocked',
-    });
-    await sleep(300); // the list of providers closing
-    await fill(app, 'email-host', 'localhost');
-    await fill(app, 'email-port', String(smtp.starttls));
-    await choose(app, 'email-security', 'email-security-starttls');
-    await fill(app, 'email-from-name', 'Maryse Dupré');
-    await fill(app, 'email-from-email', 'maryse@example.test');
-    await fill(app, 'email-username', smtp.user);
-    await fill(app, 'email-password', smtp.password);
+    await fillOwnSmtpServer(app, smtp);
     await app.screenshot('email-settings-filled');
 
     await watchNotifications(app);
@@ -132,6 +95,17 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
     await notified(app, "connexion réussie ! l'envoi des comptes-rendus est prêt.");
     assert.ok(smtp.authAttempts().some((a) => a.server === 'starttls' && a.ok), 'the server saw the login');
     await app.screenshot('email-settings-tested');
+
+    // A second test while the first notification shows: the two stand one under the other.
+    await app.click('[data-testid="email-test"]');
+    await app.waitFor(async () => (await app.exec('return document.querySelectorAll("[data-sonner-toast]").length')) >= 2, {
+      what: 'two notifications',
+    });
+    await sleep(500); // their entrance
+    const boites = await app.exec(`return [...document.querySelectorAll('[data-sonner-toast]')]
+      .map((t) => t.getBoundingClientRect()).map((r) => ({ top: r.top, bottom: r.bottom })).sort((a, b) => a.top - b.top)`);
+    for (let i = 1; i < boites.length; i++) assert.ok(boites[i].top >= boites[i - 1].bottom, `notifications overlap: ${JSON.stringify(boites)}`);
+    await app.screenshot('email-settings-two-notifications');
 
     // Kept exactly as typed, in the keychain only.
     assert.equal(keyring.lookup('smtp-password'), smtp.password);
@@ -154,10 +128,14 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
     await app.waitForElement('[data-testid="email-configured"]');
     assert.equal(await app.exec('return document.querySelector(\'[data-testid="email-password"]\').value'), '');
     assert.match(await app.exec('return document.querySelector(\'[data-testid="email-password"]\').placeholder'), /déjà enregistré/);
+    // Nothing changed, nothing to save; a change with the password field left empty keeps it.
+    assert.equal(await app.exec('return document.querySelector(\'[data-testid="email-save"]\').disabled'), true);
+    await fill(app, 'email-from-name', 'Maryse D.');
     await watchNotifications(app);
     await app.click('[data-testid="email-save"]');
     await notified(app, "vos réglages d'envoi sont enregistrés.");
     assert.equal(keyring.lookup('smtp-password'), smtp.password, 'an empty field keeps the password');
+    assert.equal((await select(app, "SELECT value FROM settings WHERE key = 'email.from_name'"))[0].value, 'Maryse D.');
 
     // The export folder: the default one does not exist yet.
     await app.navigate('app://localhost/reglages/dossier-export');

@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import { App, makeHome } from '../driver.mjs';
+import { fill, fillOwnSmtpServer } from '../forms.mjs';
 import { startSecretService, startSmtpServers } from '../services.mjs';
 
 // A new childminder's first day, with the screens alone: from the very first start, through
@@ -26,29 +27,6 @@ const clickLink = (app, href) =>
   clickFound(app, `the link to ${href}`, 'return [...document.querySelectorAll("a")].find((a) => a.getAttribute("href") === arguments[0]) || null', href);
 const clickDialogButton = (app, text) =>
   clickFound(app, `the button "${text}"`, 'return [...document.querySelectorAll(\'[role="dialog"] button\')].find((b) => b.textContent.trim() === arguments[0]) || null', text);
-
-/** Types into a field once it is scrolled into view. */
-async function fill(app, testid, value) {
-  await app.exec(`document.querySelector('[data-testid="${testid}"]').scrollIntoView({ block: 'center' })`);
-  await app.type(`[data-testid="${testid}"]`, value);
-}
-
-const listOpen = (app) => app.exec('return !!document.querySelector(\'[role="listbox"]\')');
-
-/** Picks an option of a select list: open it, click the option (Escape if it stays open). */
-async function choose(app, trigger, option) {
-  await app.exec(`document.querySelector('[data-testid="${trigger}"]').scrollIntoView({ block: 'center' })`);
-  await app.click(`[data-testid="${trigger}"]`);
-  await app.waitForElement(`[role="option"][data-testid="${option}"]`);
-  await sleep(300); // the list's opening animation
-  await app.click(`[role="option"][data-testid="${option}"]`);
-  for (let i = 0; i < 30 && (await listOpen(app)); i++) await sleep(100);
-  if (await listOpen(app)) {
-    await app.cmd('POST', '/actions', {
-      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: '\uE00C' }, { type: 'keyUp', value: '\uE00C' }] }],
-    });
-  }
-}
 
 function aujourdhui() {
   const d = new Date();
@@ -120,21 +98,12 @@ e2eTest("a new childminder's first day: from the first start to the daily report
     await clickLink(app, '/reglages');
     await clickLink(app, '/reglages/email');
     await app.waitForElement('[data-testid="email-provider"]');
-    await choose(app, 'email-provider', 'email-provider-custom');
-    await app.waitFor(async () => !(await app.exec('return document.querySelector(\'[data-testid="email-host"]\').disabled')), { what: 'the server fields' });
-    await sleep(300);
-    await fill(app, 'email-host', 'localhost');
-    await fill(app, 'email-port', String(smtp.starttls));
-    await choose(app, 'email-security', 'email-security-starttls');
-    await fill(app, 'email-from-name', 'Maryse Dupré');
-    await fill(app, 'email-from-email', 'maryse@example.test');
-    await fill(app, 'email-username', smtp.user);
-    await fill(app, 'email-password', smtp.password);
+    await fillOwnSmtpServer(app, smtp);
     await app.click('[data-testid="email-test"]');
     await app.waitForToast('connexion réussie');
     await shot(app, '08-email-teste');
-    await app.click('[data-testid="email-save"]');
-    await app.waitForToast('enregistrés');
+    // The test saved the settings: nothing is left to save.
+    await app.waitFor(() => app.exec('return document.querySelector(\'[data-testid="email-save"]\').disabled'), { what: 'the settings saved' });
     assert.equal(keyring.lookup('smtp-password'), smtp.password);
 
     // The day, generated on the today screen; one activity rated.

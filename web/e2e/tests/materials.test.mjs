@@ -168,6 +168,57 @@ e2eTest('a batch completion shows its progress material by material and keeps th
   }
 }, { timeout: 180_000 });
 
+e2eTest('typing in the search of a large library while a batch runs: reports the delay of each keystroke', async () => {
+  const COUNT = 300;
+  const proxy = await startFakeAiProxy({ delayMs: 300 });
+  const app = await App.start({ language: 'fr_FR.UTF-8' });
+  try {
+    await openMaterials(app);
+    const values = [];
+    const params = [];
+    for (let i = 1; i <= COUNT; i++) {
+      values.push(`($${2 * i - 1}, $${2 * i})`);
+      params.push(`Objet ${i}`, new Date(Date.UTC(2026, 0, 1, 0, i)).toISOString());
+    }
+    await sql(app, `INSERT INTO materiel (nom, date_creation) VALUES ${values.join(', ')}`, params);
+    await app.navigate('app://localhost/materiel');
+    await app.waitFor(async () => (await app.findAll('[data-testid="carte-materiel"]')).length === COUNT, { what: 'every card' });
+
+    // The run goes on once its dialog is closed; she searches meanwhile.
+    await app.click('[data-testid="completion-ouvrir"]');
+    await app.click('[data-testid="lot-lancer"]');
+    await app.waitForElement('[data-testid="lot-en-cours"]');
+    await app.cmd('POST', '/actions', {
+      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: '\uE00C' }, { type: 'keyUp', value: '\uE00C' }] }],
+    });
+    await app.waitFor(async () => !(await app.findAll('[data-testid="lot-en-cours"]')).length, { what: 'the dialog closed' });
+
+    // Each keystroke: from its key event to the start of the next frame, where what it changed is drawn.
+    await app.exec(`window.__frappes = [];
+      document.querySelector('[data-testid="materiel-recherche"]').addEventListener('keydown', () => {
+        const t0 = performance.now();
+        requestAnimationFrame(() => window.__frappes.push(performance.now() - t0));
+      }, true);`);
+    const champ = await app.waitForElement('[data-testid="materiel-recherche"]');
+    const effacer = '\uE003'.repeat(8);
+    for (const mot of ['objet 12', 'objet 7', 'objet 29']) {
+      for (const touche of [...mot, ...effacer]) await app.cmd('POST', `/element/${champ}/value`, { text: touche });
+    }
+    await app.cmd('POST', `/element/${champ}/value`, { text: 'objet 123' });
+    await app.waitFor(async () => (await app.findAll('[data-testid="carte-materiel"]')).length === 1, { what: 'the one match' });
+    const frappes = (await app.exec('return window.__frappes')).sort((a, b) => a - b);
+    const median = frappes[Math.floor(frappes.length / 2)];
+    console.log(
+      `     typing among ${COUNT} materials during a batch: keystroke to next frame median ${Math.round(median)} ms, ` +
+        `90th percentile ${Math.round(frappes[Math.floor(frappes.length * 0.9)])} ms, longest ${Math.round(frappes.at(-1))} ms (${frappes.length} keys)`,
+    );
+    await app.screenshot('materials-search-during-batch');
+  } finally {
+    await app.close();
+    await proxy.close();
+  }
+}, { timeout: 240_000 });
+
 e2eTest('a material theme is created, renamed and deleted', async () => {
   const app = await App.start({ language: 'fr_FR.UTF-8' });
   try {

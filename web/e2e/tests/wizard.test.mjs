@@ -57,10 +57,14 @@ e2eTest('a new user goes through the whole wizard, resumed after a restart, to t
     await app.click('[data-testid="wizard-enfant-add"]');
     await app.type('[data-testid="wizard-enfant-prenom"]', 'Léo');
     await app.fill('[data-testid="wizard-enfant-naissance"]', '2024-05-10');
+    await app.type('[data-testid="wizard-enfant-email"]', 'maman.leo@exemple.fr');
+    await app.screenshot('wizard-5-enfant-dialogue');
     await app.click('[data-testid="wizard-enfant-save"]');
     await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard-enfants]").innerText.includes("Léo")'), {
       what: 'the child in the list',
     });
+    // With a child in the list, the left button no longer speaks of adding them later.
+    assert.equal(await app.text('[data-testid="wizard-prev"]'), "c'est tout pour le moment");
     await app.screenshot('wizard-5-enfants');
     await app.click('[data-testid="wizard-next"]');
 
@@ -87,8 +91,9 @@ e2eTest('a new user goes through the whole wizard, resumed after a restart, to t
     const plages = await app.sql('SELECT heure_debut, heure_fin FROM plages WHERE profil_id = $1 ORDER BY heure_debut', [profils[0].id]);
     assert.equal(plages.length, 8);
     assert.deepEqual([plages[0].heure_debut, plages[7].heure_fin], ['08:00', '17:30']);
-    const [leo] = await app.sql('SELECT prenom, date_naissance, jours_presence_json, demi_journees_json FROM enfants');
+    const [leo] = await app.sql('SELECT prenom, date_naissance, parent1_email, jours_presence_json, demi_journees_json FROM enfants');
     assert.equal(leo.prenom, 'Léo');
+    assert.equal(leo.parent1_email, 'maman.leo@exemple.fr');
     assert.equal(leo.date_naissance, '2024-05-10');
     assert.deepEqual(JSON.parse(leo.jours_presence_json), ['lundi', 'mardi', 'jeudi', 'vendredi']);
     assert.deepEqual(JSON.parse(leo.demi_journees_json).lundi, { matin: true, aprem: false });

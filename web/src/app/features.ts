@@ -45,5 +45,5 @@ import "../backup/register";
 // Phone pairing: the "appli mobile" settings section.
 import "../pairing/register";
 
-// Synchronisation: one cycle at start-up when a cloud account is connected.
+// Synchronisation: one cycle at start-up when a cloud account is connected, and its settings section.
 import "../sync/register";

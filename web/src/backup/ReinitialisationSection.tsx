@@ -1,4 +1,4 @@
-import { Download, Eraser } from "lucide-react";
+import { Eraser } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Button } from "../ui/Button";
@@ -6,7 +6,7 @@ import { Card, CardDescription, CardFooter, CardHeader, CardTitle } from "../ui/
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Modal, ModalBody, ModalDescription, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
 import { toast } from "../ui/toast";
-import { exportBackupZip } from "./archive";
+import { CarteExport } from "./CarteExport";
 import { REINIT_CATEGORIES, resetCategories, type ReinitCategoryId } from "./reset";
 import { RELOAD_DELAY_MS } from "./SauvegardeSection";
 
@@ -54,7 +54,6 @@ export function ReinitialisationSection() {
   const [selection, setSelection] = useState<ReadonlySet<ReinitCategoryId>>(new Set());
   const [confirmOpen, setConfirmOpen] = useState(false);
   const [resetting, setResetting] = useState(false);
-  const [backingUp, setBackingUp] = useState(false);
 
   const all = REINIT_CATEGORIES.every((c) => selection.has(c.id));
   const chosen = REINIT_CATEGORIES.filter((c) => selection.has(c.id));
@@ -64,18 +63,6 @@ export function ReinitialisationSection() {
     if (on) next.add(id);
     else next.delete(id);
     setSelection(next);
-  }
-
-  async function sauvegarder() {
-    setBackingUp(true);
-    try {
-      if (await exportBackupZip()) toast.success(t("reglages.reinit.backup_success"));
-    } catch (error) {
-      console.error("[ReinitialisationSection] backup failed:", error);
-      toast.error(t("reglages.reinit.backup_error"));
-    } finally {
-      setBackingUp(false);
-    }
   }
 
   async function effacer() {
@@ -107,22 +94,15 @@ export function ReinitialisationSection() {
           </CardDescription>
         </CardHeader>
       </Card>
-      <Card>
-        <CardHeader>
-          <CardTitle>{t("reglages.reinit.backup_title")}</CardTitle>
-          <CardDescription>{t("reglages.reinit.backup_description")}</CardDescription>
-        </CardHeader>
-        <CardFooter>
-          <Button
-            icon={<Download aria-hidden className="size-5" />}
-            loading={backingUp}
-            onClick={() => void sauvegarder()}
-            data-testid="reinit-backup"
-          >
-            {t("reglages.reinit.backup_btn")}
-          </Button>
-        </CardFooter>
-      </Card>
+      <CarteExport
+        title={t("reglages.reinit.backup_title")}
+        description={t("reglages.reinit.backup_description")}
+        buttonLabel={t("reglages.reinit.backup_btn")}
+        success={t("reglages.reinit.backup_success")}
+        failure={() => t("reglages.reinit.backup_error")}
+        logPrefix="[ReinitialisationSection] backup failed:"
+        testId="reinit-backup"
+      />
       <Card>
         <CardHeader>
           <CardTitle>{t("reglages.reinit.picker_section_title")}</CardTitle>

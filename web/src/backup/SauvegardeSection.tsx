@@ -1,4 +1,4 @@
-import { ArchiveRestore, Download, HardDriveDownload } from "lucide-react";
+import { ArchiveRestore, HardDriveDownload } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import type { TFunction } from "i18next";
@@ -6,10 +6,10 @@ import { Button } from "../ui/Button";
 import { Card, CardDescription, CardFooter, CardHeader, CardTitle } from "../ui/Card";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { toast } from "../ui/toast";
+import { CarteExport } from "./CarteExport";
 import {
   backupFileName,
   BackupError,
-  exportBackupZip,
   pickBackupZip,
   readBackupFile,
   restoreBackupZip,
@@ -25,22 +25,9 @@ function restoreMessage(t: TFunction, error: unknown): string {
 
 export function SauvegardeSection() {
   const { t } = useTranslation();
-  const [exporting, setExporting] = useState(false);
   const [restoring, setRestoring] = useState(false);
   const [confirmOpen, setConfirmOpen] = useState(false);
   const [archive, setArchive] = useState<Uint8Array | null>(null);
-
-  async function exporter() {
-    setExporting(true);
-    try {
-      if (await exportBackupZip()) toast.success(t("reglages.sauvegarde.export.success"));
-    } catch (error) {
-      console.error("[SauvegardeSection] export failed:", error);
-      toast.error(t("reglages.sauvegarde.export.error", { msg: error instanceof Error ? error.message : String(error) }));
-    } finally {
-      setExporting(false);
-    }
-  }
 
   async function choisir() {
     try {
@@ -84,24 +71,15 @@ export function SauvegardeSection() {
           <CardDescription>{t("reglages.sauvegarde.description")}</CardDescription>
         </CardHeader>
       </Card>
-      <Card>
-        <CardHeader>
-          <CardTitle>{t("reglages.sauvegarde.export_title")}</CardTitle>
-          <CardDescription>
-            {t("reglages.sauvegarde.export_description", { filename: backupFileName() })}
-          </CardDescription>
-        </CardHeader>
-        <CardFooter>
-          <Button
-            icon={<Download aria-hidden className="size-5" />}
-            loading={exporting}
-            onClick={() => void exporter()}
-            data-testid="sauvegarde-export"
-          >
-            {t("reglages.sauvegarde.export_btn")}
-          </Button>
-        </CardFooter>
-      </Card>
+      <CarteExport
+        title={t("reglages.sauvegarde.export_title")}
+        description={t("reglages.sauvegarde.export_description", { filename: backupFileName() })}
+        buttonLabel={t("reglages.sauvegarde.export_btn")}
+        success={t("reglages.sauvegarde.export.success")}
+        failure={(error) => t("reglages.sauvegarde.export.error", { msg: error instanceof Error ? error.message : String(error) })}
+        logPrefix="[SauvegardeSection] export failed:"
+        testId="sauvegarde-export"
+      />
       <Card>
         <CardHeader>
           <CardTitle>{t("reglages.sauvegarde.restore_title")}</CardTitle>

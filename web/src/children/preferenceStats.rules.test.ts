@@ -1,24 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { activiteFixture } from "../catalogue/testing";
-import type { Activite, ThemePedagogique } from "../catalogue/types";
+import type { ThemePedagogique } from "../catalogue/types";
 import { coupsDeCoeur, domainesACreuser, evolutionHebdo, semainesDeLaPeriode, statsParDomaine, topDomaines } from "./preferences";
-import type { Notation, ValeurNotation } from "./ratings";
+import type { ValeurNotation } from "./ratings";
+import { activiteDuTheme, notationFixture as r } from "./testing";
 
-const act = (id: string, theme: ThemePedagogique): Activite => activiteFixture({ id, titre: `titre ${id}`, theme_principal: theme });
+const act = (id: string, theme: ThemePedagogique) => activiteDuTheme(id, theme, `titre ${id}`);
 const CATALOGUE = [act("P1", "creatif"), act("P2", "creatif"), act("P3", "creatif"), act("P4", "creatif"), act("M1", "musical"), act("L1", "langage")];
-
-let id = 0;
-const r = (activiteId: string, value: ValeurNotation, planningDate: string, note: string | null = null): Notation => ({
-  id: ++id,
-  enfantId: 1,
-  planningDate,
-  plageId: 1,
-  activiteId,
-  value,
-  note,
-  createdAt: "",
-  updatedAt: null,
-});
 
 describe("preference statistics", () => {
   it("picks up to three example titles, most rated first, then the most recent", () => {

@@ -1,6 +1,4 @@
 import { describe, expect, it } from "vitest";
-import { activiteFixture } from "../catalogue/testing";
-import type { Activite, ThemePedagogique } from "../catalogue/types";
 import {
   coupsDeCoeur,
   debutPeriode,
@@ -10,12 +8,12 @@ import {
   statsParDomaine,
   topDomaines,
 } from "./preferences";
-import type { Notation, ValeurNotation } from "./ratings";
+import type { ValeurNotation } from "./ratings";
+import { activiteDuTheme as act, notationFixture as n } from "./testing";
 
 // Today is Wednesday 18 March 2026, local time.
 const AUJOURDHUI = new Date(2026, 2, 18, 10, 0);
 
-const act = (id: string, theme: ThemePedagogique, titre = id): Activite => activiteFixture({ id, titre, theme_principal: theme });
 const CATALOGUE = [
   act("A", "creatif", "Peinture"),
   act("B", "creatif", "Collage"),
@@ -24,19 +22,7 @@ const CATALOGUE = [
   act("E", "langage", "Comptines"),
 ];
 
-let suivant = 1000;
-/** Ratings as the repository gives them: the caller lists them newest first. */
-const n = (activiteId: string, value: ValeurNotation, planningDate: string, note: string | null = null): Notation => ({
-  id: suivant--,
-  enfantId: 1,
-  planningDate,
-  plageId: 1,
-  activiteId,
-  value,
-  note,
-  createdAt: "x",
-  updatedAt: null,
-});
+// The ratings are listed newest first, as the repository gives them.
 
 describe("statistics by theme", () => {
   it("weights loved +2, ok +1, passed -1; equal scores keep the order first met; unknown activities are ignored", () => {

@@ -2,7 +2,7 @@ import { deleteSettings } from "../data/settings";
 import { getDeviceUuid } from "../sync/deviceUuid";
 import { clearJournalKey, hasJournalKey } from "../sync/journalKey";
 import { ENCRYPTION_INCOMPLETE_KEY } from "../sync/syncEngine";
-import { DEFAULT_PROVIDER_FACTORY, LAST_SYNC_AT_KEY, purgeOwnCloudArtifacts, type ProviderFactory } from "../sync/syncRunner";
+import { DEFAULT_PROVIDER_FACTORY, LAST_SYNC_AT_KEY, purgeOwnCloudArtifacts, whenSyncIdle, type ProviderFactory } from "../sync/syncRunner";
 import { describeSeed, seedExistingRowsForSync } from "../sync/syncSeed";
 import { _resetPairingActiveCache, PAIRED_AT_STORAGE_KEY } from "../sync/trackWrite";
 import type { ProviderId } from "./config";
@@ -39,6 +39,9 @@ export async function persistCloudConnection(connection: CloudConnection): Promi
 }
 
 export async function disconnectCloud(provider: ProviderId, factory: ProviderFactory = DEFAULT_PROVIDER_FACTORY): Promise<void> {
+  // A cycle still running would write its segment and manifest after the purge, or store a
+  // refreshed token after the account is forgotten: let it end first.
+  await whenSyncIdle();
   const purged = await purgeOwnCloudArtifacts(provider, factory);
   if (purged > 0) console.info(`[sync] dépairage : ${purged} fichier(s) cloud de ce device purgé(s)`);
   await deleteCloudCredentials(provider);

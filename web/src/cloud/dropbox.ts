@@ -1,24 +1,12 @@
-import { cloudEndpoints, withoutTrailingSlash, type CloudEndpoints } from "./config";
-import {
-  createPkce,
-  credentialsFromTokenAnswer,
-  DEFAULT_REQUEST_TIMEOUT_MS,
-  formBody,
-  timedFetch,
-  type CloudCredentials,
-  type CloudFile,
-  type CloudProvider,
-  type OpenAuthUrl,
-  type ProviderTransport,
-} from "./provider";
+import { withoutTrailingSlash } from "./config";
+import { OAuthProvider, type OAuthClientConfig } from "./oauthProvider";
+import { timedFetch, type CloudFile, type CloudProvider } from "./provider";
 
 // Dropbox: the application has app-folder access, and synchronisation uses the root of that
 // folder (the empty path).
 
-export interface DropboxConfig extends ProviderTransport {
+export interface DropboxConfig extends OAuthClientConfig {
   appKey: string;
-  redirectUri: string;
-  openAuthUrl: OpenAuthUrl;
 }
 
 /** JSON for a header: anything outside ASCII is written as an escape, as HTTP headers require. */
@@ -39,15 +27,11 @@ interface ListPage {
   has_more?: boolean;
 }
 
-export class DropboxProvider implements CloudProvider {
+export class DropboxProvider extends OAuthProvider implements CloudProvider {
   readonly id = "dropbox" as const;
-  private credentials: CloudCredentials | null = null;
-  private readonly endpoints: CloudEndpoints;
-  private readonly timeoutMs: number;
 
   constructor(private readonly config: DropboxConfig) {
-    this.endpoints = { ...cloudEndpoints(), ...config.endpoints };
-    this.timeoutMs = config.timeoutMs ?? DEFAULT_REQUEST_TIMEOUT_MS;
+    super(config);
   }
 
   private get api() {
@@ -57,58 +41,47 @@ export class DropboxProvider implements CloudProvider {
     return `${withoutTrailingSlash(this.endpoints.dropboxContent)}/2`;
   }
 
-  private async postToken(form: Record<string, string>): Promise<Response> {
-    return timedFetch(
-      `${withoutTrailingSlash(this.endpoints.dropboxApi)}/oauth2/token`,
-      { method: "POST", headers: { "content-type": "application/x-www-form-urlencoded" }, body: formBody(form) },
-      this.timeoutMs,
+  protected postToken(form: Record<string, string>): Promise<Response> {
+    return this.postForm(`${withoutTrailingSlash(this.endpoints.dropboxApi)}/oauth2/token`, form);
+  }
+
+  authenticate() {
+    return this.signIn(
+      (pkce) =>
+        `${withoutTrailingSlash(this.endpoints.dropboxSite)}/oauth2/authorize?` +
+        new URLSearchParams({
+          client_id: this.config.appKey,
+          response_type: "code",
+          redirect_uri: this.config.redirectUri,
+          token_access_type: "offline",
+          code_challenge: pkce.challenge,
+          code_challenge_method: "S256",
+          state: pkce.state,
+        }).toString(),
+      (code, pkce) => ({
+        code,
+        grant_type: "authorization_code",
+        client_id: this.config.appKey,
+        code_verifier: pkce.verifier,
+        redirect_uri: this.config.redirectUri,
+      }),
     );
   }
 
-  async authenticate(): Promise<CloudCredentials> {
-    const pkce = await createPkce();
-    const query = new URLSearchParams({
-      client_id: this.config.appKey,
-      response_type: "code",
-      redirect_uri: this.config.redirectUri,
-      token_access_type: "offline",
-      code_challenge: pkce.challenge,
-      code_challenge_method: "S256",
-      state: pkce.state,
-    });
-    const code = await this.config.openAuthUrl(`${withoutTrailingSlash(this.endpoints.dropboxSite)}/oauth2/authorize?${query}`);
-    const response = await this.postToken({
-      code,
-      grant_type: "authorization_code",
-      client_id: this.config.appKey,
-      code_verifier: pkce.verifier,
-      redirect_uri: this.config.redirectUri,
-    });
-    if (!response.ok) throw new Error(`[dropbox] échange code → token KO : ${response.status} ${await response.text()}`);
-    this.credentials = credentialsFromTokenAnswer(await response.json());
-    return this.credentials;
+  refreshAccessToken(refreshToken: string) {
+    return this.requestTokens({ grant_type: "refresh_token", refresh_token: refreshToken, client_id: this.config.appKey }, "refresh", refreshToken);
   }
 
-  async refreshAccessToken(refreshToken: string): Promise<CloudCredentials> {
-    const response = await this.postToken({ grant_type: "refresh_token", refresh_token: refreshToken, client_id: this.config.appKey });
-    if (!response.ok) throw new Error(`[dropbox] refresh KO : ${response.status} ${await response.text()}`);
-    this.credentials = credentialsFromTokenAnswer(await response.json(), refreshToken);
-    return this.credentials;
-  }
-
-  setCredentials(credentials: CloudCredentials): void {
-    this.credentials = { ...credentials };
-  }
-
-  private bearer(): string {
-    if (!this.credentials?.accessToken) throw new Error("[dropbox] non authentifié");
-    return `Bearer ${this.credentials.accessToken}`;
+  private authorization(): string {
+    const bearer = this.bearer();
+    if (!bearer) throw new Error("[dropbox] non authentifié");
+    return bearer;
   }
 
   private async dropboxJson<T>(url: string, body: unknown): Promise<T> {
     const response = await timedFetch(
       url,
-      { method: "POST", headers: { Authorization: this.bearer(), "content-type": "application/json" }, body: JSON.stringify(body) },
+      { method: "POST", headers: { Authorization: this.authorization(), "content-type": "application/json" }, body: JSON.stringify(body) },
       this.timeoutMs,
     );
     if (!response.ok) throw new Error(`[dropbox] ${url} KO : ${response.status} ${await response.text()}`);
@@ -120,7 +93,7 @@ export class DropboxProvider implements CloudProvider {
   }
 
   async listFiles(): Promise<CloudFile[]> {
-    this.bearer();
+    this.authorization();
     const entries: DropboxEntry[] = [];
     let page = await this.dropboxJson<ListPage>(`${this.api}/files/list_folder`, { path: "", recursive: false });
     entries.push(...(page.entries ?? []));
@@ -141,7 +114,7 @@ export class DropboxProvider implements CloudProvider {
   async readFile(fileId: string): Promise<Uint8Array> {
     const response = await timedFetch(
       `${this.content}/files/download`,
-      { method: "POST", headers: { Authorization: this.bearer(), "Dropbox-API-Arg": headerJson({ path: fileId }) } },
+      { method: "POST", headers: { Authorization: this.authorization(), "Dropbox-API-Arg": headerJson({ path: fileId }) } },
       this.timeoutMs,
     );
     if (!response.ok) throw new Error(`[dropbox] download KO : ${response.status} ${await response.text()}`);
@@ -154,7 +127,7 @@ export class DropboxProvider implements CloudProvider {
       {
         method: "POST",
         headers: {
-          Authorization: this.bearer(),
+          Authorization: this.authorization(),
           "content-type": "application/octet-stream",
           "Dropbox-API-Arg": headerJson({ path: `/${name}`, mode: "overwrite", autorename: false, mute: true }),
         },
@@ -169,7 +142,7 @@ export class DropboxProvider implements CloudProvider {
   async deleteFile(fileId: string): Promise<void> {
     const response = await timedFetch(
       `${this.api}/files/delete_v2`,
-      { method: "POST", headers: { Authorization: this.bearer(), "content-type": "application/json" }, body: JSON.stringify({ path: fileId }) },
+      { method: "POST", headers: { Authorization: this.authorization(), "content-type": "application/json" }, body: JSON.stringify({ path: fileId }) },
       this.timeoutMs,
     );
     if (response.ok) return;

@@ -1,17 +1,6 @@
-import { cloudEndpoints, withoutTrailingSlash, type CloudEndpoints } from "./config";
-import {
-  createPkce,
-  credentialsFromTokenAnswer,
-  DEFAULT_REQUEST_TIMEOUT_MS,
-  formBody,
-  GoogleTokenError,
-  timedFetch,
-  type CloudCredentials,
-  type CloudFile,
-  type CloudProvider,
-  type OpenAuthUrl,
-  type ProviderTransport,
-} from "./provider";
+import { withoutTrailingSlash } from "./config";
+import { OAuthProvider, type OAuthClientConfig } from "./oauthProvider";
+import { GoogleTokenError, timedFetch, type CloudFile, type CloudProvider } from "./provider";
 
 // Google Drive: the synchronisation folder is "Grelune Sync" at the root of the user's Drive,
 // reached with the scope limited to the files the application creates.
@@ -20,10 +9,8 @@ export const GOOGLE_SYNC_FOLDER_NAME = "Grelune Sync";
 const DRIVE_SCOPE = "https://www.googleapis.com/auth/drive.file";
 const FOLDER_MIME = "application/vnd.google-apps.folder";
 
-export interface GoogleDriveConfig extends ProviderTransport {
+export interface GoogleDriveConfig extends OAuthClientConfig {
   clientId: string;
-  redirectUri: string;
-  openAuthUrl: OpenAuthUrl;
   clientSecret?: string;
   /** Sends a token request's form and gives the token endpoint's answer (the web build's relay). */
   postToken?: (form: Record<string, string>) => Promise<Response>;
@@ -39,15 +26,11 @@ interface DriveFile {
   modifiedTime?: string;
 }
 
-export class GoogleDriveProvider implements CloudProvider {
+export class GoogleDriveProvider extends OAuthProvider implements CloudProvider {
   readonly id = "google-drive" as const;
-  private credentials: CloudCredentials | null = null;
-  private readonly endpoints: CloudEndpoints;
-  private readonly timeoutMs: number;
 
   constructor(private readonly config: GoogleDriveConfig) {
-    this.endpoints = { ...cloudEndpoints(), ...config.endpoints };
-    this.timeoutMs = config.timeoutMs ?? DEFAULT_REQUEST_TIMEOUT_MS;
+    super(config);
   }
 
   private get api() {
@@ -57,35 +40,33 @@ export class GoogleDriveProvider implements CloudProvider {
     return `${withoutTrailingSlash(this.endpoints.googleApis)}/upload/drive/v3`;
   }
 
-  private withSecret(form: Record<string, string>): Record<string, string> {
-    return this.config.clientSecret ? { ...form, client_secret: this.config.clientSecret } : form;
+  /** Every token request carries the client secret when the deployment has one. */
+  protected postToken(form: Record<string, string>): Promise<Response> {
+    const withSecret = this.config.clientSecret ? { ...form, client_secret: this.config.clientSecret } : form;
+    if (this.config.postToken) return this.config.postToken(withSecret);
+    return this.postForm(`${withoutTrailingSlash(this.endpoints.googleToken)}/token`, withSecret);
   }
 
-  private async postToken(form: Record<string, string>): Promise<Response> {
-    if (this.config.postToken) return this.config.postToken(form);
-    return timedFetch(
-      `${withoutTrailingSlash(this.endpoints.googleToken)}/token`,
-      { method: "POST", headers: { "content-type": "application/x-www-form-urlencoded" }, body: formBody(form) },
-      this.timeoutMs,
-    );
+  protected override tokenFailure(message: string, status: number): Error {
+    return new GoogleTokenError(message, status);
   }
 
-  async authenticate(): Promise<CloudCredentials> {
-    const pkce = await createPkce();
-    const query = new URLSearchParams({
-      client_id: this.config.clientId,
-      redirect_uri: this.config.redirectUri,
-      response_type: "code",
-      scope: DRIVE_SCOPE,
-      access_type: "offline",
-      prompt: "consent",
-      code_challenge: pkce.challenge,
-      code_challenge_method: "S256",
-      state: pkce.state,
-    });
-    const code = await this.config.openAuthUrl(`${withoutTrailingSlash(this.endpoints.googleSignIn)}/o/oauth2/v2/auth?${query}`);
-    const response = await this.postToken(
-      this.withSecret({
+  authenticate() {
+    return this.signIn(
+      (pkce) =>
+        `${withoutTrailingSlash(this.endpoints.googleSignIn)}/o/oauth2/v2/auth?` +
+        new URLSearchParams({
+          client_id: this.config.clientId,
+          redirect_uri: this.config.redirectUri,
+          response_type: "code",
+          scope: DRIVE_SCOPE,
+          access_type: "offline",
+          prompt: "consent",
+          code_challenge: pkce.challenge,
+          code_challenge_method: "S256",
+          state: pkce.state,
+        }).toString(),
+      (code, pkce) => ({
         grant_type: "authorization_code",
         code,
         client_id: this.config.clientId,
@@ -93,30 +74,10 @@ export class GoogleDriveProvider implements CloudProvider {
         redirect_uri: this.config.redirectUri,
       }),
     );
-    if (!response.ok) {
-      throw new GoogleTokenError(`[google-drive] échange code → token KO : ${response.status} ${await response.text()}`, response.status);
-    }
-    this.credentials = credentialsFromTokenAnswer(await response.json());
-    return this.credentials;
   }
 
-  async refreshAccessToken(refreshToken: string): Promise<CloudCredentials> {
-    const response = await this.postToken(
-      this.withSecret({ grant_type: "refresh_token", refresh_token: refreshToken, client_id: this.config.clientId }),
-    );
-    if (!response.ok) {
-      throw new GoogleTokenError(`[google-drive] refresh KO : ${response.status} ${await response.text()}`, response.status);
-    }
-    this.credentials = credentialsFromTokenAnswer(await response.json(), refreshToken);
-    return this.credentials;
-  }
-
-  setCredentials(credentials: CloudCredentials): void {
-    this.credentials = { ...credentials };
-  }
-
-  private bearer(): string | null {
-    return this.credentials?.accessToken ? `Bearer ${this.credentials.accessToken}` : null;
+  refreshAccessToken(refreshToken: string) {
+    return this.requestTokens({ grant_type: "refresh_token", refresh_token: refreshToken, client_id: this.config.clientId }, "refresh", refreshToken);
   }
 
   private async driveFetch(url: string, init: RequestInit = {}): Promise<Response> {

@@ -16,8 +16,8 @@ const ARTICLES: readonly [string, string, number, string, string][] = [
   ["archiver-enfant", "enfants", 5, "p ol(3) p callout:info", "/enfants"],
   ["avatars", "enfants", 5, "p ul(2) p p", "/enfants /materiel"],
   ["ajouter-materiel", "materiel", 7, "p ul(3) p p", "/materiel"],
-  ["completer-fiches-telephone", "materiel", 7, "p p ol(4)", "/materiel"],
-  ["import-photos-lot", "materiel", 5, "p ol(4) p", "/materiel"],
+  ["completer-fiches-telephone", "materiel", 7, "p p ol(4)", "/materiel /reglages/synchronisation"],
+  ["import-photos-lot", "materiel", 5, "p ol(4) p", "/materiel /reglages/pwa-mobile"],
   ["filtrer-photo", "materiel", 5, "p ul(4) p", "/materiel"],
   ["horaires-journee", "horaires", 5, "p p callout:info", "/reglages/horaires"],
   ["profils-journee", "horaires", 5, "p ul(3) p p ul(2) p", "/reglages/horaires"],
@@ -42,10 +42,10 @@ const ARTICLES: readonly [string, string, number, string, string][] = [
   ["ou-sont-mes-donnees", "donnees", 5, "p ul(3) p callout:ok", ""],
   ["reinitialiser", "donnees", 7, "p ul(4) p p callout:warn", "/reglages/reinitialiser /reglages/sauvegarde"],
   ["rgpd", "confidentialite", 5, "p ul(4) p ul(2) p p", "/reglages/profil /reglages/a-propos"],
-  ["sync-presentation", "synchro", 8, "p p ol(2) ul(2) callout:info", "/reglages/synchronisation /reglages/pwa-mobile"],
-  ["sync-connecter-cloud", "synchro", 6, "p ol(3) callout:info p ul(2)", "/reglages/synchronisation"],
+  ["sync-presentation", "synchro", 8, "p p ol(2) p ul(3) callout:info", "/reglages/synchronisation /reglages/pwa-mobile"],
+  ["sync-connecter-cloud", "synchro", 6, "p ol(3) callout:info p ul(3)", "/reglages/synchronisation"],
   ["sync-telephone", "synchro", 7, "p ol(4) callout:warn callout:info p callout:info", "/reglages/pwa-mobile /reglages/synchronisation"],
-  ["sync-conflits", "synchro", 5, "p ol(2) callout:info", "/reglages/synchronisation"],
+  ["sync-conflits", "synchro", 5, "p ul(2) p ol(2) callout:info", "/reglages/synchronisation"],
 ];
 
 /** What must be identical in every language: ids, categories, block shapes, link targets. */
@@ -103,7 +103,7 @@ describe("help content", () => {
       warn: compte((b) => b.type === "callout" && b.tone === "warn"),
       ok: compte((b) => b.type === "callout" && b.tone === "ok"),
       liens: articlesAide("fr").flatMap((a) => a.related).length,
-    }).toEqual({ blocs: 150, p: 90, ul: 23, ol: 10, info: 16, warn: 7, ok: 4, liens: 47 });
+    }).toEqual({ blocs: 153, p: 92, ul: 24, ol: 10, info: 16, warn: 7, ok: 4, liens: 49 });
   });
 
   it.each([

@@ -29,3 +29,8 @@ export function dateJourMois(date: Date, language: string): string {
 export function nomDuJour(date: Date, language: string): string {
   return format(language, { weekday: "long" }).format(date);
 }
+
+/** Day, short month and time: "17 déc., 14:05", "17 Dec, 14:05". */
+export function dateJourMoisHeure(date: Date, language: string): string {
+  return format(language, { day: "numeric", month: "short", hour: "2-digit", minute: "2-digit" }).format(date);
+}

@@ -132,6 +132,22 @@ describe("the e-mail section", () => {
     });
   });
 
+  it("offers to save only a change: a successful test has already saved the fields", async () => {
+    stocker({ "email.smtp_host": "mail.creche.fr", "email.from_email": "a@creche.fr" });
+    host.handle("smtp_test", () => true);
+    afficher();
+    const enregistrer = await champ("save");
+    expect(enregistrer.disabled).toBe(true);
+    await saisir("from-name", "Maryse");
+    expect(enregistrer.disabled).toBe(false);
+    fireEvent.click(await champ("test"));
+    expect(await screen.findByText(/^connexion réussie/)).toBeTruthy();
+    expect(reglages()["email.from_name"]).toBe("Maryse");
+    await waitFor(() => expect(enregistrer.disabled).toBe(true));
+    await saisir("password", "nouveau");
+    expect(enregistrer.disabled).toBe(false);
+  });
+
   it("removes the configuration and the password after a confirmation", async () => {
     stocker({ "email.smtp_host": "smtp.orange.fr", "email.smtp_port": "465", "email.security": "ssl", "email.from_email": "a@orange.fr" });
     motDePasse = "secret";

@@ -54,6 +54,12 @@ const INITIAUX: Champs = {
 };
 const ERREUR_TEST_MS = 12_000;
 
+/** The fields hold something the stored settings do not: another value, or a typed password. */
+function aEnregistrer(c: Champs, enregistres: Champs | null): boolean {
+  if (c.password !== "" || !enregistres) return true;
+  return (Object.keys(c) as (keyof Champs)[]).some((k) => k !== "password" && c[k] !== enregistres[k]);
+}
+
 const presetDe = (id: string) => SMTP_PRESETS.find((p) => p.id === id) ?? PRESET_PERSONNALISE;
 
 /** The configuration the fields describe: texts trimmed, the login falling back to the sender. */
@@ -97,6 +103,8 @@ async function chargerChamps(): Promise<{ champs: Champs; motDePasse: boolean }>
 export function EmailSection() {
   const { t } = useTranslation();
   const [champs, setChamps] = useState<Champs | null>(null);
+  // What the settings hold now, as fields: "enregistrer" waits for a change to them.
+  const [enregistres, setEnregistres] = useState<Champs | null>(null);
   const [motDePasse, setMotDePasse] = useState(false);
   const [action, setAction] = useState<"save" | "test" | "remove" | null>(null);
   const [confirmer, setConfirmer] = useState(false);
@@ -110,11 +118,14 @@ export function EmailSection() {
       (r) => {
         if (!vivant) return;
         setChamps(r.champs);
+        setEnregistres(r.champs);
         setMotDePasse(r.motDePasse);
       },
       (error: unknown) => {
         console.error("[EmailSection] load failed:", error);
-        if (vivant) setChamps(INITIAUX);
+        if (!vivant) return;
+        setChamps(INITIAUX);
+        setEnregistres(INITIAUX);
       },
     );
     return () => {
@@ -152,6 +163,8 @@ export function EmailSection() {
       changer({ password: "" });
       setMotDePasse(true);
     }
+    // A test saves too: either way the form now matches what is stored.
+    setEnregistres({ ...c, password: "" });
     return true;
   }
 
@@ -185,6 +198,7 @@ export function EmailSection() {
     setAction("remove");
     try {
       await removeEmailConfig();
+      setEnregistres(null);
       setMotDePasse(false);
       changer({ password: "" });
       toast.success(t("reglages.email.clear.success"));
@@ -343,7 +357,7 @@ export function EmailSection() {
           <Button
             icon={<Send className="size-4" aria-hidden="true" />}
             loading={action === "save"}
-            disabled={action !== null && action !== "save"}
+            disabled={(action !== null && action !== "save") || !aEnregistrer(champs, enregistres)}
             onClick={() => sauver(champs)}
             data-testid="email-save"
           >

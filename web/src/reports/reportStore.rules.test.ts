@@ -4,6 +4,7 @@ import { resetSyncCaches } from "../sync/testSupport";
 import { withTestHost } from "../test/withTestHost";
 import { CHAMPS_TEXTE, getCompteRenduJour, saveCompteRenduJour, type CompteRenduJourInput } from "./comptesRendus";
 import { compteRenduFileName, slugDossierEnfant } from "./dossierExport";
+import { JOURNEE_VIDE } from "./testing";
 
 const host = withTestHost();
 
@@ -12,26 +13,7 @@ beforeEach(async () => {
   await getDb();
 });
 
-const VIDE: CompteRenduJourInput = {
-  enfantId: 3,
-  date: "2026-05-01",
-  inclureActivites: false,
-  arrivee: null,
-  depart: null,
-  repasAppetit: null,
-  repasNote: null,
-  gouterAppetit: null,
-  gouterNote: null,
-  biberons: null,
-  sieste: null,
-  change: null,
-  selles: null,
-  humeur: null,
-  temperature: null,
-  sante: null,
-  motLibre: null,
-  affaires: null,
-};
+const VIDE: CompteRenduJourInput = { ...JOURNEE_VIDE, enfantId: 3, date: "2026-05-01", inclureActivites: false };
 
 describe("child folder names", () => {
   it.each([

@@ -1,18 +1,10 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 import { createEnfant, deleteEnfant, updateEnfant } from "../children/enfants";
 import { createMateriel } from "../materials/materiel";
-import { DropboxProvider } from "../cloud/dropbox";
-import { GoogleDriveProvider } from "../cloud/googleDrive";
-import type { CloudProvider } from "../cloud/provider";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
-import { startFakeCloud, type FakeCloud, type FakeFile } from "../test/fakeCloud";
-import { generateJournalKeyBase64, importJournalKey } from "./journalCrypto";
-import type { JournalKeyring } from "./journalKey";
-import { RepoMergeHandler } from "./repoMerge";
-import { SyncEngine, NEXT_SEQ_KEY, RESEED_PENDING_KEY } from "./syncEngine";
+import type { FakeCloud } from "../test/fakeCloud";
+import { A, B, twoDevicesInCloud } from "./cloudPair";
+import { NEXT_SEQ_KEY, RESEED_PENDING_KEY } from "./syncEngine";
 import { seedExistingRowsForSync } from "./syncSeed";
-import { connectCloud, resetSyncCaches } from "./testSupport";
 
 // Two installations, each with its own database on the real migrations, meeting in one fake
 // cloud folder through the real providers.
@@ -20,112 +12,12 @@ import { connectCloud, resetSyncCaches } from "./testSupport";
 // Many cycles over HTTP: generous per test, for a loaded machine.
 vi.setConfig({ testTimeout: 30_000 });
 
-const A = "aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa";
-const B = "bbbbbbbb-bbbb-4bbb-8bbb-bbbbbbbbbbbb";
-type ProviderId = "google-drive" | "dropbox";
-
-interface Device {
-  uuid: string;
-  host: TestHost;
-  webkit: typeof window.webkit;
-}
-
+const pair = twoDevicesInCloud();
+const { devA, devB, on, cycle, settle, q, shared, files, segmentNames, unresolved, child } = pair;
 let cloud: FakeCloud;
-let keyring: JournalKeyring;
-let devices: Device[] = [];
-let current: Device | null = null;
-
-beforeAll(async () => {
-  cloud = await startFakeCloud();
-  const key = await importJournalKey(generateJournalKeyBase64());
-  keyring = { current: key, all: [key] };
+beforeAll(() => {
+  cloud = pair.cloud;
 });
-afterAll(() => cloud.close());
-
-beforeEach(async () => {
-  cloud.drive.clear();
-  cloud.dropbox.clear();
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
-  vi.spyOn(console, "info").mockImplementation(() => undefined);
-  devices = [];
-  for (const uuid of [A, B]) {
-    const host = installTestHost();
-    const device = { uuid, host, webkit: window.webkit };
-    devices.push(device);
-    current = device;
-    resetSyncCaches();
-    await connectCloud(host, uuid);
-    await closeDb();
-  }
-  current = null;
-});
-
-afterEach(async () => {
-  await closeDb();
-  for (const d of [...devices].reverse()) d.host.uninstall();
-  vi.useRealTimers();
-});
-
-/** Runs `work` with `device` as the page's host. */
-async function on<T>(device: Device, work: () => Promise<T>): Promise<T> {
-  if (current !== device) {
-    await closeDb();
-    window.webkit = device.webkit;
-    resetSyncCaches();
-    current = device;
-    await getDb();
-  }
-  return work();
-}
-
-function provider(id: ProviderId): CloudProvider {
-  const common = { redirectUri: "", openAuthUrl: () => Promise.reject(new Error("none")), endpoints: cloud.endpoints, timeoutMs: 2000 };
-  const p = id === "dropbox" ? new DropboxProvider({ appKey: "k", ...common }) : new GoogleDriveProvider({ clientId: "c", ...common });
-  p.setCredentials({ accessToken: cloud.issueAccessToken(), refreshToken: "", expiresAt: "" });
-  return p;
-}
-
-const engineFor = (d: Device, id: ProviderId) =>
-  new SyncEngine({ cloud: provider(id), thisDeviceUuid: d.uuid, merger: new RepoMergeHandler(d.uuid), keyring });
-const cycle = (d: Device, id: ProviderId) => on(d, () => engineFor(d, id).syncOnce());
-
-/** Cycles both devices until a round moves nothing. */
-async function settle(id: ProviderId): Promise<void> {
-  for (let round = 0; round < 8; round++) {
-    let moved = 0;
-    for (const d of devices) {
-      const r = await cycle(d, id);
-      moved += r.pushedCount + r.pulledCount;
-    }
-    if (moved === 0) return;
-  }
-  throw new Error("no quiescence");
-}
-
-const q = (d: Device, sql: string) => d.host.sqlite().prepare(sql).all() as Record<string, unknown>[];
-const [devA, devB] = [() => devices[0]!, () => devices[1]!];
-
-/** The shared tables by sync id, without local ids. */
-function shared(d: Device) {
-  return {
-    enfants: q(
-      d,
-      "SELECT s.sync_id, e.prenom, e.nom, e.allergies, e.est_archive FROM enfants e JOIN sync_row_state s " +
-        "ON s.table_name = 'enfants' AND s.local_id = CAST(e.id AS TEXT) AND s.deleted = 0 ORDER BY s.sync_id",
-    ),
-    materiel: q(
-      d,
-      "SELECT s.sync_id, m.nom, m.lieu, length(m.photo_path) AS photo FROM materiel m JOIN sync_row_state s " +
-        "ON s.table_name = 'materiel' AND s.local_id = CAST(m.id AS TEXT) AND s.deleted = 0 ORDER BY s.sync_id",
-    ),
-  };
-}
-
-const files = (id: ProviderId): FakeFile[] => [...(id === "dropbox" ? cloud.dropbox : cloud.drive).values()];
-const segmentNames = (id: ProviderId, uuid: string) => files(id).filter((f) => f.name.startsWith(`journal-${uuid}.`)).map((f) => f.name).sort();
-const unresolved = (d: Device) => q(d, "SELECT table_name, row_id FROM sync_conflicts WHERE resolved_at IS NULL");
-
-const child = (prenom: string) => ({ prenom, nom: "Martin", jours_presence: ["lundi"] }) as Parameters<typeof createEnfant>[0];
 
 describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (id) => {
   it("exchange every row once, converge on the later clock with one conflict on the losing side, and purge only what both applied", async () => {

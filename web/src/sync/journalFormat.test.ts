@@ -3,6 +3,7 @@ import {
   cursorsFileName,
   decodeCursorManifest,
   decodeJournalEntries,
+  decodeJournalLines,
   encodeCursorManifest,
   encodeJournalEntries,
   journalSegmentName,
@@ -62,6 +63,14 @@ describe("journal lines", () => {
     const out = decodeJournalEntries(utf8(line + "{partial é"));
     expect(out.consumedBytes).toBe(utf8(line).length);
     expect(out.entries[0]).toMatchObject({ sourceId: 0, rowId: "é", payload: {} });
+  });
+
+  it("gives each entry, line by line, the byte just after its line", () => {
+    const first = `${good.replace("Pâte", "Pâte à sel 😀")}\n`;
+    const body = `${first}{oops\n\n${good}\n{"id":2,"tab`;
+    const lines = decodeJournalLines(utf8(body));
+    expect(lines.map((l) => l.entry)).toEqual(decodeJournalEntries(utf8(body)).entries);
+    expect(lines.map((l) => l.end)).toEqual([utf8(first).length, utf8(`${first}{oops\n\n${good}\n`).length]);
   });
 });
 

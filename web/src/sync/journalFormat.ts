@@ -68,9 +68,30 @@ export interface DecodedJournal {
   consumedBytes: number;
 }
 
+/** An entry with the byte just after its line: where a read that stops after it resumes. */
+export interface JournalLine {
+  entry: JournalEntry;
+  end: number;
+}
+
+/** As `decodeJournalEntries`, each entry with its line's end (for a growing single journal). */
+export function decodeJournalLines(bytes: Uint8Array): JournalLine[] {
+  // Cut at line-feed bytes, then decode: offsets stay in bytes, and a line feed is never part
+  // of a longer UTF-8 sequence.
+  const decoder = new TextDecoder("utf-8");
+  const lines: JournalLine[] = [];
+  for (let start = 0, lf = bytes.indexOf(0x0a); lf >= 0; start = lf + 1, lf = bytes.indexOf(0x0a, start)) {
+    const line = decoder.decode(bytes.subarray(start, lf));
+    if (line.trim() === "") continue;
+    const entry = lineToEntry(line);
+    if (entry) lines.push({ entry, end: lf + 1 });
+  }
+  return lines;
+}
+
 /** Reads the complete lines of a body; bad lines are skipped and the rest still read. */
 export function decodeJournalEntries(bytes: Uint8Array): DecodedJournal {
-  // Count bytes rather than characters: cut at the last line feed byte, then decode.
+  // One decoding of the whole body: faster than line by line when pictures travel inline.
   const last = bytes.lastIndexOf(0x0a);
   if (last < 0) return { entries: [], consumedBytes: 0 };
   const text = new TextDecoder("utf-8").decode(bytes.subarray(0, last));

@@ -128,7 +128,12 @@ describe("reading another device's segment", () => {
     expect((await openJournalSegment(`journal-x.000000000001.ndjson`, encodeJournalEntries(entries), null)).status).toBe("plain");
     const legacy = encodeJournalEntries([...entries, ...entries]);
     const half = legacy.length / 2;
-    expect(await readLegacyJournal("journal-x.ndjson", legacy, half)).toEqual({ status: "plain", entries, consumedBytes: half });
+    expect(await readLegacyJournal("journal-x.ndjson", legacy, half)).toEqual({
+      status: "plain",
+      entries,
+      consumedBytes: half,
+      ends: entries.map((_, i) => encodeJournalEntries(entries.slice(0, i + 1)).length),
+    });
   });
 
   it("skips a segment without a matching key or with a flipped byte, and marks no peer", async () => {

@@ -1,7 +1,7 @@
 import { getDb, UPSERT_SETTING } from "../data/db";
 import { getSettings } from "../data/settings";
 import { decryptSegment, encryptSegment, hasJournalMagic, pickDecryptionKey } from "./journalCrypto";
-import { decodeJournalEntries, encodeJournalEntries, parseJournalFileName, type JournalEntry } from "./journalFormat";
+import { decodeJournalEntries, decodeJournalLines, encodeJournalEntries, parseJournalFileName, type JournalEntry } from "./journalFormat";
 import type { SyncOperation } from "./syncStores";
 import type { JournalKeyring } from "./journalKey";
 
@@ -79,7 +79,8 @@ export async function openJournalSegment(
 }
 
 export type LegacyRead =
-  | { status: "plain"; entries: JournalEntry[]; consumedBytes: number }
+  /** `ends[i]`: the bytes read, from the offset, once entry i is in (a resume point). */
+  | { status: "plain"; entries: JournalEntry[]; consumedBytes: number; ends: number[] }
   | { status: "skipped"; reason: "downgrade"; message: string };
 
 /**
@@ -93,8 +94,9 @@ export async function readLegacyJournal(fileName: string, bytes: Uint8Array, fro
     console.warn(message);
     return { status: "skipped", reason: "downgrade", message };
   }
-  const { entries, consumedBytes } = decodeJournalEntries(bytes.subarray(Math.max(0, fromOffset)));
-  return { status: "plain", entries, consumedBytes };
+  const rest = bytes.subarray(Math.max(0, fromOffset));
+  const lines = decodeJournalLines(rest);
+  return { status: "plain", entries: lines.map((l) => l.entry), consumedBytes: rest.lastIndexOf(0x0a) + 1, ends: lines.map((l) => l.end) };
 }
 
 /** An outbox row as the journal line it becomes; a payload that does not parse travels as its text. */

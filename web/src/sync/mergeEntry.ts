@@ -84,18 +84,24 @@ export interface ApplyCounts {
 }
 
 /**
- * Merges entries in order. With a segment cursor, each entry commits together with the cursor
- * saying how many entries of the segment are in (`base` were before this call).
+ * Where a read resumes: in a segment, after `base` entries plus those applied by this call; in a
+ * single growing journal, at the byte offset given for each entry.
  */
+export type ReadCursor = { key: string; base: number } | { key: string; offsets: readonly number[] };
+
+const cursorAfter = (cursor: ReadCursor, index: number): number =>
+  "offsets" in cursor ? cursor.offsets[index]! : segmentCursorAfter(cursor.base + index + 1);
+
+/** Merges entries in order; with a cursor, each entry commits together with its resume point. */
 export async function applyJournalEntries(
   handler: RepoMergeHandler,
   entries: readonly JournalEntry[],
   remoteDeviceUuid: string,
-  cursor?: { key: string; base: number },
+  cursor?: ReadCursor,
 ): Promise<ApplyCounts> {
   const counts: ApplyCounts = { pulledCount: 0, conflictsCount: 0 };
   for (const [index, entry] of entries.entries()) {
-    const joined = cursor ? [saveJournalCursorStatement(cursor.key, segmentCursorAfter(cursor.base + index + 1))] : [];
+    const joined = cursor ? [saveJournalCursorStatement(cursor.key, cursorAfter(cursor, index))] : [];
     const outcome = await mergeEntry(handler, entry, remoteDeviceUuid, joined);
     if (outcome !== "noop") counts.pulledCount += 1;
     if (outcome === "conflict") counts.conflictsCount += 1;

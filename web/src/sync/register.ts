@@ -1,4 +1,6 @@
 import { registerBootStep } from "../app/boot";
+import { lazyScreen } from "../app/lazyScreen";
+import { registerReglagesSection } from "../app/registry";
 
 // Synchronisation at start-up: one cycle when a cloud account is connected, started without
 // holding the boot (the runner's module loads then, and it never fails).
@@ -11,3 +13,6 @@ registerBootStep(
   },
   { await: false },
 );
+
+// The "synchronisation" settings section; its code loads when first shown.
+registerReglagesSection("synchronisation", lazyScreen(() => import("./SynchronisationSection").then((m) => m.SynchronisationSection)));

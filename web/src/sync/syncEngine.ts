@@ -3,7 +3,6 @@ import type { CloudFile, CloudProvider } from "../cloud/provider";
 import {
   cursorsFileName,
   decodeCursorManifest,
-  decodeJournalEntries,
   encodeCursorManifest,
   journalSegmentName,
   parseCursorsFileName,
@@ -12,8 +11,8 @@ import {
   type JournalEntry,
 } from "./journalFormat";
 import type { JournalKeyring } from "./journalKey";
-import { openJournalSegment, operationToEntry, sealJournalSegment } from "./journalSegment";
-import { applyJournalEntries, mergeEntry, type ApplyCounts, type MergeOutcome } from "./mergeEntry";
+import { openJournalSegment, operationToEntry, readLegacyJournal, sealJournalSegment } from "./journalSegment";
+import { applyJournalEntries, mergeEntry, type ApplyCounts, type MergeOutcome, type ReadCursor } from "./mergeEntry";
 import type { RepoMergeHandler } from "./repoMerge";
 import {
   deleteJournalCursors,
@@ -221,9 +220,13 @@ export class SyncEngine {
     const cursor = Math.max(0, await getJournalCursor(deviceUuid));
     if (file.size <= cursor) return emptyOutcome();
     const bytes = await this.config.cloud.readFile(file.id);
-    const decoded = decodeJournalEntries(bytes.subarray(cursor));
-    const counts = await this.applyEntries(decoded.entries, deviceUuid);
-    await saveJournalCursor(deviceUuid, cursor + decoded.consumedBytes);
+    // Never sealed: refused, like a plain segment, under the name of a device that seals.
+    const read = await readLegacyJournal(file.name, bytes, cursor);
+    if (read.status === "skipped") return { pulledCount: 0, conflictsCount: 0, encryptionIncomplete: true, sawFreshSegment: true };
+    // Each entry commits with the offset after its line, so a read that fails part-way resumes
+    // there instead of applying the entries before it again.
+    const counts = await this.applyEntries(read.entries, deviceUuid, { key: deviceUuid, offsets: read.ends.map((end) => cursor + end) });
+    await saveJournalCursor(deviceUuid, cursor + read.consumedBytes);
     return { ...counts, encryptionIncomplete: false, sawFreshSegment: true };
   }
 
@@ -241,7 +244,7 @@ export class SyncEngine {
     return { ...counts, encryptionIncomplete: read.status === "plain" && read.whileKeyed, sawFreshSegment: true };
   }
 
-  applyEntries(entries: readonly JournalEntry[], deviceUuid: string, cursor?: { key: string; base: number }): Promise<ApplyCounts> {
+  applyEntries(entries: readonly JournalEntry[], deviceUuid: string, cursor?: ReadCursor): Promise<ApplyCounts> {
     return applyJournalEntries(this.config.merger, entries, deviceUuid, cursor);
   }
 

@@ -126,13 +126,26 @@ export async function rattraperReglagesPartages(): Promise<number> {
   }
 }
 
-let running = false;
+/** The cycle that runs now, if any. */
+let running: Promise<SyncResult | null> | null = null;
 
 /** One cycle when an account is connected; none when not, when one runs already, or on failure. */
-export async function runSyncIfConnected(factory: ProviderFactory = DEFAULT_PROVIDER_FACTORY): Promise<SyncResult | null> {
-  // Tested and raised before the first await: a second call meanwhile returns at once.
-  if (running) return null;
-  running = true;
+export function runSyncIfConnected(factory: ProviderFactory = DEFAULT_PROVIDER_FACTORY): Promise<SyncResult | null> {
+  // Tested and raised before anything is awaited: a second call meanwhile returns at once.
+  if (running) return Promise.resolve(null);
+  const cycle = runCycle(factory).finally(() => {
+    running = null;
+  });
+  running = cycle;
+  return cycle;
+}
+
+/** Resolves once the cycle running now, if any, has ended (it never rejects). */
+export function whenSyncIdle(): Promise<void> {
+  return running ? running.then(() => undefined) : Promise.resolve();
+}
+
+async function runCycle(factory: ProviderFactory): Promise<SyncResult | null> {
   try {
     const engine = await loadSyncEngine(factory);
     if (!engine) return null;
@@ -154,8 +167,6 @@ export async function runSyncIfConnected(factory: ProviderFactory = DEFAULT_PROV
   } catch (error) {
     console.warn("[sync] cycle KO (best-effort, ignoré) :", error);
     return null;
-  } finally {
-    running = false;
   }
 }
 

@@ -3,7 +3,9 @@ import { getSettings, setSettings } from "../data/settings";
 import { listEnfants, listEnfantsArchives } from "../children/enfants";
 import { listMateriel } from "../materials/materiel";
 import { loadProfilComplet, profilSyncPayload } from "../profile/profilAm";
+import { getDeviceUuid } from "./deviceUuid";
 import { REGLAGES_PARTAGES } from "./reglagesPartages";
+import { getRowClock, toSyncId, type SyncTable } from "./rowState";
 import { syncIdDeLaNotation, syncIdDeLEnfant } from "./syncIds";
 import { trackWrite } from "./trackWrite";
 
@@ -35,6 +37,26 @@ function parsedList(json: string): unknown[] {
   }
 }
 
+/**
+ * The row's clock: its own time, or the clock of its last change recorded or applied here when
+ * that is later (a child keeps only its creation time). Going back to the older time would let
+ * another device's edit, older than that change, win here once it arrives.
+ */
+async function rowClock(tableName: SyncTable, rowId: string | number, own: string): Promise<string> {
+  const recorded = await getRowClock(tableName, await toSyncId(tableName, String(rowId), await getDeviceUuid()));
+  return recorded !== null && Date.parse(recorded) > Date.parse(own) ? recorded : own;
+}
+
+/**
+ * The clock of a row that keeps no time of its own (the profile, a shared setting): that of its
+ * last change recorded or applied here, else now. "Now" on a re-send would make this device's
+ * version beat a newer edit of the other device that this cycle has not read yet.
+ */
+async function lastClock(tableName: SyncTable, syncId: string, now: string): Promise<string> {
+  const recorded = await getRowClock(tableName, syncId);
+  return recorded !== null && !Number.isNaN(Date.parse(recorded)) ? recorded : now;
+}
+
 export async function seedExistingRowsForSync(force = false): Promise<SeedResult> {
   const result: SeedResult = { enfants: 0, materiel: 0, planning: 0, ratings: 0, photos: 0, skipped: false };
   if (!force && (await getSettings(SEEDED_KEY))) return { ...result, skipped: true };
@@ -44,7 +66,8 @@ export async function seedExistingRowsForSync(force = false): Promise<SeedResult
   try {
     const profil = await loadProfilComplet();
     if (profil.prenom || profil.nom) {
-      await trackWrite({ tableName: "profil_am", rowId: 1, op: "update", payload: profilSyncPayload(profil) });
+      const rowUpdatedAt = await lastClock("profil_am", "1", now);
+      await trackWrite({ tableName: "profil_am", rowId: 1, op: "update", payload: profilSyncPayload(profil), rowUpdatedAt });
     }
   } catch (error) {
     console.warn("[sync] amorçage du profil KO (ignoré) :", error);
@@ -52,13 +75,15 @@ export async function seedExistingRowsForSync(force = false): Promise<SeedResult
 
   for (const enfant of [...(await listEnfants()), ...(await listEnfantsArchives())]) {
     const record = enfant as unknown as Record<string, unknown>;
-    await trackWrite({ tableName: "enfants", rowId: enfant.id, op: "insert", payload: record, forcePhoto: true, rowUpdatedAt: String(record.date_creation ?? now) });
+    const clock = await rowClock("enfants", enfant.id, String(record.date_creation ?? now));
+    await trackWrite({ tableName: "enfants", rowId: enfant.id, op: "insert", payload: record, forcePhoto: true, rowUpdatedAt: clock });
     result.enfants += 1;
   }
 
   for (const materiel of await listMateriel()) {
     const record = materiel as unknown as Record<string, unknown>;
-    const clock = (record.date_modification as string | null) || (record.date_creation as string | null) || now;
+    const own = (record.date_modification as string | null) || (record.date_creation as string | null) || now;
+    const clock = await rowClock("materiel", materiel.id, own);
     await trackWrite({ tableName: "materiel", rowId: materiel.id, op: "insert", payload: record, forcePhoto: true, rowUpdatedAt: clock });
     result.materiel += 1;
   }
@@ -73,7 +98,7 @@ export async function seedExistingRowsForSync(force = false): Promise<SeedResult
       rowId: p.date,
       op: "update",
       payload: { date: p.date, profil_id: p.profil_id, plages: parsedList(p.plages_json) },
-      rowUpdatedAt: p.date_generation,
+      rowUpdatedAt: await rowClock("planning", p.date, p.date_generation),
     });
     result.planning += 1;
   }
@@ -89,9 +114,10 @@ export async function seedExistingRowsForSync(force = false): Promise<SeedResult
     updated_at: string | null;
   }>("SELECT * FROM ratings ORDER BY planning_date, id");
   for (const r of ratings) {
+    const rowId = await syncIdDeLaNotation(r.enfant_id, r.planning_date, r.plage_id);
     await trackWrite({
       tableName: "ratings",
-      rowId: await syncIdDeLaNotation(r.enfant_id, r.planning_date, r.plage_id),
+      rowId,
       op: "update",
       payload: {
         enfant_sync_id: await syncIdDeLEnfant(r.enfant_id),
@@ -102,7 +128,7 @@ export async function seedExistingRowsForSync(force = false): Promise<SeedResult
         note: r.note,
         created_at: r.created_at,
       },
-      rowUpdatedAt: r.updated_at ?? r.created_at,
+      rowUpdatedAt: await rowClock("ratings", rowId, r.updated_at ?? r.created_at),
     });
     result.ratings += 1;
   }
@@ -137,7 +163,7 @@ export async function seedExistingRowsForSync(force = false): Promise<SeedResult
         created_at: p.created_at,
       },
       forcePhoto: true,
-      rowUpdatedAt: p.updated_at ?? p.created_at,
+      rowUpdatedAt: await rowClock("photos_moment", p.id, p.updated_at ?? p.created_at),
     });
     result.photos += 1;
   }
@@ -145,7 +171,8 @@ export async function seedExistingRowsForSync(force = false): Promise<SeedResult
   try {
     for (const key of REGLAGES_PARTAGES) {
       const value = await getSettings(key);
-      if (value !== null) await trackWrite({ tableName: "settings", rowId: key, op: "update", payload: { key, value }, rowUpdatedAt: now });
+      if (value === null) continue;
+      await trackWrite({ tableName: "settings", rowId: key, op: "update", payload: { key, value }, rowUpdatedAt: await lastClock("settings", key, now) });
     }
   } catch (error) {
     console.warn("[sync/seed] réglages partagés non amorcés (ignoré) :", error);

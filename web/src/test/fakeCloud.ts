@@ -77,7 +77,8 @@ function quoted(q: string): string[] {
   return out;
 }
 
-export async function startFakeCloud(): Promise<FakeCloud> {
+/** `port`: a fixed port, for a build whose deployment settings name it; any free one otherwise. */
+export async function startFakeCloud({ port = 0 }: { port?: number } = {}): Promise<FakeCloud> {
   const drive = new Map<string, FakeFile>();
   const dropbox = new Map<string, FakeFile>();
   const requests: SeenRequest[] = [];
@@ -294,7 +295,10 @@ export async function startFakeCloud(): Promise<FakeCloud> {
     if (path.startsWith("/2/")) return dropboxFiles(seen, res, path);
     return send(res, 404, "not here", "text/plain");
   });
-  await new Promise<void>((ok) => server.listen(0, "127.0.0.1", ok));
+  await new Promise<void>((ok, ko) => {
+    server.once("error", ko);
+    server.listen(port, "127.0.0.1", ok);
+  });
   const base = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
 
   return {

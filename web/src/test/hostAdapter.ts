@@ -249,7 +249,7 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
     ],
   ]);
 
-  function answer(message: string): string {
+  async function answer(message: string): Promise<string> {
     const { cmd, args } = JSON.parse(message) as { cmd: string; args: Args };
     calls.push({ cmd, args });
     const failure = failures.get(cmd);
@@ -261,7 +261,8 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
     const handler = handlers.get(cmd);
     if (!handler) return JSON.stringify({ ok: false, error: `command ${cmd} not found` });
     try {
-      return JSON.stringify({ ok: true, value: handler(args ?? {}) ?? null });
+      // A handler may answer later, as the host's tasks do.
+      return JSON.stringify({ ok: true, value: (await handler(args ?? {})) ?? null });
     } catch (error) {
       return JSON.stringify({ ok: false, error: error instanceof Error ? error.message : String(error) });
     }
@@ -272,7 +273,7 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
     messageHandlers: {
       grelune: {
         // The host answers asynchronously, and pending answers may overtake each other.
-        postMessage: (message: string) => new Promise((done) => setTimeout(() => done(answer(message)), 0)),
+        postMessage: (message: string) => new Promise((done) => setTimeout(() => void answer(message).then(done), 0)),
       },
     },
   };

@@ -10,3 +10,15 @@ it("shows a notification with its title and description in the one host", async 
   expect(await screen.findByText("planning incomplet")).toBeDefined();
   expect(screen.getByText("mardi : aucune activité extérieure")).toBeDefined();
 });
+
+it("lays two notifications one under the other instead of folding them on top of each other", async () => {
+  render(<AppToaster />);
+  act(() => {
+    toast.success("vos réglages d'envoi sont enregistrés.");
+    toast.success("connexion réussie !");
+  });
+  await screen.findByText("connexion réussie !");
+  const notes = [...document.querySelectorAll("[data-sonner-toast]")];
+  expect(notes.length).toBeGreaterThanOrEqual(2);
+  for (const note of notes) expect(note.getAttribute("data-expanded")).toBe("true");
+});

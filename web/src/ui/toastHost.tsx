@@ -17,6 +17,10 @@ export function ToastHost() {
     <Toaster
       position="top-right"
       offset={{ top: DECALAGE_HAUT, right: "2rem" }}
+      // Laid out one under the other: folded, the notifications behind the first one would
+      // still show their text through it (ours draw their own look).
+      expand
+      gap={10}
       closeButton
       duration={TOAST_DURATION_MS}
       icons={{
@@ -29,7 +33,8 @@ export function ToastHost() {
         unstyled: true,
         classNames: {
           toast: BASE,
-          title: "text-sm font-semibold",
+          // Clear of the close button in the corner.
+          title: "pr-5 text-sm font-semibold",
           description: "mt-1 text-sm whitespace-pre-line text-muted-foreground",
           closeButton:
             "absolute top-2 right-2 inline-flex size-6 items-center justify-center rounded-full text-muted-foreground hover:bg-muted",

@@ -2,6 +2,7 @@ import { Plus } from "lucide-react";
 import { useCallback, useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { ageEnMois } from "../children/ages";
+import { isValidEmail } from "../children/contacts";
 import { Button } from "../ui/Button";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Input } from "../ui/Input";
@@ -38,21 +39,30 @@ function EnfantDialog({ open, enfant, onClose, onSaved }: EnfantDialogProps) {
   const { t } = useTranslation();
   const [prenom, setPrenom] = useState("");
   const [date, setDate] = useState("");
+  const [email, setEmail] = useState("");
+  // The address is judged once she leaves the field or saves, not while she types it.
+  const [emailVu, setEmailVu] = useState(false);
   const [saving, setSaving] = useState(false);
 
   useEffect(() => {
     if (!open) return;
     setPrenom(enfant?.prenom ?? "");
     setDate(enfant?.date_naissance ?? "");
+    setEmail(enfant?.parent1_email ?? "");
+    setEmailVu(false);
   }, [open, enfant]);
+
+  const emailInvalide = email.trim() !== "" && !isValidEmail(email);
 
   async function save() {
     if (!prenom.trim() || saving) return;
+    setEmailVu(true);
+    if (emailInvalide) return;
     setSaving(true);
     try {
       const naissance = date === "" ? null : date;
-      if (enfant) await updateWizardEnfant(enfant.id, prenom, naissance);
-      else await addWizardEnfant(prenom, naissance);
+      if (enfant) await updateWizardEnfant(enfant.id, prenom, naissance, email);
+      else await addWizardEnfant(prenom, naissance, email);
       await onSaved();
       onClose();
     } catch (error) {
@@ -90,6 +100,17 @@ function EnfantDialog({ open, enfant, onClose, onSaved }: EnfantDialogProps) {
               value={date}
               onChange={(e) => setDate(e.target.value)}
               data-testid="wizard-enfant-naissance"
+            />
+            <Input
+              type="email"
+              label={t("wizard.enfants.fieldParentEmail")}
+              placeholder={t("enfants.sections.email_placeholder")}
+              hint={t("wizard.enfants.fieldParentEmailHint")}
+              error={emailVu && emailInvalide ? t("wizard.enfants.fieldParentEmailInvalid") : undefined}
+              value={email}
+              onChange={(e) => setEmail(e.target.value)}
+              onBlur={() => setEmailVu(true)}
+              data-testid="wizard-enfant-email"
             />
           </ModalContent>
         </ModalBody>
@@ -177,7 +198,12 @@ export function EtapeEnfants({ next, busy }: StepProps) {
       >
         {t("wizard.enfants.addChild")}
       </Button>
-      <StepFooter onPrev={() => void next()} prevLabel={t("wizard.enfants.skipPrev")} onNext={() => void next()} busy={busy} />
+      <StepFooter
+        onPrev={() => void next()}
+        prevLabel={t(enfants.length === 0 ? "wizard.enfants.skipPrev" : "wizard.enfants.donePrev")}
+        onNext={() => void next()}
+        busy={busy}
+      />
       <EnfantDialog open={dialogue !== null} enfant={dialogue?.enfant ?? null} onClose={() => setDialogue(null)} onSaved={recharger} />
       <ConfirmDialog
         open={aSupprimer !== null}

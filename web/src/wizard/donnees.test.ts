@@ -1,5 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { saveJoursTravail } from "../profile/profilAm";
+import { parentEmails } from "../children/contacts";
+import { getEnfant } from "../children/enfants";
 import { withTestHost } from "../test/withTestHost";
 import {
   addWizardEnfant,
@@ -83,7 +85,7 @@ describe("the wizard's steps", () => {
     await saveJoursTravail({ lundi: { matin: true, aprem: false }, mardi: { matin: true, aprem: false } });
     await addWizardEnfant("  Léo ", "2024-03-01");
     const [leo] = await listWizardEnfants();
-    expect(leo).toEqual({ id: leo!.id, prenom: "Léo", date_naissance: "2024-03-01" });
+    expect(leo).toEqual({ id: leo!.id, prenom: "Léo", date_naissance: "2024-03-01", parent1_email: null });
     expect(all("SELECT jours_presence_json, demi_journees_json, est_archive FROM enfants")).toEqual([
       {
         jours_presence_json: '["lundi","mardi"]',
@@ -92,11 +94,23 @@ describe("the wizard's steps", () => {
       },
     ]);
     await updateWizardEnfant(leo!.id, "Léon", null);
-    expect(await listWizardEnfants()).toEqual([{ id: leo!.id, prenom: "Léon", date_naissance: null }]);
+    expect(await listWizardEnfants()).toEqual([{ id: leo!.id, prenom: "Léon", date_naissance: null, parent1_email: null }]);
     await deleteWizardEnfant(leo!.id);
     expect(await listWizardEnfants()).toEqual([]);
     // Quick records are not journalled.
     expect(all("SELECT COUNT(*) AS n FROM sync_operations")).toEqual([{ n: 0 }]);
+  });
+
+  it("keep a parent's address with the child, trimmed, a blank one as none", async () => {
+    await addWizardEnfant("Zoé", null, "  maman.zoe@exemple.fr ");
+    await addWizardEnfant("Tom", null, "   ");
+    const [zoe, tom] = await listWizardEnfants();
+    expect([zoe!.parent1_email, tom!.parent1_email]).toEqual(["maman.zoe@exemple.fr", null]);
+    await updateWizardEnfant(zoe!.id, "Zoé", null, "papa.zoe@exemple.fr");
+    await updateWizardEnfant(tom!.id, "Tom", null, "tom.parent@exemple.fr");
+    // The child's record reads it where the daily report looks for it.
+    expect((await getEnfant(zoe!.id))?.parent1_email).toBe("papa.zoe@exemple.fr");
+    expect(parentEmails((await getEnfant(tom!.id))!)).toEqual(["tom.parent@exemple.fr"]);
   });
 
   it("offer every theme until a choice is stored, then keep the choice of nine rows", async () => {

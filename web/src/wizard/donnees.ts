@@ -2,6 +2,7 @@ import { getDb, type SqlValue } from "../data/db";
 import { HEURE_ACCUEIL_DEFAUT, HEURE_DEPART_DEFAUT, timeToMinutes, type TypePlage } from "../profile/plages";
 import { joursOuvres, type JoursTravail } from "../profile/joursTravail";
 import { loadJoursTravail } from "../profile/profilAm";
+import { texteOuNull } from "../profile/semaine";
 
 // What the wizard's steps read and write: row 1 of the profile, its own day (`horaires`),
 // quick child records and the themes that matter to her. None of it is journalled.
@@ -102,11 +103,12 @@ export interface EnfantWizard {
   id: number;
   prenom: string;
   date_naissance: string | null;
+  parent1_email: string | null;
 }
 
 export async function listWizardEnfants(): Promise<EnfantWizard[]> {
   const db = await getDb();
-  return db.select<EnfantWizard>("SELECT id, prenom, date_naissance FROM enfants ORDER BY id ASC");
+  return db.select<EnfantWizard>("SELECT id, prenom, date_naissance, parent1_email FROM enfants ORDER BY id ASC");
 }
 
 /** The child comes on her worked days, for the same halves. */
@@ -120,14 +122,17 @@ export function presenceDesJoursTravailles(jours: JoursTravail) {
   return { jours_presence: ouvres, demi_journees: demi };
 }
 
-export async function addWizardEnfant(prenom: string, dateNaissance: string | null): Promise<void> {
+/** The parent's address goes where the child's record keeps it; a blank one is stored as none. */
+export async function addWizardEnfant(prenom: string, dateNaissance: string | null, parentEmail: string | null = null): Promise<void> {
   const presence = presenceDesJoursTravailles(await loadJoursTravail());
   const db = await getDb();
   await db.execute(
-    "INSERT INTO enfants (prenom, date_naissance, date_creation, jours_presence_json, demi_journees_json) VALUES ($1, $2, $3, $4, $5)",
+    "INSERT INTO enfants (prenom, date_naissance, parent1_email, date_creation, jours_presence_json, demi_journees_json) " +
+      "VALUES ($1, $2, $3, $4, $5, $6)",
     [
       prenom.trim(),
       dateNaissance,
+      texteOuNull(parentEmail),
       new Date().toISOString(),
       JSON.stringify(presence.jours_presence),
       JSON.stringify(presence.demi_journees),
@@ -135,9 +140,19 @@ export async function addWizardEnfant(prenom: string, dateNaissance: string | nu
   );
 }
 
-export async function updateWizardEnfant(id: number, prenom: string, dateNaissance: string | null): Promise<void> {
+export async function updateWizardEnfant(
+  id: number,
+  prenom: string,
+  dateNaissance: string | null,
+  parentEmail: string | null = null,
+): Promise<void> {
   const db = await getDb();
-  await db.execute("UPDATE enfants SET prenom = $1, date_naissance = $2 WHERE id = $3", [prenom.trim(), dateNaissance, id]);
+  await db.execute("UPDATE enfants SET prenom = $1, date_naissance = $2, parent1_email = $3 WHERE id = $4", [
+    prenom.trim(),
+    dateNaissance,
+    texteOuNull(parentEmail),
+    id,
+  ]);
 }
 
 export async function deleteWizardEnfant(id: number): Promise<void> {

@@ -17,7 +17,7 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.restore.read_error": "Diese Datei kann nicht gelesen werden.",
   "reglages.sauvegarde.confirm_restore_title": "Diese Sicherung wiederherstellen?",
   "reglages.sauvegarde.confirm_restore_description":
-    "Alle Ihre aktuellen Daten (Profil, Kinder, Material, Planungen, Fotos) werden ersetzt. Das lässt sich nicht rückgängig machen. Starten Sie die Anwendung nach der Wiederherstellung neu, um die Änderungen zu sehen.",
+    "Alle Ihre aktuellen Daten (Profil, Kinder, Material, Planungen, Fotos) werden ersetzt. Das lässt sich nicht rückgängig machen. Nach der Wiederherstellung lädt die Anwendung sich von selbst neu.",
   "reglages.sauvegarde.confirm_restore_confirm": "Ja, wiederherstellen",
   "reglages.sauvegarde.restore.success": "Wiederherstellung erfolgreich. Die Anwendung wird neu geladen …",
   "reglages.sauvegarde.restore.error": "Die Wiederherstellung ist fehlgeschlagen: {{msg}}",

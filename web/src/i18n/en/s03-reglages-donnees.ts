@@ -17,7 +17,7 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.restore.read_error": "this file could not be read.",
   "reglages.sauvegarde.confirm_restore_title": "restore this backup?",
   "reglages.sauvegarde.confirm_restore_description":
-    "all your current data (profile, children, materials, plans, photos) will be replaced. this cannot be undone. restart the app after restoring to see the changes.",
+    "all your current data (profile, children, materials, plans, photos) will be replaced. this cannot be undone. the app reloads by itself once the restore is done.",
   "reglages.sauvegarde.confirm_restore_confirm": "yes, restore",
   "reglages.sauvegarde.restore.success": "restore complete. reloading…",
   "reglages.sauvegarde.restore.error": "the restore failed: {{msg}}",

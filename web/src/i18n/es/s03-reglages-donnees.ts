@@ -18,7 +18,7 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.restore.read_error": "no se ha podido leer este archivo.",
   "reglages.sauvegarde.confirm_restore_title": "¿restaurar esta copia de seguridad?",
   "reglages.sauvegarde.confirm_restore_description":
-    "todos tus datos actuales (perfil, niños, material, planificaciones, fotos) se sustituirán. esta acción no se puede deshacer. vuelve a abrir la aplicación después de restaurar para ver los cambios.",
+    "todos tus datos actuales (perfil, niños, material, planificaciones, fotos) se sustituirán. esta acción no se puede deshacer. la aplicación se recargará sola en cuanto termine la restauración.",
   "reglages.sauvegarde.confirm_restore_confirm": "sí, restaurar",
   "reglages.sauvegarde.restore.success": "restauración completada. recargando…",
   "reglages.sauvegarde.restore.error": "la restauración ha fallado: {{msg}}",

@@ -16,7 +16,7 @@ export const reglagesDonnees = {
   "reglages.sauvegarde.restore.read_error": "impossible de lire ce fichier.",
   "reglages.sauvegarde.confirm_restore_title": "restaurer cette sauvegarde ?",
   "reglages.sauvegarde.confirm_restore_description":
-    "toutes vos données actuelles (profil, enfants, matériel, plannings, photos) seront remplacées. cette action est irréversible. relancez l'application après la restauration pour voir les changements.",
+    "toutes vos données actuelles (profil, enfants, matériel, plannings, photos) seront remplacées. cette action est irréversible. l'application se recharge d'elle-même une fois la restauration faite.",
   "reglages.sauvegarde.confirm_restore_confirm": "oui, restaurer",
   "reglages.sauvegarde.restore.success": "restauration réussie. rechargement en cours…",
   "reglages.sauvegarde.restore.error": "la restauration a échoué : {{msg}}",

@@ -1,0 +1,162 @@
+import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
+import { closeDb, getDb } from "../data/db";
+import type { createEnfant } from "../children/enfants";
+import { _resetDeviceKeyCache } from "../cloud/deviceKey";
+import { DropboxProvider } from "../cloud/dropbox";
+import { GoogleDriveProvider } from "../cloud/googleDrive";
+import type { CloudProvider } from "../cloud/provider";
+import { installTestHost, type TestHost } from "../test/hostAdapter";
+import { startFakeCloud, type FakeCloud, type FakeFile } from "../test/fakeCloud";
+import { generateJournalKeyBase64, importJournalKey } from "./journalCrypto";
+import type { JournalKeyring } from "./journalKey";
+import { RepoMergeHandler } from "./repoMerge";
+import { SyncEngine } from "./syncEngine";
+import { connectCloud, resetSyncCaches } from "./testSupport";
+
+// Test set-up: two installations, each with its own database on the real migrations, meeting in
+// one fake cloud folder through the real providers, sharing one journal key.
+
+export const A = "aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa";
+export const B = "bbbbbbbb-bbbb-4bbb-8bbb-bbbbbbbbbbbb";
+export type ProviderId = "google-drive" | "dropbox";
+
+export interface Device {
+  uuid: string;
+  host: TestHost;
+  webkit: typeof window.webkit;
+}
+
+export type Row = Record<string, unknown>;
+
+/** Registers the hooks of a two-device suite; the devices are fresh for every test. */
+export function twoDevicesInCloud() {
+  let cloud!: FakeCloud;
+  let keyring!: JournalKeyring;
+  let keyBase64 = "";
+  let devices: Device[] = [];
+  let current: Device | null = null;
+
+  beforeAll(async () => {
+    cloud = await startFakeCloud();
+    keyBase64 = generateJournalKeyBase64();
+    const key = await importJournalKey(keyBase64);
+    keyring = { current: key, all: [key] };
+  });
+  afterAll(() => cloud.close());
+
+  beforeEach(async () => {
+    cloud.drive.clear();
+    cloud.dropbox.clear();
+    vi.spyOn(console, "warn").mockImplementation(() => undefined);
+    vi.spyOn(console, "info").mockImplementation(() => undefined);
+    devices = [];
+    for (const uuid of [A, B]) {
+      const host = installTestHost();
+      const device = { uuid, host, webkit: window.webkit };
+      devices.push(device);
+      current = device;
+      resetSyncCaches();
+      await connectCloud(host, uuid);
+      await closeDb();
+    }
+    current = null;
+  });
+
+  afterEach(async () => {
+    await closeDb();
+    for (const d of [...devices].reverse()) d.host.uninstall();
+    vi.useRealTimers();
+  });
+
+  /** Runs `work` with `device` as the page's host, as after a reload of its page. */
+  async function on<T>(device: Device, work: () => Promise<T>): Promise<T> {
+    if (current !== device) {
+      await closeDb();
+      window.webkit = device.webkit;
+      resetSyncCaches();
+      _resetDeviceKeyCache();
+      current = device;
+      await getDb();
+    }
+    return work();
+  }
+
+  function provider(id: ProviderId): CloudProvider {
+    const common = { redirectUri: "", openAuthUrl: () => Promise.reject(new Error("none")), endpoints: cloud.endpoints, timeoutMs: 2000 };
+    const p = id === "dropbox" ? new DropboxProvider({ appKey: "k", ...common }) : new GoogleDriveProvider({ clientId: "c", ...common });
+    p.setCredentials({ accessToken: cloud.issueAccessToken(), refreshToken: "", expiresAt: "" });
+    return p;
+  }
+
+  const engineFor = (d: Device, id: ProviderId) =>
+    new SyncEngine({ cloud: provider(id), thisDeviceUuid: d.uuid, merger: new RepoMergeHandler(d.uuid), keyring });
+  const cycle = (d: Device, id: ProviderId) => on(d, () => engineFor(d, id).syncOnce());
+
+  /** Cycles both devices until a round moves nothing. */
+  async function settle(id: ProviderId): Promise<void> {
+    for (let round = 0; round < 8; round++) {
+      let moved = 0;
+      for (const d of devices) {
+        const r = await cycle(d, id);
+        moved += r.pushedCount + r.pulledCount;
+      }
+      if (moved === 0) return;
+    }
+    throw new Error("no quiescence");
+  }
+
+  const q = (d: Device, sql: string, ...params: unknown[]) => d.host.sqlite().prepare(sql).all(...params) as Row[];
+
+  /** The shared tables by sync id, without local ids. */
+  function shared(d: Device) {
+    return {
+      enfants: q(
+        d,
+        "SELECT s.sync_id, e.prenom, e.nom, e.allergies, e.est_archive FROM enfants e JOIN sync_row_state s " +
+          "ON s.table_name = 'enfants' AND s.local_id = CAST(e.id AS TEXT) AND s.deleted = 0 ORDER BY s.sync_id",
+      ),
+      materiel: q(
+        d,
+        "SELECT s.sync_id, m.nom, m.lieu, length(m.photo_path) AS photo FROM materiel m JOIN sync_row_state s " +
+          "ON s.table_name = 'materiel' AND s.local_id = CAST(m.id AS TEXT) AND s.deleted = 0 ORDER BY s.sync_id",
+      ),
+    };
+  }
+
+  const folder = (id: ProviderId) => (id === "dropbox" ? cloud.dropbox : cloud.drive);
+  const files = (id: ProviderId): FakeFile[] => [...folder(id).values()];
+  const segmentNames = (id: ProviderId, uuid: string) =>
+    files(id)
+      .filter((f) => f.name.startsWith(`journal-${uuid}.`))
+      .map((f) => f.name)
+      .sort();
+  const unresolved = (d: Device) => q(d, "SELECT table_name, row_id FROM sync_conflicts WHERE resolved_at IS NULL");
+  const child = (prenom: string) => ({ prenom, nom: "Martin", jours_presence: ["lundi"] }) as Parameters<typeof createEnfant>[0];
+
+  return {
+    get cloud() {
+      return cloud;
+    },
+    get keyring() {
+      return keyring;
+    },
+    /** The journal key both devices share, as a pairing code carries it. */
+    get keyBase64() {
+      return keyBase64;
+    },
+    devA: () => devices[0]!,
+    devB: () => devices[1]!,
+    on,
+    provider,
+    engineFor,
+    cycle,
+    settle,
+    q,
+    shared,
+    folder,
+    files,
+    segmentNames,
+    unresolved,
+    child,
+  };
+}

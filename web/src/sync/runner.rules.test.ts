@@ -1,0 +1,105 @@
+import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { createEnfant } from "../children/enfants";
+import { disconnectCloud } from "../cloud/connection";
+import { saveCloudCredentials } from "../cloud/credentials";
+import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
+import { DropboxProvider } from "../cloud/dropbox";
+import type { CloudCredentials } from "../cloud/provider";
+import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
+import { withTestHost } from "../test/withTestHost";
+import { LAST_SYNC_AT_KEY, readyProvider, runSyncIfConnected, type ProviderFactory } from "./syncRunner";
+import { DEVICE_U, resetSyncCaches } from "./testSupport";
+
+// The runner's rules that guard data: a refused refresh moves nothing, a refreshed token is kept
+// sealed, and a disconnection never races a cycle that is still writing to the folder.
+
+const host = withTestHost({ openDb: true });
+let cloud: FakeCloud;
+beforeAll(async () => {
+  cloud = await startFakeCloud();
+});
+afterAll(() => cloud.close());
+
+const factory: ProviderFactory = {
+  buildProvider: (stored) =>
+    readyProvider(
+      new DropboxProvider({ appKey: "k", redirectUri: "", openAuthUrl: () => Promise.reject(new Error("none")), endpoints: cloud.endpoints, timeoutMs: 1500 }),
+      stored,
+    ),
+};
+
+beforeEach(() => {
+  cloud.dropbox.clear();
+  cloud.requests.length = 0;
+  localStorage.clear();
+  _resetDeviceKeyCache();
+  resetSyncCaches();
+  const keychain = new Map<string, string>();
+  host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
+  host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
+  host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', ?)").run(DEVICE_U);
+  vi.spyOn(console, "info").mockImplementation(() => undefined);
+  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+});
+
+async function connect(credentials: Partial<CloudCredentials> = {}): Promise<void> {
+  cloud.addRefreshToken("rt-1");
+  await saveCloudCredentials(await getDeviceKey(), {
+    provider: "dropbox",
+    deviceUuid: DEVICE_U,
+    folderId: "",
+    credentials: { accessToken: cloud.issueAccessToken(), refreshToken: "rt-1", expiresAt: new Date(Date.now() + 3_600_000).toISOString(), ...credentials },
+  });
+  resetSyncCaches();
+}
+
+const all = (sql: string) => host.sqlite().prepare(sql).all() as Record<string, unknown>[];
+const pending = () => all("SELECT id FROM sync_operations WHERE synced_at IS NULL").length;
+const refreshes = () => cloud.requests.filter((r) => r.path === "/oauth2/token").length;
+const names = () => [...cloud.dropbox.values()].map((f) => f.name).sort();
+const child = (prenom: string) => createEnfant({ prenom, nom: "Martin", jours_presence: ["lundi"] } as Parameters<typeof createEnfant>[0]);
+
+describe("the runner's rules", () => {
+  it.each([
+    { what: "refused (400)", status: 400 },
+    { what: "failing (503)", status: 503 },
+  ])("moves nothing when the refresh is $what: the outbox waits, no file is written, no time is stamped", async ({ status }) => {
+    await connect({ expiresAt: new Date(Date.now() + 30_000).toISOString() });
+    await child("Léa");
+    const waiting = pending();
+    expect(waiting).toBeGreaterThan(0);
+    cloud.fault({ path: /oauth2\/token$/, status });
+    expect(await runSyncIfConnected(factory)).toBeNull();
+    expect(pending()).toBe(waiting);
+    expect(names()).toEqual([]);
+    expect(all(`SELECT value FROM settings WHERE key = '${LAST_SYNC_AT_KEY}'`)).toEqual([]);
+  });
+
+  it("keeps a refreshed token sealed, for the same folder and device, and uses it without refreshing again", async () => {
+    await connect({ expiresAt: new Date(Date.now() + 30_000).toISOString() });
+    expect((await runSyncIfConnected(factory))?.errorCount).toBe(0);
+    expect(refreshes()).toBe(1);
+    const issued = cloud.requests.filter((r) => r.path === "/2/files/list_folder").map((r) => r.headers.authorization);
+    const [row] = all("SELECT * FROM cloud_credentials");
+    const token = String(issued[0]).replace("Bearer ", "");
+    expect(JSON.stringify(row)).not.toContain(token);
+    expect(JSON.stringify(row)).not.toContain("rt-1");
+    expect(row).toMatchObject({ provider: "dropbox", folder_id: "", device_uuid: DEVICE_U });
+    expect(Date.parse(String(row!.access_token_expires_at))).toBeGreaterThan(Date.now() + 3_000_000);
+    expect((await runSyncIfConnected(factory))?.errorCount).toBe(0);
+    expect(refreshes()).toBe(1);
+  });
+
+  it("lets a cycle that is running end before disconnecting, so none of this device's files stay in the folder", async () => {
+    await connect();
+    await child("Léa");
+    // The cycle's listing answers late; the disconnection starts meanwhile.
+    cloud.fault({ path: /list_folder$/, hang: true });
+    const cycle = runSyncIfConnected(factory);
+    await new Promise((r) => setTimeout(r, 100));
+    await disconnectCloud("dropbox", factory);
+    await cycle;
+    expect(names()).toEqual([]);
+    expect(all("SELECT provider FROM cloud_credentials")).toEqual([]);
+  });
+});
