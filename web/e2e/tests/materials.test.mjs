@@ -231,7 +231,8 @@ e2eTest('typing in the search of a large library while a batch runs: reports the
       actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: '\uE00C' }, { type: 'keyUp', value: '\uE00C' }] }],
     });
     await app.waitFor(async () => !(await app.findAll('[data-testid="lot-en-cours"]')).length, { what: 'the dialog closed' });
-    await mesurer('during a batch');
+    await mesurer('during a batch, just after its dialog closed');
+    await mesurer('during a batch, a while later');
     await app.cmd('POST', `/element/${champ}/value`, { text: 'objet 123' });
     await app.waitFor(async () => (await app.findAll('[data-testid="carte-materiel"]:not([hidden])')).length === 1, { what: 'the one match' });
     await app.screenshot('materials-search-during-batch');
