@@ -77,7 +77,8 @@ const yardstickMs = performance.now() - t;
 await switchTo(a);
 t = performance.now();
 let pushed = 0;
-while (pushed < TOTAL) pushed += (await engine(a).syncOnce()).pushedCount;
+let pushCycles = 0;
+for (; pushed < TOTAL; pushCycles++) pushed += (await engine(a).syncOnce()).pushedCount;
 const pushMs = performance.now() - t;
 await switchTo(b);
 t = performance.now();
@@ -87,7 +88,7 @@ if (pulled !== TOTAL) throw new Error(`pulled ${pulled}`);
 
 const engineMs = pushMs + pullMs;
 console_.info(
-  `[bench] sync engine: ${TOTAL} changes — push ${Math.round(pushMs)} ms (${TOTAL / SEGMENT_MAX_OPERATIONS} cycles), ` +
+  `[bench] sync engine: ${TOTAL} changes — push ${Math.round(pushMs)} ms (${pushCycles} cycles), ` +
     `pull ${Math.round(pullMs)} ms (1 cycle), total ${Math.round(engineMs)} ms; yardstick ${Math.round(yardstickMs)} ms; ` +
     `ratio ${(engineMs / yardstickMs).toFixed(2)} (target ≤ 2)`,
 );

@@ -120,6 +120,7 @@ std::shared_ptr<ai::ProxyClient> make_ai_client() {
 }  // namespace
 
 void run() {
+    prepare_platform_environment();
     AppPaths paths = AppPaths::from_environment();
     // One application per user: a second start brings the running window to the front and ends.
     // A start driven by automation waits for the running one to end instead.

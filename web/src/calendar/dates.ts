@@ -6,6 +6,8 @@ const MS_PAR_JOUR = 86_400_000;
 
 /** The local midnight of that year, month (1-12) and day; days may overflow the month. */
 export function dateLocale(annee: number, mois: number, jour: number): Date {
+  // One conversion from local time instead of three: the calendar makes many of these.
+  if (annee >= 100) return new Date(annee, mois - 1, jour);
   const d = new Date(2000, 0, 1);
   // setFullYear keeps years below 100 as they are, unlike the constructor.
   d.setFullYear(annee, mois - 1, jour);

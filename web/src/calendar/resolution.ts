@@ -145,11 +145,19 @@ export function paletteDuJour(
 
 /** The local date of a "YYYY-MM-DD" key, or null when it is not a real calendar day. */
 export function dateDeCle(cle: string): Date | null {
-  const parties = cle.split("-");
-  if (parties.length < 3 || parties.slice(0, 3).some((p) => !/^\d+$/.test(p))) return null;
-  const [annee, mois, jour] = parties.slice(0, 3).map(Number) as [number, number, number];
-  const date = dateLocale(annee, mois, jour);
+  const parties = CLE.exec(cle);
+  if (!parties) return null;
+  const [annee, mois, jour] = [Number(parties[1]), Number(parties[2]), Number(parties[3])];
   // A key such as 2026-02-30 would otherwise roll over to another day.
-  const reel = date.getFullYear() === annee && date.getMonth() + 1 === mois && date.getDate() === jour;
-  return reel ? date : null;
+  if (mois < 1 || mois > 12 || jour < 1 || jour > joursDuMois(annee, mois)) return null;
+  const date = dateLocale(annee, mois, jour);
+  return Number.isNaN(date.getTime()) ? null : date;
+}
+
+/** Three runs of digits, then the end or another part. */
+const CLE = /^(\d+)-(\d+)-(\d+)(?:-|$)/;
+
+function joursDuMois(annee: number, mois: number): number {
+  if (mois !== 2) return [4, 6, 9, 11].includes(mois) ? 30 : 31;
+  return (annee % 4 === 0 && annee % 100 !== 0) || annee % 400 === 0 ? 29 : 28;
 }

@@ -21,6 +21,11 @@ export interface CloudConnection {
   folderId: string;
 }
 
+/** A failure whose message is already written for her (translated, or the fixed Dropbox text). */
+export class ConnectError extends Error {
+  override name = "ConnectError";
+}
+
 const ERROR_KEYS: Record<string, string> = {
   oauth_port_busy: "reglages.sync.connect_error_busy",
   oauth_superseded: "reglages.sync.connect_error_cancelled",
@@ -54,7 +59,7 @@ export async function openAuthUrlViaLoopback(url: string, deps: LoopbackDeps = h
   target.searchParams.set("state", state);
   // Listening before the browser opens, so the redirect cannot arrive before anyone waits.
   const code = deps.listen(state, OAUTH_LISTEN_TIMEOUT_SECS).catch((error: unknown) => {
-    throw new Error(oauthErrorMessage(error instanceof Error ? error.message : String(error)), { cause: error });
+    throw new ConnectError(oauthErrorMessage(error instanceof Error ? error.message : String(error)), { cause: error });
   });
   // A failed opening ends the flow now; the listener is left to its time-out or the next attempt.
   code.catch(() => {});
@@ -86,7 +91,7 @@ export async function connectGoogleDriveDesktop(options: ConnectOptions = {}): P
 
 export async function connectDropboxDesktop(options: ConnectOptions = {}): Promise<CloudConnection> {
   const appKey = options.dropboxAppKey ?? DROPBOX_APP_KEY;
-  if (!isDropboxConfigured(appKey)) throw new Error(DROPBOX_NOT_CONFIGURED);
+  if (!isDropboxConfigured(appKey)) throw new ConnectError(DROPBOX_NOT_CONFIGURED);
   const provider = new DropboxProvider({
     appKey,
     redirectUri: DROPBOX_REDIRECT_URI,
@@ -101,6 +106,6 @@ export async function connectDropboxDesktop(options: ConnectOptions = {}): Promi
 
 /** The desktop's flows; the phone's web build has its own, which never runs in the host. */
 export async function connectCloud(provider: ProviderId, desktop: boolean, options: ConnectOptions = {}): Promise<CloudConnection> {
-  if (!desktop) throw new Error(translateKey("reglages.sync.connect_error_unknown"));
+  if (!desktop) throw new ConnectError(translateKey("reglages.sync.connect_error_unknown"));
   return provider === "dropbox" ? connectDropboxDesktop(options) : connectGoogleDriveDesktop(options);
 }

@@ -3,7 +3,7 @@ import { getDeviceUuid } from "../sync/deviceUuid";
 import { clearJournalKey, hasJournalKey } from "../sync/journalKey";
 import { ENCRYPTION_INCOMPLETE_KEY } from "../sync/syncEngine";
 import { DEFAULT_PROVIDER_FACTORY, LAST_SYNC_AT_KEY, purgeOwnCloudArtifacts, whenSyncIdle, type ProviderFactory } from "../sync/syncRunner";
-import { describeSeed, seedExistingRowsForSync } from "../sync/syncSeed";
+import { describeSeed, SEEDED_KEY, seedExistingRowsForSync } from "../sync/syncSeed";
 import { _resetPairingActiveCache, PAIRED_AT_STORAGE_KEY } from "../sync/trackWrite";
 import type { ProviderId } from "./config";
 import { deleteCloudCredentials, saveCloudCredentials } from "./credentials";
@@ -53,6 +53,9 @@ export async function disconnectCloud(provider: ProviderId, factory: ProviderFac
   try {
     await deleteSettings(ENCRYPTION_INCOMPLETE_KEY);
     await deleteSettings(LAST_SYNC_AT_KEY);
+    // Nothing is recorded until an account is connected again: that connection must send the
+    // whole library again, or what she changes meanwhile never reaches her other device.
+    await deleteSettings(SEEDED_KEY);
   } catch (error) {
     console.warn("[sync] purge de l'état de sync KO (best-effort, ignoré) :", error);
   }

@@ -1,20 +1,21 @@
 import type { Activite } from "../catalogue/types";
 import {
-  filtreAge,
-  filtreAllergenes,
+  correspondance,
+  dansSaFenetre,
   filtreDuree,
   filtreEnergie,
-  filtreFenetreSaison,
-  filtreGroupe,
+  filtreEnfants,
   filtreLieu,
-  filtreMaterielIndexe,
   filtreSemaineFestive,
-  materielsCorrespondants,
+  idsServants,
+  moisJour,
+  servieParLInventaire,
+  type Correspondance,
 } from "./filtres";
-import { inventaireDuRun, retenuePour, type MemoFiltres } from "./memoFiltres";
-import { vocabulairesDuCatalogue, type InventaireIndex } from "./preparation";
+import { correspondancesDuRun, inventaireDuRun, listePour, retenuePour, type MemoFiltres } from "./memoFiltres";
+import { vocabulairesDuCatalogue } from "./preparation";
 import type { ChoixActivite, OptionsChoix, PlageProfil, ScoringChoix } from "./modele";
-import { scoreActivite } from "./score";
+import { noteurDuChoix } from "./score";
 
 // Choosing the activity of one slot: filter, score, keep the best few, draw one.
 
@@ -24,40 +25,71 @@ function tailleDuPool(variete: string): number {
   return variete === "basse" || variete === "haute" ? TAILLE_POOL[variete] : TAILLE_POOL.moyenne;
 }
 
-type Filtre = (activite: Activite, position: number) => boolean;
+type MaterielDe = (activite: Activite, position: number) => Correspondance;
 
-/** The run's answers first: once known they cost one read, and they refuse the most. */
-function filtresDuChoix(
+/**
+ * The positions of the activities that the run's materials, the slot's children and its hours
+ * allow. A run keeps them per hours and group: they are asked again at every day's slot.
+ */
+function permisesParLeCreneau(
   plage: PlageProfil,
   catalogue: readonly Activite[],
   options: OptionsChoix,
-  inventaire: InventaireIndex,
+  materielOk: (activite: Activite, position: number) => boolean,
   memo?: MemoFiltres,
-): Filtre {
-  const { enfants, meteo, contexte, prefs } = options;
-  const maintenant = options.maintenant ?? new Date();
+): readonly number[] {
+  const { enfants } = options;
+  const horaires = `${plage.heure_debut}-${plage.heure_fin}`;
+  const groupe = enfants.map((e) => e.id).join(",");
+  return listePour(memo, catalogue, `${horaires}|${groupe}`, () => {
+    const parHoraires = retenuePour(memo, catalogue, `horaires:${horaires}`, (a) => filtreDuree(a, plage));
+    // The group's ages and words are read when a first answer is missing.
+    let parGroupe: ReturnType<typeof filtreEnfants> | undefined;
+    const parEnfants = retenuePour(memo, catalogue, `enfants:${groupe}`, (a) =>
+      (parGroupe ??= filtreEnfants(enfants, options.maintenant ?? new Date()))(a),
+    );
+    const positions: number[] = [];
+    catalogue.forEach((activite, i) => {
+      if (materielOk(activite, i) && parEnfants(i, activite) && parHoraires(i, activite)) positions.push(i);
+    });
+    return positions;
+  });
+}
+
+/** What changes from day to day: weather, mood, the seasonal window and the week's festive activity. */
+function permiseCeJour(options: OptionsChoix): (activite: Activite) => boolean {
+  const { meteo, contexte, prefs } = options;
   const festive = options.saisonDejaPlaceeCetteSemaine ?? false;
   const tempsFort = options.jourDeTempsFort ?? false;
-  const parHoraires = retenuePour(memo, catalogue, `horaires:${plage.heure_debut}-${plage.heure_fin}`, (a) =>
-    filtreDuree(a, plage),
-  );
-  const parEnfants = retenuePour(
-    memo,
-    catalogue,
-    `enfants:${enfants.map((e) => e.id).join(",")}`,
-    (a) => filtreAge(a, enfants, maintenant) && filtreGroupe(a, enfants) && filtreAllergenes(a, enfants),
-  );
-  const parMateriel = retenuePour(memo, catalogue, "materiel", (a) =>
-    filtreMaterielIndexe(a, inventaire, options.mappingMateriel),
-  );
-  return (activite, i) =>
-    parMateriel(i, activite) &&
-    parEnfants(i, activite) &&
-    parHoraires(i, activite) &&
+  const jour = options.dateDuJour === undefined ? undefined : moisJour(options.dateDuJour);
+  return (activite) =>
     filtreLieu(activite, meteo, contexte, prefs.interieurSiPluie) &&
     filtreEnergie(activite, contexte) &&
-    (options.dateDuJour === undefined || filtreFenetreSaison(activite, options.dateDuJour)) &&
+    (jour === undefined || dansSaFenetre(activite, jour)) &&
     filtreSemaineFestive(activite, festive, tempsFort);
+}
+
+interface Notee {
+  activite: Activite;
+  position: number;
+  score: number;
+}
+
+/**
+ * Where a score enters the best `taille` of `pool` (best first), or -1. Candidates come in
+ * catalogue order and go after their equals: the pool is the head of a stable sort by score.
+ */
+function rangDansLePool(pool: readonly Notee[], score: number, taille: number): number {
+  let rang = pool.length;
+  while (rang > 0 && pool[rang - 1]!.score < score) rang -= 1;
+  return rang < taille ? rang : -1;
+}
+
+function placerDansLePool(pool: Notee[], notee: Notee, taille: number): void {
+  const rang = rangDansLePool(pool, notee.score, taille);
+  if (rang < 0) return;
+  pool.splice(rang, 0, notee);
+  if (pool.length > taille) pool.pop();
 }
 
 /** Why the activity was chosen, in fixed French whatever the interface language. */
@@ -81,34 +113,40 @@ export function choisirActivitePourPlage(
 ): ChoixActivite | null {
   const vocabulaires = options.vocabulaires ?? vocabulairesDuCatalogue(catalogue);
   const inventaire = inventaireDuRun(memo, options.materielDispo, vocabulaires);
-  const eligibles = catalogue.filter(filtresDuChoix(plage, catalogue, options, inventaire, memo));
-  if (eligibles.length === 0) return null;
-
-  let candidates = eligibles;
+  const mapping = options.mappingMateriel;
+  const connues = memo ? correspondancesDuRun(memo, catalogue, inventaire, mapping) : null;
+  const materiel: MaterielDe = (activite, position) => connues?.[position] ?? correspondance(activite, inventaire, mapping);
+  const materielOk = (activite: Activite, position: number) => servieParLInventaire(materiel(activite, position), inventaire);
+  const permises = permisesParLeCreneau(plage, catalogue, options, materielOk, memo);
+  const ceJour = permiseCeJour(options);
+  const taille = tailleDuPool(options.prefs.varieteParJour);
   const exclus = options.idsExclus;
-  if (exclus && exclus.size > 0) {
-    const restantes = eligibles.filter((activite) => !exclus.has(activite.id));
-    // Rather the same activity twice in a day than an empty slot.
-    if (restantes.length > 0) candidates = restantes;
+  // The best of all that fit, and the best of those not excluded: rather the same activity
+  // twice in a day than an empty slot.
+  const toutes: Notee[] = [];
+  const restantes: Notee[] = [];
+  const noter = noteurDuChoix(options.scoring);
+  for (const position of permises) {
+    const activite = catalogue[position]!;
+    if (!ceJour(activite)) continue;
+    const score = noter(activite);
+    const restante = !exclus?.has(activite.id);
+    if (rangDansLePool(toutes, score, taille) < 0 && !(restante && rangDansLePool(restantes, score, taille) >= 0)) continue;
+    const notee = { activite, position, score };
+    placerDansLePool(toutes, notee, taille);
+    if (restante) placerDansLePool(restantes, notee, taille);
   }
+  const pool = restantes.length > 0 ? restantes : toutes;
+  // No draw when nothing fits: the run's sequence stays the same.
+  if (pool.length === 0) return null;
 
-  // Array#sort is stable: equal scores keep the catalogue's order.
-  const notees = candidates.map((activite) => ({ activite, score: scoreActivite(activite, options.scoring) }));
-  notees.sort((a, b) => b.score - a.score);
-  const pool = notees.slice(0, tailleDuPool(options.prefs.varieteParJour));
-
-  let choisie: Activite | undefined;
-  if (options.prefs.varieteParJour === "basse") {
-    choisie = pool[0]?.activite;
-  } else {
-    const tirage = (options.rng ?? Math.random)();
-    choisie = pool[Math.floor(tirage * pool.length)]?.activite;
-  }
+  const tirage = options.prefs.varieteParJour === "basse" ? 0 : (options.rng ?? Math.random)();
+  const choisie = pool[Math.floor(tirage * pool.length)];
   if (!choisie) return null;
   return {
-    activite: choisie,
-    raisons: raisonsDuChoix(choisie, options.scoring),
-    materielIds: materielsCorrespondants(choisie, inventaire, options.mappingMateriel),
+    activite: choisie.activite,
+    raisons: raisonsDuChoix(choisie.activite, options.scoring),
+    materielIds: idsServants(materiel(choisie.activite, choisie.position), inventaire),
   };
 }
 

@@ -1,8 +1,11 @@
 import { describe, expect, it } from "vitest";
 import { activiteFixture } from "../catalogue/testing";
 import type { Activite } from "../catalogue/types";
+import type { SaisonId } from "../calendar/types";
+import { materielFixture } from "../materials/testing";
 import {
   activitesDeLaSaison,
+  correspondance,
   filtreAge,
   filtreAllergenes,
   filtreDuree,
@@ -13,6 +16,7 @@ import {
   filtreMateriel,
   filtreSemaineFestive,
 } from "./filtres";
+import { indexInventaire } from "./preparation";
 import type { HumeurGroupe, MeteoPlanning } from "./types";
 
 const activite = activiteFixture;
@@ -205,18 +209,29 @@ describe("activitesDeLaSaison", () => {
     activite({ id: "D", materiel_texte: "Gouache" }),
     activite({ id: "E", materiel_texte: "grand, petits" }),
   ];
-  const saison = [materiel(7, "Panier en osier"), materiel(8, "Marrons")];
+  // The brushes are at hand but not tagged with the season.
+  const materiels = [
+    materielFixture(7, "Panier en osier", { saisons: ["automne"] }),
+    materielFixture(6, "Pinceaux", { saisons: ["ete"] }),
+    materielFixture(8, "Marrons", { saisons: ["automne", "hiver"] }),
+  ];
+  const deSaison = (mapping?: Map<string, number[]>, saison: SaisonId = "automne") => {
+    const index = indexInventaire(materiels);
+    const correspondances = catalogue.map((a) => correspondance(a, index, mapping));
+    return activitesDeLaSaison(catalogue, correspondances, materiels, saison);
+  };
 
   it("holds the activities whose words or mapping meet the season's materials", () => {
     const mapping = new Map([
       ["C", [8, 99]],
-      ["A", [99]],
+      ["A", [99, 6]],
     ]);
-    expect(activitesDeLaSaison(catalogue, saison, mapping)).toEqual(new Set(["C"]));
-    expect(activitesDeLaSaison(catalogue, saison)).toEqual(new Set(["A"]));
+    expect(deSaison(mapping)).toEqual(new Set(["C"]));
+    expect(deSaison()).toEqual(new Set(["A"]));
+    expect(deSaison(undefined, "ete")).toEqual(new Set(["C"]));
   });
 
-  it("is empty without materials", () => {
-    expect(activitesDeLaSaison(catalogue, [])).toEqual(new Set());
+  it("is empty without materials of the season", () => {
+    expect(deSaison(undefined, "printemps")).toEqual(new Set());
   });
 });

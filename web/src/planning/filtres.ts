@@ -1,3 +1,4 @@
+import type { SaisonId } from "../calendar/types";
 import type { Activite, MappingMateriel } from "../catalogue/types";
 import type { Materiel } from "../materials/types";
 import { timeToMinutes } from "../profile/plages";
@@ -6,10 +7,10 @@ import {
   allergenesDuGroupe,
   indexInventaire,
   LANGUES_MATERIEL,
+  motsRequisDuCatalogue,
   preparerActivite,
   requisEnLangue,
   type ActiviteFiltrable,
-  type ActivitePreparee,
   type InventaireIndex,
   type Vocabulaires,
 } from "./preparation";
@@ -29,10 +30,11 @@ export function filtreAge(
   enfants: readonly Enfant[],
   maintenant: Date = new Date(),
 ): boolean {
-  return agesDuGroupe(enfants, maintenant).every(
-    (age) => age === null || (age >= activite.age_min_mois && age <= activite.age_max_mois),
-  );
+  return agesDansLesBornes(activite, agesDuGroupe(enfants, maintenant));
 }
+
+const agesDansLesBornes = (activite: Pick<Activite, "age_min_mois" | "age_max_mois">, ages: readonly (number | null)[]) =>
+  ages.every((age) => age === null || (age >= activite.age_min_mois && age <= activite.age_max_mois));
 
 export function filtreGroupe(
   activite: Partial<Pick<Activite, "nb_enfants_min" | "nb_enfants_max">>,
@@ -70,22 +72,112 @@ export function filtreAllergenes(
   activite: ActiviteFiltrable,
   enfants: readonly Pick<EnfantPresent, "allergies">[],
 ): boolean {
-  const mots = allergenesDuGroupe(enfants);
+  return sansAllergene(activite, allergenesDuGroupe(enfants));
+}
+
+function sansAllergene(activite: ActiviteFiltrable, mots: readonly string[]): boolean {
   if (mots.length === 0) return true;
   const texte = preparerActivite(activite).texteAllergenes;
   return !mots.some((mot) => texte.includes(mot));
 }
 
+type ActiviteDuGroupe = ActiviteFiltrable & Pick<Activite, "age_min_mois" | "age_max_mois" | "nb_enfants_min" | "nb_enfants_max">;
+
+/** The age, group and allergy filters of one group of children, their ages and words read once. */
+export function filtreEnfants(
+  enfants: readonly Pick<EnfantPresent, "date_naissance" | "allergies">[],
+  maintenant: Date,
+): (activite: ActiviteDuGroupe) => boolean {
+  const ages = agesDuGroupe(enfants, maintenant);
+  const mots = allergenesDuGroupe(enfants);
+  return (activite) => agesDansLesBornes(activite, ages) && filtreGroupe(activite, enfants) && sansAllergene(activite, mots);
+}
+
 type MaterielDispo = Pick<Materiel, "id" | "nom">;
 type ActiviteMateriel = ActiviteFiltrable & Pick<Activite, "id">;
 
-/** Whether a name holds a needed word in its own language; the French text decides what is needed. */
-function motsTrouves(preparee: ActivitePreparee, inventaire: InventaireIndex): boolean {
-  if (preparee.requis.length === 0) return false;
-  return LANGUES_MATERIEL.some((_, langue) =>
-    requisEnLangue(preparee, langue).some((token) => inventaire.tokens[langue]!.has(token)),
-  );
+/**
+ * What the materials at hand say of an activity: the ids the mapping lists for it, else the
+ * items whose name holds one of its needed words (in the name's own language; the French text
+ * decides what is needed). A run works it out once per activity.
+ */
+export interface Correspondance {
+  /** The mapping's ids for the activity; null when it lists none. */
+  mappes: readonly number[] | null;
+  /** The text needs nothing, or only filler words. */
+  sansBesoin: boolean;
+  /** Per needed word found in a name, the positions of the items holding it; none when mapped. */
+  parMots: readonly (readonly number[])[];
 }
+
+export function correspondance(
+  activite: ActiviteMateriel,
+  inventaire: InventaireIndex,
+  mapping?: MappingMateriel | null,
+): Correspondance {
+  const ids = mapping?.get(activite.id);
+  if (ids && ids.length > 0) return { mappes: ids, sansBesoin: false, parMots: [] };
+  const preparee = preparerActivite(activite);
+  const parMots: (readonly number[])[] = [];
+  if (preparee.requis.length > 0) {
+    LANGUES_MATERIEL.forEach((_, langue) => {
+      for (const token of requisEnLangue(preparee, langue)) {
+        const positions = inventaire.positions[langue]!.get(token);
+        if (positions) parMots.push(positions);
+      }
+    });
+  }
+  return { mappes: null, sansBesoin: preparee.aucunMateriel || preparee.requis.length === 0, parMots };
+}
+
+/**
+ * `correspondance` of every activity of the catalogue, by position: each word of the
+ * inventory's names is looked up among the catalogue's needed words, once.
+ */
+export function correspondancesDuCatalogue(
+  catalogue: readonly ActiviteMateriel[],
+  inventaire: InventaireIndex,
+  mapping?: MappingMateriel | null,
+): Correspondance[] {
+  const mots = motsRequisDuCatalogue(catalogue);
+  const parMots = catalogue.map((): (readonly number[])[] => []);
+  inventaire.positions.forEach((parMot, langue) => {
+    for (const [mot, positions] of parMot) {
+      for (const activite of mots[langue]!.get(mot) ?? []) parMots[activite]!.push(positions);
+    }
+  });
+  return catalogue.map((activite, position) => {
+    const ids = mapping?.get(activite.id);
+    if (ids && ids.length > 0) return { mappes: ids, sansBesoin: false, parMots: [] };
+    const preparee = preparerActivite(activite);
+    return { mappes: null, sansBesoin: preparee.aucunMateriel || preparee.requis.length === 0, parMots: parMots[position]! };
+  });
+}
+
+/** By the mapping, every listed material must be at hand; else one named item is enough. */
+export const servieParLInventaire = (c: Correspondance, inventaire: InventaireIndex): boolean =>
+  c.mappes ? c.mappes.every((id) => inventaire.ids.has(id)) : c.sansBesoin || c.parMots.length > 0;
+
+/** The ids of the items that serve it: the mapped ones at hand in mapping order, else the named ones in list order. */
+export function idsServants(c: Correspondance, inventaire: InventaireIndex): number[] {
+  if (c.mappes) return [...new Set(c.mappes.filter((id) => inventaire.ids.has(id)))];
+  if (c.sansBesoin) return [];
+  const positions: number[] = [];
+  for (const liste of c.parMots) positions.push(...liste);
+  positions.sort((a, b) => a - b);
+  const ids: number[] = [];
+  positions.forEach((position, i) => {
+    if (position !== positions[i - 1]) ids.push(inventaire.materiels[position]!.id);
+  });
+  return ids.length > 1 ? [...new Set(ids)] : ids;
+}
+
+/**
+ * Whether some of the items picked (by id, and by position in the inventory) are ones the
+ * activity calls for; a text that needs nothing still calls for the items its words name.
+ */
+export const appeleePar = (c: Correspondance, ids: ReadonlySet<number>, retenu: (position: number) => boolean): boolean =>
+  c.mappes ? c.mappes.some((id) => ids.has(id)) : c.parMots.some((positions) => positions.some(retenu));
 
 /**
  * By the mapping, every listed material must be at hand; else one needed word found in a
@@ -107,11 +199,7 @@ export function filtreMaterielIndexe(
   inventaire: InventaireIndex,
   mapping?: MappingMateriel | null,
 ): boolean {
-  const ids = mapping?.get(activite.id);
-  if (ids && ids.length > 0) return ids.every((id) => inventaire.ids.has(id));
-  const preparee = preparerActivite(activite);
-  if (preparee.aucunMateriel || preparee.requis.length === 0) return true;
-  return motsTrouves(preparee, inventaire);
+  return servieParLInventaire(correspondance(activite, inventaire, mapping), inventaire);
 }
 
 /**
@@ -125,33 +213,27 @@ export function materielsCorrespondants(
   vocabulaires?: Vocabulaires,
 ): number[] {
   const inventaire = "positions" in materiels ? materiels : indexInventaire(materiels, vocabulaires);
-  const ids = mapping?.get(activite.id);
-  if (ids && ids.length > 0) return [...new Set(ids.filter((id) => inventaire.ids.has(id)))];
-  const preparee = preparerActivite(activite);
-  if (preparee.aucunMateriel || preparee.requis.length === 0) return [];
-  const trouvees = new Set<number>();
-  LANGUES_MATERIEL.forEach((_, langue) => {
-    for (const token of requisEnLangue(preparee, langue)) {
-      for (const position of inventaire.positions[langue]!.get(token) ?? []) trouvees.add(position);
-    }
-  });
-  return [...new Set([...trouvees].sort((a, b) => a - b).map((position) => inventaire.materiels[position]!.id))];
+  return idsServants(correspondance(activite, inventaire, mapping), inventaire);
 }
 
 const pad2 = (n: number) => String(n).padStart(2, "0");
 
-function moisJour(date: string | Date): string {
+/** "MM-DD" of a day key or a date. */
+export function moisJour(date: string | Date): string {
   return typeof date === "string" ? date.slice(5, 10) : `${pad2(date.getMonth() + 1)}-${pad2(date.getDate())}`;
 }
 
+type Fenetre = Partial<Pick<Activite, "saison_debut" | "saison_fin">>;
+
 /** A seasonal activity only inside its yearly window, which may run over the new year. */
-export function filtreFenetreSaison(
-  activite: Partial<Pick<Activite, "saison_debut" | "saison_fin">>,
-  date: string | Date,
-): boolean {
+export function filtreFenetreSaison(activite: Fenetre, date: string | Date): boolean {
+  return dansSaFenetre(activite, moisJour(date));
+}
+
+/** `filtreFenetreSaison` on a day already written "MM-DD". */
+export function dansSaFenetre(activite: Fenetre, jour: string): boolean {
   const { saison_debut: debut, saison_fin: fin } = activite;
   if (!debut || !fin) return true;
-  const jour = moisJour(date);
   return debut <= fin ? jour >= debut && jour <= fin : jour >= debut || jour <= fin;
 }
 
@@ -165,25 +247,22 @@ export function filtreSemaineFestive(
 }
 
 /**
- * The activities that the season's materials call for (the materials given are the ones at
- * hand and tagged with the day's season). Computed once per season and run by the engine.
+ * The activities that the season's materials call for: the items at hand (`materiels`, on
+ * which `correspondances` were worked out, one per activity) tagged with the season.
+ * Computed once per season and run by the engine.
  */
 export function activitesDeLaSaison(
-  catalogue: readonly ActiviteMateriel[],
-  materiels: readonly MaterielDispo[],
-  mapping?: MappingMateriel | null,
-  vocabulaires?: Vocabulaires,
+  catalogue: readonly Pick<Activite, "id">[],
+  correspondances: readonly Correspondance[],
+  materiels: readonly Pick<Materiel, "id" | "nom" | "saisons">[],
+  saison: SaisonId,
 ): Set<string> {
-  const ids = new Set<string>();
-  if (materiels.length === 0) return ids;
-  const inventaire = indexInventaire(materiels, vocabulaires);
-  for (const activite of catalogue) {
-    const mappes = mapping?.get(activite.id);
-    const retenue =
-      mappes && mappes.length > 0
-        ? mappes.some((id) => inventaire.ids.has(id))
-        : motsTrouves(preparerActivite(activite), inventaire);
-    if (retenue) ids.add(activite.id);
-  }
-  return ids;
+  const deSaison = (position: number) => materiels[position]!.saisons.includes(saison);
+  const ids = new Set(materiels.filter((_, position) => deSaison(position)).map((m) => m.id));
+  const activites = new Set<string>();
+  if (ids.size === 0) return activites;
+  catalogue.forEach((activite, position) => {
+    if (appeleePar(correspondances[position]!, ids, deSaison)) activites.add(activite.id);
+  });
+  return activites;
 }

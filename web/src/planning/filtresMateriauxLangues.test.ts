@@ -3,8 +3,15 @@ import { materielPourActivite } from "../catalogue/materielActivite";
 import { activiteFixture } from "../catalogue/testing";
 import type { Activite } from "../catalogue/types";
 import { materielFixture } from "../materials/testing";
-import { filtreMateriel, materielsCorrespondants } from "./filtres";
-import { vocabulairesDuCatalogue } from "./preparation";
+import {
+  correspondance,
+  correspondancesDuCatalogue,
+  filtreMateriel,
+  idsServants,
+  materielsCorrespondants,
+  servieParLInventaire,
+} from "./filtres";
+import { indexInventaire, vocabulairesDuCatalogue } from "./preparation";
 
 // Activities as the catalogue gives them in English: displayed texts, stored French texts,
 // and the material text of each other language.
@@ -65,6 +72,29 @@ describe("a material name is matched in its own language only", () => {
     };
     expect(reponses(CATALOGUE)).toEqual(reponses(enFrancais));
     expect(reponses(CATALOGUE).map(([, ids]) => ids)).toEqual([[5], [1], [], [3], [4]]);
+  });
+});
+
+describe("a run's material answers", () => {
+  it("are each activity's own, the whole catalogue looked up at once", () => {
+    const catalogue = [
+      ...CATALOGUE,
+      activiteFixture({ id: "AUCUN", materiel_texte: "Aucun, ou des coussins" }),
+      activiteFixture({ id: "VIDE", materiel_texte: "grands, petits" }),
+      activiteFixture({ id: "MAPPEE", materiel_texte: "pinceaux" }),
+      activiteFixture({ id: "DEUX", materiel_texte: "papier, papiers, pinceau" }),
+    ];
+    const noms = ["cubes", "Glue stick", "Pinsel", "papier crépon", "pinceaux", "coussins", "Klebestifte", "papier"];
+    const index = indexInventaire(
+      noms.map((nom, i) => materielFixture(i + 1, nom)),
+      vocabulairesDuCatalogue(catalogue),
+    );
+    const mapping = new Map([["MAPPEE", [2, 9]], ["CUBES", []]]);
+    const reponses = (liste: ReturnType<typeof correspondance>[]) =>
+      liste.map((c) => [servieParLInventaire(c, index), idsServants(c, index), c.sansBesoin, c.mappes]);
+    const uneParUne = catalogue.map((a) => correspondance(a, index, mapping));
+    expect(reponses(correspondancesDuCatalogue(catalogue, index, mapping))).toEqual(reponses(uneParUne));
+    expect(reponses(uneParUne).map(([, ids]) => ids)).toEqual([[], [1], [], [2, 4, 7, 8], [3, 5], [], [], [2], [4, 5, 8]]);
   });
 });
 

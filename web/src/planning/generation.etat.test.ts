@@ -58,7 +58,8 @@ vi.mock("./filtres", async (importOriginal) => {
   return {
     ...vrai,
     activitesDeLaSaison: (...args: Parameters<typeof vrai.activitesDeLaSaison>) => {
-      suivi.saisons.push(args[1].map((m) => m.nom));
+      const [, , materiels, saison] = args;
+      suivi.saisons.push(materiels.filter((m) => m.saisons.includes(saison)).map((m) => m.nom));
       return vrai.activitesDeLaSaison(...args);
     },
   };

@@ -1,6 +1,6 @@
 import type { SaisonId, TempsFort } from "../calendar/types";
 import type { Activite } from "../catalogue/types";
-import { addDays, JOURS_SEMAINE, startOfWeek, toDateKey, type NomJour } from "../data/dates";
+import { addDays, JOURS_SEMAINE, toDateKey, type NomJour } from "../data/dates";
 import { buildAlertes } from "./alertes";
 import { choisirActivitePourPlage } from "./choix";
 import { activitesDeLaSaison } from "./filtres";
@@ -11,7 +11,7 @@ import {
   enfantsPresentsLeJour,
   plagePlanifiee,
 } from "./jourPlanifie";
-import { nouveauMemoFiltres, type MemoFiltres } from "./memoFiltres";
+import { correspondancesDuRun, inventaireDuRun, nouveauMemoFiltres, type MemoFiltres } from "./memoFiltres";
 import { vocabulairesDuCatalogue, type Vocabulaires } from "./preparation";
 import {
   PREFERENCES_PAR_DEFAUT,
@@ -46,7 +46,8 @@ interface Run {
   total: number;
   themesParJour: string[][];
   idsParJour: string[][];
-  semainesFestives: Set<string>;
+  /** The weeks (see `Jour.semaine`) that have a festive activity. */
+  semainesFestives: Set<number>;
   joursSousMinimum: number;
   saisons: Map<SaisonId, Set<string>>;
   vocabulaires: Vocabulaires;
@@ -55,7 +56,8 @@ interface Run {
 /** One day while its slots are filled. */
 interface Jour {
   cle: string;
-  cleSemaine: string;
+  /** The run's day number of the week's Monday: the same for every day of a week. */
+  semaine: number;
   nomJour: NomJour;
   enfants: EnfantPresent[];
   humeur: HumeurGroupe;
@@ -108,7 +110,7 @@ function ouvrirRun(demande: DemandePlanning, contexte: ContextePlanning): Run {
   };
 }
 
-function ouvrirJour(run: Run, date: Date): Jour {
+function ouvrirJour(run: Run, date: Date, numero: number): Jour {
   const { prefs, contexte } = run;
   const cle = toDateKey(date);
   const nomJour = JOURS_SEMAINE[date.getDay()]!;
@@ -117,7 +119,7 @@ function ouvrirJour(run: Run, date: Date): Jour {
   for (const ids of derniers(run.idsParJour, prefs.delaiMaterielJours)) for (const id of ids) recents.add(id);
   return {
     cle,
-    cleSemaine: toDateKey(startOfWeek(date)),
+    semaine: numero - ((date.getDay() + 6) % 7),
     nomJour,
     enfants: enfantsPresentsLeJour(run.demande.enfantsPresents, nomJour),
     humeur: run.humeurs.get(cle) ?? "normal",
@@ -144,8 +146,10 @@ function calendrierDuJour(run: Run, jour: Jour): NonNullable<Jour["calendrier"]>
   const saison = resoudre(run.contexte.saisonActive, jour.cle);
   let deSaison = saison ? run.saisons.get(saison) : new Set<string>();
   if (!deSaison && saison) {
-    const materiels = run.contexte.materielDispo.filter((m) => m.saisons.includes(saison));
-    deSaison = activitesDeLaSaison(run.contexte.catalogue, materiels, run.contexte.mappingMateriel, run.vocabulaires);
+    const { catalogue, materielDispo, mappingMateriel } = run.contexte;
+    const index = inventaireDuRun(run.memo, materielDispo, run.vocabulaires);
+    const correspondances = correspondancesDuRun(run.memo, catalogue, index, mappingMateriel);
+    deSaison = activitesDeLaSaison(catalogue, correspondances, materielDispo, saison);
     run.saisons.set(saison, deSaison);
   }
   return (jour.calendrier = { deSaison: deSaison ?? new Set(), feteActive: resoudre(run.contexte.feteActive, jour.cle) });
@@ -174,7 +178,7 @@ function placer(run: Run, jour: Jour, activite: Activite): void {
   jour.themes.push(activite.theme_principal);
   jour.ids.push(activite.id);
   jour.recents.add(activite.id);
-  if (activite.fete_id) run.semainesFestives.add(jour.cleSemaine);
+  if (activite.fete_id) run.semainesFestives.add(jour.semaine);
 }
 
 function remplirPlage(run: Run, jour: Jour, plage: PlageProfil) {
@@ -194,7 +198,7 @@ function remplirPlage(run: Run, jour: Jour, plage: PlageProfil) {
       prefs: run.prefs,
       idsExclus: new Set(jour.ids),
       dateDuJour: jour.cle,
-      saisonDejaPlaceeCetteSemaine: run.semainesFestives.has(jour.cleSemaine),
+      saisonDejaPlaceeCetteSemaine: run.semainesFestives.has(jour.semaine),
       jourDeTempsFort: jour.tempsFort !== null,
       ...(contexte.rng ? { rng: contexte.rng } : {}),
       maintenant: run.maintenant,
@@ -208,8 +212,8 @@ function remplirPlage(run: Run, jour: Jour, plage: PlageProfil) {
 }
 
 /** A day not planned keeps all its slots, without activities. */
-function planifierJour(run: Run, date: Date): JourPlanifie {
-  const jour = ouvrirJour(run, date);
+function planifierJour(run: Run, date: Date, numero: number): JourPlanifie {
+  const jour = ouvrirJour(run, date, numero);
   const planifie = estPlanifie(run, jour);
   const plages = run.contexte.profilPlages.map((plage) => {
     const planifiee = plagePlanifiee(plage);
@@ -233,7 +237,7 @@ export function genererPlanning(demande: DemandePlanning, contexte: ContextePlan
   }
   const run = ouvrirRun(demande, contexte);
   const joursPlanifies: JourPlanifie[] = [];
-  for (let i = 0; i < nombreJours; i += 1) joursPlanifies.push(planifierJour(run, addDays(demande.dateDebut, i)));
+  for (let i = 0; i < nombreJours; i += 1) joursPlanifies.push(planifierJour(run, addDays(demande.dateDebut, i), i));
 
   const statistiques = computeStatistiques(joursPlanifies, contexte.catalogue);
   const alertes = buildAlertes(statistiques, nombreJours, demande.enfantsPresents);

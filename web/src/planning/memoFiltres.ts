@@ -1,5 +1,6 @@
-import type { Activite } from "../catalogue/types";
+import type { Activite, MappingMateriel } from "../catalogue/types";
 import type { Materiel } from "../materials/types";
+import { correspondancesDuCatalogue, type Correspondance } from "./filtres";
 import { indexInventaire, type InventaireIndex, type Vocabulaires } from "./preparation";
 
 // Filter answers that hold for a whole run: the materials at hand, the children of a slot
@@ -10,11 +11,24 @@ import { indexInventaire, type InventaireIndex, type Vocabulaires } from "./prep
 export interface MemoFiltres {
   catalogue: readonly Activite[] | null;
   tables: Map<string, Uint8Array>;
+  /** Lists of activity positions, by key. */
+  listes: Map<string, readonly number[]>;
   /** The run's materials, indexed once. */
   inventaire?: { materiels: readonly Materiel[]; index: InventaireIndex };
+  /** What the run's materials say of each activity, by position. */
+  correspondances?: { index: InventaireIndex; mapping: MappingMateriel | null | undefined; liste: Correspondance[] };
 }
 
-export const nouveauMemoFiltres = (): MemoFiltres => ({ catalogue: null, tables: new Map() });
+export const nouveauMemoFiltres = (): MemoFiltres => ({ catalogue: null, tables: new Map(), listes: new Map() });
+
+/** Forgets every answer when the run hands another catalogue. */
+function pourCatalogue(memo: MemoFiltres, catalogue: readonly Activite[]): void {
+  if (memo.catalogue === catalogue) return;
+  memo.catalogue = catalogue;
+  memo.tables.clear();
+  memo.listes.clear();
+  delete memo.correspondances;
+}
 
 /** The index of the run's materials: built (or checked) once per run, not once per slot. */
 export function inventaireDuRun(
@@ -26,6 +40,21 @@ export function inventaireDuRun(
   const index = indexInventaire(materiels, vocabulaires);
   if (memo) memo.inventaire = { materiels, index };
   return index;
+}
+
+/** The material answer of each activity of the catalogue, worked out once per run. */
+export function correspondancesDuRun(
+  memo: MemoFiltres,
+  catalogue: readonly Activite[],
+  index: InventaireIndex,
+  mapping: MappingMateriel | null | undefined,
+): readonly Correspondance[] {
+  pourCatalogue(memo, catalogue);
+  const connues = memo.correspondances;
+  if (connues && connues.index === index && connues.mapping === mapping) return connues.liste;
+  const liste = correspondancesDuCatalogue(catalogue, index, mapping);
+  memo.correspondances = { index, mapping, liste };
+  return liste;
 }
 
 /** Runs a test once per activity position and key; without a memo, every time. */
@@ -42,10 +71,7 @@ export function retenuePour(
   test: (activite: Activite) => boolean,
 ): Retenue {
   if (!memo) return (_, activite) => test(activite);
-  if (memo.catalogue !== catalogue) {
-    memo.catalogue = catalogue;
-    memo.tables.clear();
-  }
+  pourCatalogue(memo, catalogue);
   let table = memo.tables.get(cle);
   if (!table) memo.tables.set(cle, (table = new Uint8Array(catalogue.length)));
   const reponses = table;
@@ -56,4 +82,18 @@ export function retenuePour(
     reponses[position] = ok ? OUI : NON;
     return ok;
   };
+}
+
+/** A list made once per key; without a memo, every time. */
+export function listePour(
+  memo: MemoFiltres | undefined,
+  catalogue: readonly Activite[],
+  cle: string,
+  faire: () => readonly number[],
+): readonly number[] {
+  if (!memo) return faire();
+  pourCatalogue(memo, catalogue);
+  let liste = memo.listes.get(cle);
+  if (!liste) memo.listes.set(cle, (liste = faire()));
+  return liste;
 }

@@ -63,27 +63,31 @@ export function formeEnLangue(token: string, langue: number): string {
 const formesEnLangue = (tokens: readonly string[], langue: number) =>
   langue === ALLEMAND ? tokens.map((token) => formeEnLangue(token, langue)) : tokens;
 
-function textesTraduits(activite: ActiviteFiltrable): (string | undefined)[] {
-  const traduit = activite.materiel_traduit;
-  return TRADUITES.map((langue) => {
-    const texte = traduit?.[langue];
-    return typeof texte === "string" && texte.trim() !== "" ? texte : undefined;
-  });
+/** The activity's own material text in a language, when it has one. */
+function texteTraduit(activite: ActiviteFiltrable, langue: LangueTraduite): string | undefined {
+  const texte = activite.materiel_traduit?.[langue];
+  return typeof texte === "string" && texte.trim() !== "" ? texte : undefined;
 }
+
+const textesTraduits = (activite: ActiviteFiltrable) => TRADUITES.map((langue) => texteTraduit(activite, langue));
+
+/** Whether `textes` are still the activity's translated material texts, without copying them. */
+const memesTraduits = (activite: ActiviteFiltrable, textes: readonly (string | undefined)[], decalage = 0) =>
+  TRADUITES.every((langue, i) => textes[i + decalage] === texteTraduit(activite, langue));
 
 export function preparerActivite(activite: ActiviteFiltrable): ActivitePreparee {
   const source = textesFrancais(activite);
-  const traduits = textesTraduits(activite);
   const entree = activites.get(activite);
   if (
     entree &&
     entree.source.titre === source.titre &&
     entree.source.materiel_texte === source.materiel_texte &&
     entree.source.deroule === source.deroule &&
-    entree.traduits.every((texte, i) => texte === traduits[i])
+    memesTraduits(activite, entree.traduits)
   ) {
     return entree;
   }
+  const traduits = textesTraduits(activite);
   const requis = tokensRequisSinguliers(source.materiel_texte);
   const fraiche: EntreeActivite = {
     source: { titre: source.titre, materiel_texte: source.materiel_texte, deroule: source.deroule },
@@ -134,9 +138,11 @@ function catalogueInchange(entree: EntreeVocabulaires, catalogue: readonly Activ
     entree.vus.length === catalogue.length &&
     entree.vus.every((vu, i) => {
       const activite = catalogue[i]!;
-      if (vu.activite !== activite) return false;
-      const textes = textesDesMots(activite);
-      return textes.every((texte, j) => texte === vu.textes[j]);
+      return (
+        vu.activite === activite &&
+        vu.textes[0] === textesFrancais(activite).materiel_texte &&
+        memesTraduits(activite, vu.textes, 1)
+      );
     })
   );
 }
@@ -159,6 +165,37 @@ export function vocabulairesDuCatalogue(catalogue: readonly ActiviteFiltrable[])
   });
   vocabulairesParCatalogue.set(catalogue, { vus, vocabulaires });
   return vocabulaires;
+}
+
+/** Per language of `LANGUES_MATERIEL`, each needed word to the positions of the activities that need it. */
+export type MotsRequis = readonly ReadonlyMap<string, readonly number[]>[];
+
+const motsParCatalogue = new WeakMap<object, { preparees: readonly ActivitePreparee[]; mots: MotsRequis }>();
+
+/**
+ * The needed words of a whole catalogue, by language: a run looks the names of its materials
+ * up in it instead of each activity's words in the names. Kept with the catalogue list, and
+ * worked out again when an activity of it was prepared anew.
+ */
+export function motsRequisDuCatalogue(catalogue: readonly ActiviteFiltrable[]): MotsRequis {
+  const preparees = catalogue.map(preparerActivite);
+  const entree = motsParCatalogue.get(catalogue);
+  if (entree && entree.preparees.length === preparees.length && entree.preparees.every((p, i) => p === preparees[i])) {
+    return entree.mots;
+  }
+  const mots = LANGUES_MATERIEL.map(() => new Map<string, number[]>());
+  preparees.forEach((preparee, position) => {
+    if (preparee.requis.length === 0) return;
+    mots.forEach((parMot, langue) => {
+      for (const mot of requisEnLangue(preparee, langue)) {
+        const positions = parMot.get(mot);
+        if (positions) positions.push(position);
+        else parMot.set(mot, [position]);
+      }
+    });
+  });
+  motsParCatalogue.set(catalogue, { preparees, mots });
+  return mots;
 }
 
 /**

@@ -8,15 +8,24 @@ export const BONUS_SAISON = 4;
 
 type Notee = Pick<Activite, "id" | "theme_principal" | "themes_secondaires" | "lieu" | "fete_id">;
 
-/** Themes placed on recent days cost more the closer the day; the main theme costs most. */
-function termeThemesRecents(activite: Notee, scoring: ScoringChoix): number {
-  if (!scoring.exclureCategoriesRecentes) return 0;
-  let terme = 0;
+/**
+ * Per theme, the sum of the weights of the recent days that hold it: the newer the day, the
+ * heavier (oldest 1, then 2, ...). Empty when recent themes do not count.
+ */
+function poidsDesThemesRecents(scoring: ScoringChoix): Map<string, number> {
+  const poids = new Map<string, number>();
+  if (!scoring.exclureCategoriesRecentes) return poids;
   scoring.themesRecents.forEach((liste, i) => {
-    const poids = i + 1;
-    if (liste.includes(activite.theme_principal)) terme -= 3 * poids;
-    for (const theme of activite.themes_secondaires) if (liste.includes(theme)) terme -= poids;
+    for (const theme of new Set(liste)) poids.set(theme, (poids.get(theme) ?? 0) + i + 1);
   });
+  return poids;
+}
+
+/** Themes placed on recent days cost more the closer the day; the main theme costs most. */
+function termeThemesRecents(activite: Notee, poids: ReadonlyMap<string, number>): number {
+  if (poids.size === 0) return 0;
+  let terme = -3 * (poids.get(activite.theme_principal) ?? 0);
+  for (const theme of activite.themes_secondaires) terme -= poids.get(theme) ?? 0;
   return terme;
 }
 
@@ -43,14 +52,19 @@ function termeSaison(activite: Notee, scoring: ScoringChoix): number {
   return scoring.premierJourDeSaison ? 2 * BONUS_SAISON : BONUS_SAISON;
 }
 
-export function scoreActivite(activite: Notee, scoring: ScoringChoix): number {
-  return (
-    termeThemesRecents(activite, scoring) +
+/** The scores of one slot's candidates: what depends only on the slot is worked out once. */
+export function noteurDuChoix(scoring: ScoringChoix): (activite: Notee) => number {
+  const poids = poidsDesThemesRecents(scoring);
+  return (activite) =>
+    termeThemesRecents(activite, poids) +
     termeEquilibre(activite, scoring) +
     termeExterieur(activite, scoring) +
     termeFete(activite, scoring) +
     termeSaison(activite, scoring) +
     (scoring.idsRecemmentUsees.has(activite.id) ? -5 : 0) +
-    Math.min(activite.themes_secondaires.length, 3)
-  );
+    Math.min(activite.themes_secondaires.length, 3);
+}
+
+export function scoreActivite(activite: Notee, scoring: ScoringChoix): number {
+  return noteurDuChoix(scoring)(activite);
 }

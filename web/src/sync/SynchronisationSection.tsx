@@ -3,7 +3,7 @@ import { Cloud, CloudOff, RefreshCw, Send, TriangleAlert, Unplug } from "lucide-
 import { useEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { isDesktopRuntime, isDropboxConfigured, type ProviderId } from "../cloud/config";
-import { connectCloud } from "../cloud/connect";
+import { ConnectError, connectCloud } from "../cloud/connect";
 import { persistCloudConnection } from "../cloud/connection";
 import { dateJourMoisHeure } from "../i18n/dates";
 import { Button } from "../ui/Button";
@@ -233,7 +233,14 @@ function AucunCloud() {
       await refresh();
       void syncNow();
     } catch (error) {
-      setFailure(error instanceof Error ? error.message : String(error));
+      // The service's own answers (a refused token exchange, the folder, the network) are no
+      // words for her: they go to the console, and she reads the general text.
+      if (error instanceof ConnectError) {
+        setFailure(error.message);
+      } else {
+        console.warn("[sync] connexion du cloud KO :", error);
+        setFailure(t("reglages.sync.connect_error_unknown"));
+      }
     } finally {
       setConnecting(null);
     }

@@ -149,6 +149,14 @@ async function runCycle(factory: ProviderFactory): Promise<SyncResult | null> {
   try {
     const engine = await loadSyncEngine(factory);
     if (!engine) return null;
+    // The library's first sending, when it failed at connection: the account is stored, so
+    // nothing else would ever send what was there before it.
+    try {
+      const seeded = await seedExistingRowsForSync();
+      if (!seeded.skipped) console.info(`[sync] amorçage : ${describeSeed(seeded)} enfilés`);
+    } catch (error) {
+      console.warn("[sync] amorçage initial KO (réessai au prochain cycle) :", error);
+    }
     const caughtUp = await rattraperReglagesPartages();
     if (caughtUp > 0) console.info(`[sync] ${caughtUp} réglage(s) partagé(s) rattrapé(s) et renvoyé(s)`);
     if ((await getSettings(RESEED_PENDING_KEY)) === "1") {

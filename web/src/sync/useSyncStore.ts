@@ -3,7 +3,8 @@ import type { ProviderId } from "../cloud/config";
 import { disconnectCloud } from "../cloud/connection";
 import { listCloudCredentials } from "../cloud/credentials";
 import { resolveSyncConflict } from "./resolveConflict";
-import { getLastSyncAt, isEncryptionIncomplete, isGoogleReauthNeeded, runSyncIfConnected } from "./syncRunner";
+import { translateKey } from "../i18n";
+import { getLastSyncAt, isEncryptionIncomplete, isGoogleReauthNeeded, runSyncIfConnected, whenSyncIdle } from "./syncRunner";
 import { seedExistingRowsForSync } from "./syncSeed";
 import { countPendingOperations, listUnresolvedConflicts, type SyncConflict } from "./syncStores";
 
@@ -103,17 +104,29 @@ export const useSyncStore = create<SyncStoreState & SyncStoreActions>((set, get)
     }
   }
 
+  /**
+   * One cycle asked for here: after the one already running (the one at start), if any, so the
+   * request is not dropped; a cycle that did not run or counted errors is said so, since its
+   * stamped time alone would read as a synchronisation that went through.
+   */
+  async function cycleFromHere(): Promise<void> {
+    await whenSyncIdle();
+    const result = await runSyncIfConnected();
+    const failed = result === null ? (await listCloudCredentials()).length > 0 : result.errorCount > 0;
+    if (failed) throw new Error(translateKey("reglages.sync.cycle_failed"));
+  }
+
   return {
     ...INITIAL,
 
     refresh: () => reload(),
 
-    syncNow: () => busy(() => runSyncIfConnected()),
+    syncNow: () => busy(cycleFromHere),
 
     resendLibrary: () =>
       busy(async () => {
         await seedExistingRowsForSync(true);
-        await runSyncIfConnected();
+        await cycleFromHere();
       }),
 
     disconnect: () => thenReload(() => disconnectCloud(get().provider ?? "google-drive")),

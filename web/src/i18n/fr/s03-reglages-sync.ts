@@ -51,6 +51,8 @@ export const reglagesSync = {
   "reglages.sync.folder_label": "dossier",
   "reglages.sync.sync_now_btn": "synchroniser maintenant",
   "reglages.sync.syncing": "synchronisation…",
+  "reglages.sync.cycle_failed":
+    "la synchronisation n'a pas pu aller jusqu'au bout. vos modifications sont gardées et repartiront au prochain essai : vérifiez la connexion à internet, puis réessayez.",
   "reglages.sync.resend_library_btn": "renvoyer toute la bibliothèque (photos comprises)",
   "reglages.sync.disconnect_btn": "déconnecter",
   "reglages.sync.disconnect_confirm": "déconnecter le cloud ? vos données locales restent sur cet ordinateur.",
