@@ -53,6 +53,8 @@ export const reglagesSync = {
   "reglages.sync.syncing": "synchronisation…",
   "reglages.sync.cycle_failed":
     "la synchronisation n'a pas pu aller jusqu'au bout. vos modifications sont gardées et repartiront au prochain essai : vérifiez la connexion à internet, puis réessayez.",
+  "reglages.sync.grant_refused":
+    "votre compte {{provider}} ne donne plus accès à Grelune (autorisation retirée ou expirée). déconnectez-le ci-dessous, puis connectez-le de nouveau : vos données locales ne bougent pas.",
   "reglages.sync.resend_library_btn": "renvoyer toute la bibliothèque (photos comprises)",
   "reglages.sync.disconnect_btn": "déconnecter",
   "reglages.sync.disconnect_confirm": "déconnecter le cloud ? vos données locales restent sur cet ordinateur.",
