@@ -170,6 +170,8 @@ void run() {
     const int status = shell->run();
     running = false;
     instance->stop_listening();
+    // Nothing waits on a keychain prompt once the window is gone.
+    keychain->stop_waiting();
     if (status != 0) {
         std::fputs("error while running the application: the window could not be created\n", stderr);
         std::abort();
