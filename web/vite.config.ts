@@ -1,6 +1,7 @@
-import { defineConfig } from "vite";
+import { defineConfig, type Plugin } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
+import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 
@@ -10,9 +11,37 @@ const deploymentFile =
   process.env.GRELUNE_DEPLOYMENT || fileURLToPath(new URL("../host/config/deployment.json", import.meta.url));
 const deployment: Record<string, string> = JSON.parse(readFileSync(deploymentFile, "utf8"));
 
+// The page's first frame (the mark in index.html) is drawn before the application's script
+// runs: the script is fetched from the start (preloaded) but started by a small one after the
+// next frame. Run as a module script, it would run first and the frame would wait for it.
+function startAfterFirstFrame(): Plugin {
+  return {
+    name: "grelune-start-after-first-frame",
+    apply: "build",
+    enforce: "post",
+    generateBundle(_options, bundle) {
+      const page = bundle["index.html"];
+      if (page?.type !== "asset") return;
+      const html = String(page.source);
+      const tag = /<script type="module" crossorigin src="(\/assets\/[^"]+\.js)"><\/script>/.exec(html);
+      if (!tag) throw new Error("index.html: no module script to start after the first frame");
+      const source =
+        "let s=false;const go=()=>{if(!s){s=true;import(" + JSON.stringify(tag[1]) + ")}};" +
+        // A page that is not drawn (a window opened hidden) gets no frame: it starts at once.
+        'if(document.visibilityState==="hidden")go();else{requestAnimationFrame(()=>setTimeout(go,0));setTimeout(go,1000)}\n';
+      const fileName = `assets/start-${createHash("sha256").update(source).digest("hex").slice(0, 8)}.js`;
+      this.emitFile({ type: "asset", fileName, source });
+      page.source = html.replace(
+        tag[0],
+        `<link rel="modulepreload" crossorigin href="${tag[1]}">\n    <script type="module" crossorigin src="/${fileName}"></script>`,
+      );
+    },
+  };
+}
+
 export default defineConfig({
   base: "/",
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), startAfterFirstFrame()],
   define: { __GRELUNE_DEPLOYMENT__: JSON.stringify(deployment) },
   build: {
     outDir: "dist",

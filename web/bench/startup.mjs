@@ -124,11 +124,18 @@ try {
   line('warm start, first content', 'warm', 'first');
   line('warm start, today screen still', 'warm', 'settled');
 
-  const appMem = await memory(display, programs.app, warm.app);
-  const bareMem = await memory(display, programs.bare, warm.bare);
+  // The page's process varies by a few per cent from one start to the next (when its
+  // collector last ran): the start with the median total of three, each program in turn.
   const total = (m) => m.host + m.web;
+  const samples = { app: [], bare: [] };
+  for (let i = 0; i < 3; i++) {
+    for (const name of ['bare', 'app']) samples[name].push(await memory(display, programs[name], warm[name]));
+  }
+  const middle = (ms) => [...ms].sort((a, b) => total(a) - total(b))[1];
+  const appMem = middle(samples.app);
+  const bareMem = middle(samples.bare);
   const mib = (m) => `host ${m.host.toFixed(0)} MiB + web ${m.web.toFixed(0)} MiB = ${total(m).toFixed(0)} MiB`;
-  console.log(`memory, today screen: application ${mib(appMem)}; bare window ${mib(bareMem)}; ratio ${(total(appMem) / total(bareMem)).toFixed(2)}`);
+  console.log(`memory, today screen (median of 3): application ${mib(appMem)}; bare window ${mib(bareMem)}; ratio ${(total(appMem) / total(bareMem)).toFixed(2)}`);
 } finally {
   xvfb.kill();
   rmSync(root, { recursive: true, force: true });

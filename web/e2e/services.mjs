@@ -105,3 +105,18 @@ export async function startSecretService() {
     },
   };
 }
+
+/**
+ * A session bus whose Secret Service never answers (`mute`: its name is owned, every call is
+ * swallowed) or is not there (`absent`); nothing is started on demand. Pass `env` to the
+ * application.
+ */
+export async function startSilentBus(mode = 'mute') {
+  const { child, info } = await startHelper('mute_secret_service.py', [mode]);
+  return {
+    env: { DBUS_SESSION_BUS_ADDRESS: info.DBUS_SESSION_BUS_ADDRESS },
+    stop() {
+      child.stdin.end();
+    },
+  };
+}

@@ -18,8 +18,8 @@ struct EmailContext {
     SmtpOptions smtp;
 };
 
-// Installs the bodies of send_report_email, smtp_test (tasks) and of the three keyring_*
-// commands for the SMTP password (synchronous).
+// Installs the bodies of send_report_email, smtp_test and of the three keyring_* commands for
+// the SMTP password (all tasks: the keychain may wait on a prompt).
 void register_email_commands(CommandRegistry& registry, std::shared_ptr<const EmailContext> context);
 
 // The bodies, each taking the command's whole argument object.

@@ -8,8 +8,8 @@
 
 namespace grelune {
 
-// Installs the bodies of keychain_get_device_key and keychain_set_device_key (synchronous):
-// the page's sync device key, kept as one item of the system keychain.
+// Installs the bodies of keychain_get_device_key and keychain_set_device_key (tasks: the
+// keychain may wait on a prompt): the page's sync device key, one item of the system keychain.
 void register_device_key_commands(CommandRegistry& registry, std::shared_ptr<Keychain> keychain);
 
 // The stored text, or null when there is no item; any other keychain failure is its error.

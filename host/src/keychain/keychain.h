@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,9 @@ inline constexpr std::string_view kSmtpPasswordAccount = "smtp-password";
 inline constexpr std::string_view kDeviceKeyAccount = "sync-device-key";
 
 // The system keychain: one generic-password item per account of the service "grelune". Each
-// platform has its backend behind this interface (the Secret Service here). Calls block until
-// the keychain answers, which may include an unlock prompt of the system.
+// platform has its backend behind this interface (the Secret Service here). A call blocks its
+// caller until the keychain answers, which may include an unlock prompt of the system: never
+// make one on the window's thread.
 class Keychain {
 public:
     struct Read {
@@ -35,10 +37,16 @@ public:
     virtual Read read(std::string_view account) = 0;
     // Deletes the account's item; a missing item is no error. Nothing, or the error text.
     virtual std::optional<std::string> remove(std::string_view account) = 0;
+    // The application is closing: calls still waiting, and any later one, give up at once.
+    virtual void stop_waiting() {}
 };
+
+// How long a call waits for the keychain, an unlock prompt included, before it gives up as
+// unreachable.
+inline constexpr std::chrono::milliseconds kKeychainAnswerLimit{60'000};
 
 // The Secret Service of the session bus (DBUS_SESSION_BUS_ADDRESS). Nothing is connected
 // before the first call.
-std::unique_ptr<Keychain> make_secret_service_keychain();
+std::unique_ptr<Keychain> make_secret_service_keychain(std::chrono::milliseconds answer_limit = kKeychainAnswerLimit);
 
 }  // namespace grelune

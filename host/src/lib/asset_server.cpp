@@ -6,16 +6,18 @@
 #include <stdexcept>
 
 #include <brotli/decode.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 namespace grelune {
 namespace {
 
 constexpr std::string_view kNoncePlaceholder = "%CSP_NONCE%";
 
+// From the kernel directly: OpenSSL's generator would be set up at every start for this alone.
 std::string random_nonce() {
     std::array<unsigned char, 16> bytes{};
-    RAND_bytes(bytes.data(), static_cast<int>(bytes.size()));
+    if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+        throw std::runtime_error("no random bytes for the page's nonce");
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
     for (unsigned char b : bytes) {

@@ -3,9 +3,10 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
-#include <openssl/evp.h>
+#include <glib.h>
 
 #include "lib/sqlite_handles.h"
 
@@ -108,11 +109,16 @@ std::optional<std::string> next_pending(sqlite3* db, std::span<const Migration> 
 
 }  // namespace
 
+// GLib's digest rather than OpenSSL's: every start checks the applied records, and setting up
+// OpenSSL's providers for that would keep megabytes of it in memory for nothing.
 MigrationChecksum migration_checksum(std::string_view sql) {
     MigrationChecksum sum{};
-    unsigned int size = 0;
-    if (EVP_Digest(sql.data(), sql.size(), sum.data(), &size, EVP_sha384(), nullptr) != 1 || size != sum.size())
-        throw std::runtime_error("SHA-384 digest failed");
+    std::unique_ptr<GChecksum, decltype(&g_checksum_free)> digest(g_checksum_new(G_CHECKSUM_SHA384), &g_checksum_free);
+    if (!digest) throw std::runtime_error("SHA-384 digest failed");
+    g_checksum_update(digest.get(), reinterpret_cast<const guchar*>(sql.data()), static_cast<gssize>(sql.size()));
+    gsize size = sum.size();
+    g_checksum_get_digest(digest.get(), sum.data(), &size);
+    if (size != sum.size()) throw std::runtime_error("SHA-384 digest failed");
     return sum;
 }
 

@@ -120,6 +120,7 @@ std::shared_ptr<ai::ProxyClient> make_ai_client() {
 }  // namespace
 
 void run() {
+    prepare_platform_environment();
     AppPaths paths = AppPaths::from_environment();
     // One application per user: a second start brings the running window to the front and ends.
     // A start driven by automation waits for the running one to end instead.
@@ -169,6 +170,8 @@ void run() {
     const int status = shell->run();
     running = false;
     instance->stop_listening();
+    // Nothing waits on a keychain prompt once the window is gone.
+    keychain->stop_waiting();
     if (status != 0) {
         std::fputs("error while running the application: the window could not be created\n", stderr);
         std::abort();

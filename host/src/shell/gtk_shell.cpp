@@ -246,6 +246,9 @@ bool GtkShell::create_window_impl() {
         g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data_dir.c_str(),
                      "base-cache-directory", cache_dir.c_str(), nullptr)));
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
+    // One page that never navigates away, served from memory by the host: the browser's
+    // caches (earlier pages, resources kept for a return visit) would only hold memory.
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
     prefer_system_languages(context);
     g_signal_connect(context, "download-started",
@@ -346,6 +349,14 @@ bool GtkShell::create_window_impl() {
 }
 
 }  // namespace
+
+void prepare_platform_environment() {
+    // The page is painted on the CPU and only composited with GL: a screen of forms and lists
+    // gains nothing from GPU painting, whose contexts and caches (a software rasteriser's
+    // compiler where there is no GPU) weigh more than the rest of the page's process.
+    // A value the user set is kept.
+    g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+}
 
 std::unique_ptr<Shell> make_platform_shell(WindowConfig window_config, ShellHooks hooks, AppPaths paths, bool automation) {
     return std::make_unique<GtkShell>(std::move(window_config), std::move(hooks), std::move(paths), automation);

@@ -71,6 +71,10 @@ protected:
 
 std::unique_ptr<Shell> make_platform_shell(WindowConfig window_config, ShellHooks hooks, AppPaths paths, bool automation);
 
+// Settings the platform's web engine reads from the environment; called first thing, before
+// any other thread runs.
+void prepare_platform_environment();
+
 // True when `uri` is a page of the application itself (app://localhost/…).
 bool is_app_uri(std::string_view uri);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <thread>
 
 #include "services/email_fixture.h"
 
@@ -347,21 +348,23 @@ TEST_F(EmailTest, AClosedPortIsDescribedAsAConnectionFailure) {
     EXPECT_NE(r.error.find("connect"), std::string::npos) << r.error;
 }
 
-TEST_F(EmailTest, TheRegistryRunsTheSendAsATaskAndTheKeychainCommandsAtOnce) {
+// The keychain may wait on a prompt: its commands, as the send, answer from a task.
+TEST_F(EmailTest, TheRegistryRunsTheSendAndTheKeychainCommandsAsTasks) {
     TaskPool tasks(2);
     CommandRegistry registry(tasks);
     register_email_commands(registry, std::make_shared<EmailContext>(context_));
 
-    std::optional<Outcome> answered;
-    ASSERT_TRUE(registry.dispatch("keyring_set_smtp_password", Json{{"value", servers_.password}},
-                                  [&](Outcome o) { answered = std::move(o); }));
-    ASSERT_TRUE(answered.has_value()) << "answered before dispatch returned";
-    EXPECT_TRUE(answered->ok) << answered->error;
+    std::promise<std::thread::id> stored;
+    ASSERT_TRUE(registry.dispatch("keyring_set_smtp_password", Json{{"value", servers_.password}}, [&](Outcome o) {
+        EXPECT_TRUE(o.ok) << o.error;
+        stored.set_value(std::this_thread::get_id());
+    }));
+    EXPECT_NE(stored.get_future().get(), std::this_thread::get_id()) << "answered on the dispatching thread";
 
-    answered.reset();
-    registry.dispatch("keyring_set_smtp_password", Json::object(), [&](Outcome o) { answered = std::move(o); });
-    ASSERT_TRUE(answered.has_value());
-    EXPECT_EQ(answered->error.find("invalid args `value`"), 0u) << answered->error;
+    std::promise<Outcome> refused;
+    registry.dispatch("keyring_set_smtp_password", Json::object(), [&](Outcome o) { refused.set_value(std::move(o)); });
+    Outcome r = refused.get_future().get();
+    EXPECT_EQ(r.error.find("invalid args `value`"), 0u) << r.error;
 
     std::promise<Outcome> sent;
     ASSERT_TRUE(registry.dispatch("send_report_email", Json{{"payload", payload("through the registry")}},

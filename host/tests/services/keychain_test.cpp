@@ -3,6 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <future>
+#include <optional>
+#include <thread>
+
+#include "lib/command_registry.h"
+#include "lib/task_pool.h"
 
 #include "keychain/device_key_commands.h"
 #include "services/email_fixture.h"
@@ -137,6 +143,8 @@ TEST_F(KeychainOutage, ALockedKeychainRefusesWithoutWaitingForAPrompt) {
         Keychain& k = *keychain_;
         Outcome first = keyring_set_smtp_password(k, Json{{"value", "secret"}});
         check(problems, first.ok, "set before locking: " + first.error);
+        Outcome key = keychain_set_device_key(k, Json{{"value", "q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA="}});
+        check(problems, key.ok, "device key before locking: " + key.error);
 
         // Lock the default collection from outside, as the session's screen lock would.
         Ran locked = run_command({"gdbus", "call", "--session", "--dest", "org.freedesktop.secrets", "--object-path",
@@ -150,10 +158,79 @@ TEST_F(KeychainOutage, ALockedKeychainRefusesWithoutWaitingForAPrompt) {
         check(problems, set.error.rfind("trousseau du système : ", 0) == 0, "set while locked: " + set.error);
         Outcome sent = send(payload("locked"));
         check(problems, sent.error == "aucun mot de passe email enregistré", "send while locked: " + sent.error);
+        // A locked key is no missing key: the page would make a new one over it.
+        Outcome read = keychain_get_device_key(k);
+        check(problems, !read.ok && read.error.rfind("trousseau du système : ", 0) == 0,
+              "device key while locked: " + (read.ok ? read.value.dump() : read.error));
         keyring_clear_smtp_password(k);  // whatever it answers, it answers
         check(problems, std::chrono::steady_clock::now() - started < std::chrono::seconds(20), "waited for a prompt");
         return problems;
     });
+}
+
+// A session bus whose Secret Service never replies, or where there is none to reach: every
+// keychain command answers within its limit, with a clear error, and the registry answers them
+// off the dispatching thread (the window's, in the application).
+TEST_F(KeychainOutage, ASecretServiceThatNeverAnswersOrIsAbsentGivesUpInTime) {
+    struct Case {
+        const char* mode;
+        const char* error;  // what every command answers
+    };
+    for (const Case& c : {Case{"mute", "trousseau du système indisponible : aucune réponse en 2 s"},
+                          Case{"absent", "trousseau du système indisponible : "}}) {
+        SCOPED_TRACE(c.mode);
+        expect_in_child([this, &c] {
+            std::vector<std::string> problems;
+            std::string address;
+            auto bus = start_silent_bus(c.mode, address);
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+            std::shared_ptr<Keychain> keychain = make_secret_service_keychain(std::chrono::seconds(2));
+            TaskPool tasks(2);
+            CommandRegistry registry(tasks);
+            register_device_key_commands(registry, keychain);
+            register_email_commands(registry, std::make_shared<EmailContext>(EmailContext{keychain, context_.attachments, context_.smtp}));
+
+            const std::vector<std::pair<std::string, Json>> commands = {
+                {"keychain_get_device_key", Json::object()},
+                {"keychain_set_device_key", Json{{"value", "q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA="}}},
+                {"keyring_set_smtp_password", Json{{"value", "x"}}},
+                {"keyring_clear_smtp_password", Json::object()},
+            };
+            for (const auto& [name, args] : commands) {
+                auto started = std::chrono::steady_clock::now();
+                std::promise<Outcome> answered;
+                registry.dispatch(name, args, [&](Outcome o) { answered.set_value(std::move(o)); });
+                auto dispatched = std::chrono::steady_clock::now() - started;
+                check(problems, dispatched < std::chrono::milliseconds(500), name + ": the dispatching thread waited");
+                auto future = answered.get_future();
+                if (future.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+                    problems.push_back(name + ": no answer within 5 s");
+                    continue;
+                }
+                Outcome o = future.get();
+                check(problems, !o.ok && o.error.rfind(c.error, 0) == 0, name + ": " + o.error);
+            }
+            std::promise<Outcome> has;
+            registry.dispatch("keyring_has_smtp_password", Json::object(), [&](Outcome o) { has.set_value(std::move(o)); });
+            auto future = has.get_future();
+            if (future.wait_for(std::chrono::seconds(5)) == std::future_status::ready) {
+                check(problems, future.get().value == false, "has answered true");
+            } else {
+                problems.push_back("has: no answer within 5 s");
+            }
+
+            // Closing the application releases a call still waiting, and refuses later ones.
+            std::promise<Outcome> waiting;
+            registry.dispatch("keychain_get_device_key", Json::object(), [&](Outcome o) { waiting.set_value(std::move(o)); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            keychain->stop_waiting();
+            auto released = waiting.get_future();
+            check(problems, released.wait_for(std::chrono::milliseconds(500)) == std::future_status::ready,
+                  "a waiting call was not released");
+            check(problems, !keychain_get_device_key(*keychain).ok, "a call after closing succeeded");
+            return problems;
+        });
+    }
 }
 
 }  // namespace

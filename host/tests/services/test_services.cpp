@@ -142,6 +142,13 @@ std::unique_ptr<Helper> start_secret_service(std::string& bus_address) {
     return helper;
 }
 
+std::unique_ptr<Helper> start_silent_bus(const std::string& mode, std::string& bus_address) {
+    auto helper = std::make_unique<Helper>(
+        std::vector<std::string>{"/usr/bin/python3", (tools_dir() / "mute_secret_service.py").string(), mode});
+    bus_address = helper->info().at("DBUS_SESSION_BUS_ADDRESS").get<std::string>();
+    return helper;
+}
+
 const std::string& secret_service_bus() {
     static std::string address;
     // Never stopped from here: the process's own bus connection quits the process when its

@@ -63,5 +63,8 @@ Json parse_message(const std::string& eml_path);
 const std::string& secret_service_bus();
 // Another private Secret Service, for tests that damage theirs (locking it, say).
 std::unique_ptr<Helper> start_secret_service(std::string& bus_address);
+// A session bus whose Secret Service never answers (`mode` "mute": its name is owned, calls are
+// swallowed) or is not there ("absent": no owner, nothing started on demand).
+std::unique_ptr<Helper> start_silent_bus(const std::string& mode, std::string& bus_address);
 
 }  // namespace grelune::testing

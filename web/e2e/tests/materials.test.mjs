@@ -3,6 +3,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 import { App } from '../driver.mjs';
 import { AI_TOKEN, startFakeAiProxy } from '../fakeAiProxy.mjs';
@@ -184,34 +185,56 @@ e2eTest('typing in the search of a large library while a batch runs: reports the
     await app.navigate('app://localhost/materiel');
     await app.waitFor(async () => (await app.findAll('[data-testid="carte-materiel"]')).length === COUNT, { what: 'every card' });
 
-    // The run goes on once its dialog is closed; she searches meanwhile.
-    await app.click('[data-testid="completion-ouvrir"]');
-    await app.click('[data-testid="lot-lancer"]');
-    await app.waitForElement('[data-testid="lot-en-cours"]');
-    await app.cmd('POST', '/actions', {
-      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: '\uE00C' }, { type: 'keyUp', value: '\uE00C' }] }],
-    });
-    await app.waitFor(async () => !(await app.findAll('[data-testid="lot-en-cours"]')).length, { what: 'the dialog closed' });
-
-    // Each keystroke: from its key event to the start of the next frame, where what it changed is drawn.
-    await app.exec(`window.__frappes = [];
-      document.querySelector('[data-testid="materiel-recherche"]').addEventListener('keydown', () => {
+    // Each keystroke: from its key event to the end of the page's own work on it (a message
+    // posted then runs after the key's input has been handled and drawn by React), and to the
+    // start of the next frame, where the window shows it (the window's drawing included).
+    await app.exec(`document.querySelector('[data-testid="materiel-recherche"]').addEventListener('keydown', () => {
         const t0 = performance.now();
+        const canal = new MessageChannel();
+        canal.port1.onmessage = () => window.__scripts.push(performance.now() - t0);
+        canal.port2.postMessage(0);
         requestAnimationFrame(() => window.__frappes.push(performance.now() - t0));
       }, true);`);
     const champ = await app.waitForElement('[data-testid="materiel-recherche"]');
     const effacer = '\uE003'.repeat(8);
-    for (const mot of ['objet 12', 'objet 7', 'objet 29']) {
-      for (const touche of [...mot, ...effacer]) await app.cmd('POST', `/element/${champ}/value`, { text: touche });
-    }
-    await app.cmd('POST', `/element/${champ}/value`, { text: 'objet 123' });
-    await app.waitFor(async () => (await app.findAll('[data-testid="carte-materiel"]')).length === 1, { what: 'the one match' });
-    const frappes = (await app.exec('return window.__frappes')).sort((a, b) => a - b);
-    const median = frappes[Math.floor(frappes.length / 2)];
+    const mesurer = async (quand) => {
+      await app.exec('window.__frappes = []; window.__scripts = []');
+      for (const mot of ['objet 12', 'objet 7', 'objet 29']) {
+        for (const touche of [...mot, ...effacer]) await app.cmd('POST', `/element/${champ}/value`, { text: touche });
+      }
+      const quantiles = async (nom) => {
+        const valeurs = (await app.exec(`return window.${nom}`)).sort((x, y) => x - y);
+        const rang = (p) => Math.round(valeurs[Math.min(valeurs.length - 1, Math.floor(valeurs.length * p))]);
+        return `median ${rang(0.5)} ms, 90th percentile ${rang(0.9)} ms, longest ${rang(1)} ms (${valeurs.length} keys)`;
+      };
+      console.log(`     typing among ${COUNT} materials ${quand}: the page's work ${await quantiles('__scripts')}`);
+      console.log(`       … to the next frame ${await quantiles('__frappes')}`);
+    };
+    await mesurer('with nothing running');
+
+    await app.click('[data-testid="completion-ouvrir"]');
+    await app.click('[data-testid="lot-lancer"]');
+    await app.waitForElement('[data-testid="lot-en-cours"]');
+    // The frames the window draws while the run's dialog shows its progress over the library.
+    await app.exec(`window.__images = []; window.__compter = true; let avant = performance.now();
+      const image = () => { const n = performance.now(); window.__images.push(n - avant); avant = n; if (window.__compter) requestAnimationFrame(image); };
+      requestAnimationFrame(image);`);
+    await sleep(4000);
+    const images = (await app.exec('window.__compter = false; return window.__images')).sort((x, y) => x - y);
     console.log(
-      `     typing among ${COUNT} materials during a batch: keystroke to next frame median ${Math.round(median)} ms, ` +
-        `90th percentile ${Math.round(frappes[Math.floor(frappes.length * 0.9)])} ms, longest ${Math.round(frappes.at(-1))} ms (${frappes.length} keys)`,
+      `     the run's dialog over ${COUNT} materials: ${images.length} frames in 4 s, between two frames median ` +
+        `${Math.round(images[Math.floor(images.length / 2)])} ms, longest ${Math.round(images.at(-1))} ms`,
     );
+
+    // The run goes on once its dialog is closed; she searches meanwhile.
+    await app.cmd('POST', '/actions', {
+      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: '\uE00C' }, { type: 'keyUp', value: '\uE00C' }] }],
+    });
+    await app.waitFor(async () => !(await app.findAll('[data-testid="lot-en-cours"]')).length, { what: 'the dialog closed' });
+    await mesurer('during a batch, just after its dialog closed');
+    await mesurer('during a batch, a while later');
+    await app.cmd('POST', `/element/${champ}/value`, { text: 'objet 123' });
+    await app.waitFor(async () => (await app.findAll('[data-testid="carte-materiel"]:not([hidden])')).length === 1, { what: 'the one match' });
     await app.screenshot('materials-search-during-batch');
   } finally {
     await app.close();

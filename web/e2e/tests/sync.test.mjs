@@ -4,7 +4,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { recordOpened } from '../desktop.mjs';
 import { App, makeHome } from '../driver.mjs';
 import { startFakeCloud } from '../fakeCloud.mjs';
-import { startSecretService } from '../services.mjs';
+import { startSecretService, startSilentBus } from '../services.mjs';
 
 // The synchronisation section in the real window: Google Drive connected through the system
 // browser (a recorder here, followed by the test as a browser would) and the host's loopback
@@ -120,5 +120,56 @@ e2eTest('synchronisation: connect Google Drive, sync now, settle conflicts both 
     await app?.close();
     keyring.stop();
     await cloud.close();
+  }
+});
+
+async function storeAccount(app) {
+  const now = new Date().toISOString();
+  await app.sql(
+    'INSERT INTO cloud_credentials (provider, refresh_token_enc, access_token_enc, access_token_expires_at, folder_id, device_uuid, created_at, updated_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8)',
+    ['google-drive', 'AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA==', null, '', 'dossier', 'appareil', now, now],
+  );
+}
+
+e2eTest('synchronisation: a keychain that never answers leaves the window usable', async () => {
+  const bus = await startSilentBus('mute');
+  let app;
+  try {
+    app = await App.start({ language: 'fr_FR.UTF-8', env: bus.env });
+    await storeAccount(app);
+    // A new page: its start-up cycle asks the keychain for the device key, which never answers.
+    await app.navigate('app://localhost/');
+    await sleep(1000);
+    const started = Date.now();
+    await app.navigate('app://localhost/reglages/synchronisation');
+    await app.waitForElement('[data-testid="sync-connecte"]');
+    assert.match(await app.text('[data-testid="sync-connecte"]'), /connecté à Google Drive/);
+    await app.screenshot('sync-trousseau-muet');
+    await app.navigate('app://localhost/reglages/profil');
+    await app.waitForElement('main input');
+    assert.ok(Date.now() - started < 10_000, `the window answered in ${Date.now() - started} ms`);
+  } finally {
+    await app?.close();
+    bus.stop();
+  }
+});
+
+e2eTest('synchronisation: without a Secret Service, a cycle asked for says the keychain did not answer', async () => {
+  const bus = await startSilentBus('absent');
+  let app;
+  try {
+    app = await App.start({ language: 'fr_FR.UTF-8', env: bus.env });
+    await storeAccount(app);
+    await app.navigate('app://localhost/reglages/synchronisation');
+    await app.waitForElement('[data-testid="sync-connecte"]');
+    await app.click('[data-testid="sync-maintenant"]');
+    await app.waitForElement('[data-testid="sync-erreur"]');
+    assert.match(await app.text('[data-testid="sync-erreur"]'), /^le trousseau de mots de passe de votre session ne répond pas/);
+    assert.equal(await app.text('[data-testid="sync-derniere"]'), 'jamais');
+    await app.screenshot('sync-trousseau-absent');
+    await assert.rejects(app.invoke('keychain_get_device_key'), /^Error: trousseau du système indisponible : ./);
+  } finally {
+    await app?.close();
+    bus.stop();
   }
 });

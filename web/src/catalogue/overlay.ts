@@ -34,8 +34,9 @@ async function chargerModule(nom: string): Promise<OverlayModule["default"]> {
 async function chargerLangue(code: string): Promise<Map<string, Partial<TextesActivite>>> {
   const map = new Map<string, Partial<TextesActivite>>();
   if (!LANGUES_TRADUITES.has(code)) return map;
-  for (const partie of PARTIES) {
-    const records = await chargerModule(`${code}${partie}`);
+  // The parts load together, then lie in their order.
+  const parties = await Promise.all(PARTIES.map((partie) => chargerModule(`${code}${partie}`)));
+  for (const records of parties) {
     for (const [id, record] of Object.entries(records)) map.set(id, record);
   }
   return map;
@@ -54,8 +55,10 @@ let materielsTraduits: Promise<MaterielsTraduits> | null = null;
 export function loadMaterielsTraduits(): Promise<MaterielsTraduits> {
   materielsTraduits ??= (async () => {
     const parId = new Map<string, Partial<Record<"en" | "es" | "de", string>>>();
-    for (const code of ["en", "es", "de"] as const) {
-      for (const [id, record] of await chargerLangue(code)) {
+    const codes = ["en", "es", "de"] as const;
+    const langues = await Promise.all(codes.map((code) => chargerLangue(code)));
+    for (const [i, code] of codes.entries()) {
+      for (const [id, record] of langues[i]!) {
         const texte = record.materiel_texte;
         if (typeof texte === "string" && texte.trim() !== "") parId.set(id, { ...parId.get(id), [code]: texte });
       }

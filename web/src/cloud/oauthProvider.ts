@@ -5,6 +5,7 @@ import {
   DEFAULT_REQUEST_TIMEOUT_MS,
   formBody,
   timedFetch,
+  TokenEndpointError,
   type CloudCredentials,
   type OpenAuthUrl,
   type Pkce,
@@ -34,8 +35,8 @@ export abstract class OAuthProvider {
   protected abstract postToken(form: Record<string, string>): Promise<Response>;
 
   /** The error of a refused token request. */
-  protected tokenFailure(message: string, _status: number): Error {
-    return new Error(message);
+  protected tokenFailure(message: string, status: number): Error {
+    return new TokenEndpointError(message, status);
   }
 
   protected postForm(url: string, form: Record<string, string>): Promise<Response> {

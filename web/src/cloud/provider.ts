@@ -43,8 +43,9 @@ export interface ProviderTransport {
 
 export const DEFAULT_REQUEST_TIMEOUT_MS = 60_000;
 
-export class GoogleTokenError extends Error {
-  override name = "GoogleTokenError";
+/** A failure status of a service's token endpoint, with that status. */
+export class TokenEndpointError extends Error {
+  override name = "TokenEndpointError";
   constructor(
     message: string,
     readonly status: number,
@@ -52,6 +53,14 @@ export class GoogleTokenError extends Error {
     super(message);
   }
 }
+
+export class GoogleTokenError extends TokenEndpointError {
+  override name = "GoogleTokenError";
+}
+
+/** The service refused the stored grant (revoked or expired): only a new connection helps. */
+export const isGrantRefused = (error: unknown): boolean =>
+  error instanceof TokenEndpointError && (error.status === 400 || error.status === 401);
 
 const base64Url = (bytes: Uint8Array) => bytesToBase64(bytes).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
 

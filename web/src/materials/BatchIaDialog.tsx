@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { memo, useEffect, useState } from "react";
 import { useTranslation } from "../i18n";
 import { Button } from "../ui/Button";
 import { Modal, ModalDescription, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
@@ -17,8 +17,9 @@ export interface BatchIaDialogProps {
 type Etape = "confirmation" | "en_cours" | "bilan";
 
 // Confirm, watch the progress material by material, then read the summary. A run goes on when
-// the dialog is closed; only the stop button ends it early.
-export function BatchIaDialog({ open, onOpenChange, fiches, prefixe, executer, onTermine }: BatchIaDialogProps) {
+// the dialog is closed; only the stop button ends it early. Typing on the page behind does not
+// redraw it.
+export const BatchIaDialog = memo(function BatchIaDialog({ open, onOpenChange, fiches, prefixe, executer, onTermine }: BatchIaDialogProps) {
   const { t, i18n } = useTranslation();
   const [etape, setEtape] = useState<Etape>("confirmation");
   const [progression, setProgression] = useState<ProgressionLot>({ faites: 0, total: 0, enCours: "" });
@@ -54,7 +55,7 @@ export function BatchIaDialog({ open, onOpenChange, fiches, prefixe, executer, o
   const echecs = resultats.filter((r) => r.statut === "echec").length;
 
   return (
-    <Modal open={open} onOpenChange={onOpenChange} size="md">
+    <Modal open={open} onOpenChange={onOpenChange} size="md" plainOverlay>
       <ModalHeader>
         <ModalTitle>{t(`${prefixe}.title`)}</ModalTitle>
         {etape === "confirmation" && (
@@ -113,4 +114,4 @@ export function BatchIaDialog({ open, onOpenChange, fiches, prefixe, executer, o
       </ModalFooter>
     </Modal>
   );
-}
+});

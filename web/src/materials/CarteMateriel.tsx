@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { useTranslation } from "../i18n";
 import { cn } from "../ui/cn";
 import { useNomCategorie } from "./CategoriesPicker";
@@ -6,8 +7,17 @@ import { nomAfficheTheme } from "./nomTheme";
 import { useCategoriesMaterielStore, useThemesMaterielStore } from "./stores";
 import type { Materiel } from "./types";
 
-// One material of the library as a square picture card; pressing it opens its form.
-export function CarteMateriel({ materiel, compact, onOpen }: { materiel: Materiel; compact: boolean; onOpen: () => void }) {
+interface CarteMaterielProps {
+  materiel: Materiel;
+  compact: boolean;
+  onOpen: (materiel: Materiel) => void;
+  /** Filtered out: kept in the page, so the search brings it back without building it again. */
+  hidden?: boolean;
+}
+
+// One material of the library as a square picture card; pressing it opens its form. A card
+// whose material did not change is not drawn again when the library around it is filtered.
+export const CarteMateriel = memo(function CarteMateriel({ materiel, compact, onOpen, hidden = false }: CarteMaterielProps) {
   const { t } = useTranslation();
   const nomCategorie = useNomCategorie();
   const theme = useThemesMaterielStore((s) => s.getById(materiel.themes[0]));
@@ -24,9 +34,10 @@ export function CarteMateriel({ materiel, compact, onOpen }: { materiel: Materie
   return (
     <button
       type="button"
-      onClick={onOpen}
+      onClick={() => onOpen(materiel)}
+      hidden={hidden}
       data-testid="carte-materiel"
-      className="group relative aspect-square w-full cursor-pointer overflow-hidden rounded-block border-2 border-border bg-card text-left shadow-soft transition hover:border-primary focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring"
+      className="group relative aspect-square w-full cursor-pointer [content-visibility:auto] overflow-hidden rounded-block border-2 border-border bg-card text-left shadow-soft transition hover:border-primary focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring"
     >
       <ImageMateriel materiel={materiel} className="size-full rounded-none transition-transform duration-300 group-hover:scale-105" />
       {theme && (
@@ -51,4 +62,4 @@ export function CarteMateriel({ materiel, compact, onOpen }: { materiel: Materie
       </span>
     </button>
   );
-}
+});

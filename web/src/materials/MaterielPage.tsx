@@ -1,5 +1,5 @@
 import { LayoutGrid, Package, Plus, Search, Sparkles, X } from "lucide-react";
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useDeferredValue, useEffect, useMemo, useState } from "react";
 import { useSearchParams } from "react-router";
 import { isAiConfigured } from "../ai/aiClient";
 import { useTranslation } from "../i18n";
@@ -77,17 +77,24 @@ export function MaterielPage() {
     if (!useThemesMaterielStore.getState().loaded) useThemesMaterielStore.getState().refresh().catch(() => {});
   }, []);
 
-  const montres = filtrerMateriel(liste, { recherche, themes: themesChoisis, categories, lieu });
+  // A keystroke redraws the field at once; the library follows when the page has time, so
+  // typing stays quick with hundreds of cards (and while a batch run writes in the background).
+  const rechercheDifferee = useDeferredValue(recherche);
+  const montres = useMemo(
+    () => filtrerMateriel(liste, { recherche: rechercheDifferee, themes: themesChoisis, categories, lieu }),
+    [liste, rechercheDifferee, themesChoisis, categories, lieu],
+  );
+  const visibles = useMemo(() => new Set(montres.map((m) => m.id)), [montres]);
   // The two batch runs need the AI proxy: a build without its access token offers neither.
-  const aCompleterListe = isAiConfigured() ? liste.filter(aCompleter) : [];
-  const sansSaisonListe = isAiConfigured() ? liste.filter(sansSaison) : [];
+  const aCompleterListe = useMemo(() => (isAiConfigured() ? liste.filter(aCompleter) : []), [liste]);
+  const sansSaisonListe = useMemo(() => (isAiConfigured() ? liste.filter(sansSaison) : []), [liste]);
   const aucunFiltre = themesChoisis.size === 0 && categories.size === 0 && lieu === null;
   const tout = montres.length === liste.length;
 
-  const ouvrir = (m: Materiel | null) => {
+  const ouvrir = useCallback((m: Materiel | null) => {
     setCible(m);
     setFormOpen(true);
-  };
+  }, []);
 
   return (
     <div className="mx-auto flex w-full max-w-7xl flex-col gap-5 p-4 sm:p-6" data-testid="materiel-page">
@@ -211,17 +218,17 @@ export function MaterielPage() {
             <TailleImagesSelector valeur={taille} onChange={setTaille} />
           </div>
 
-          {montres.length === 0 ? (
+          {montres.length === 0 && (
             <p className="rounded-block border-2 border-border bg-card p-6 text-center text-muted-foreground" data-testid="materiel-aucun">
               {t("materiel.page.no.results")}
             </p>
-          ) : (
-            <div className={`grid gap-3 ${COLONNES[taille]}`} data-testid="materiel-grille">
-              {montres.map((m) => (
-                <CarteMateriel key={m.id} materiel={m} compact={taille === "petites"} onOpen={() => ouvrir(m)} />
-              ))}
-            </div>
           )}
+          {/* Every card stays built; the filters only show or hide them, which keeps typing quick. */}
+          <div className={`grid gap-3 ${COLONNES[taille]}`} hidden={montres.length === 0} data-testid="materiel-grille">
+            {liste.map((m) => (
+              <CarteMateriel key={m.id} materiel={m} compact={taille === "petites"} onOpen={ouvrir} hidden={!visibles.has(m.id)} />
+            ))}
+          </div>
         </>
       )}
 

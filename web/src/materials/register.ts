@@ -8,8 +8,8 @@ import { useCategoriesMaterielStore, useThemesMaterielStore } from "./stores";
 // and the themes section of the settings.
 
 export async function chargerVocabulairesMateriel(): Promise<void> {
-  await useThemesMaterielStore.getState().refresh();
-  await useCategoriesMaterielStore.getState().refresh();
+  // Two independent reads: read together.
+  await Promise.all([useThemesMaterielStore.getState().refresh(), useCategoriesMaterielStore.getState().refresh()]);
 }
 
 registerBootStep("vocabulaires-materiel", chargerVocabulairesMateriel, { await: true });

@@ -244,6 +244,8 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     const today = new Date().toISOString().slice(0, 10);
     await on(a, async () => {
       a.host.sqlite().prepare("DELETE FROM cloud_credentials").run();
+      // Connected with an empty library, which was sent then.
+      a.host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.seeded', '2026-01-01T00:00:00.000Z')").run();
       await saveCloudCredentials(await getDeviceKey(), {
         provider: id,
         deviceUuid: A,

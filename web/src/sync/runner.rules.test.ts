@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { createEnfant } from "../children/enfants";
-import { disconnectCloud } from "../cloud/connection";
+import { disconnectCloud, persistCloudConnection } from "../cloud/connection";
 import { saveCloudCredentials } from "../cloud/credentials";
 import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
 import { DropboxProvider } from "../cloud/dropbox";
@@ -101,5 +101,21 @@ describe("the runner's rules", () => {
     await cycle;
     expect(names()).toEqual([]);
     expect(all("SELECT provider FROM cloud_credentials")).toEqual([]);
+  });
+});
+
+describe("the library's first sending", () => {
+  it("is done by the next cycle when it failed at connection", async () => {
+    await child("Léa");
+    // Reading the children fails while the account is stored: the connection stands, unseeded.
+    host.sqlite().exec("ALTER TABLE enfants RENAME TO enfants_hors_service");
+    cloud.addRefreshToken("rt-1");
+    await persistCloudConnection({ provider: "dropbox", folderId: "", credentials: { accessToken: cloud.issueAccessToken(), refreshToken: "rt-1", expiresAt: new Date(Date.now() + 3_600_000).toISOString() } });
+    expect(all("SELECT provider FROM cloud_credentials")).toEqual([{ provider: "dropbox" }]);
+    expect(all("SELECT * FROM sync_operations WHERE table_name = 'enfants'")).toEqual([]);
+    host.sqlite().exec("ALTER TABLE enfants_hors_service RENAME TO enfants");
+
+    expect(await runSyncIfConnected(factory)).toMatchObject({ errorCount: 0, pushedCount: 1 });
+    expect(all("SELECT op, synced_at IS NOT NULL AS sent FROM sync_operations WHERE table_name = 'enfants'")).toEqual([{ op: "insert", sent: 1 }]);
   });
 });

@@ -1,4 +1,5 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { invoke } from "../app/bridge";
 import { createEnfant } from "../children/enfants";
 import { saveCloudCredentials } from "../cloud/credentials";
 import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
@@ -60,18 +61,37 @@ const enfant = (prenom: string) => createEnfant({ prenom, nom: "Martin", jours_p
 
 describe("the section after a synchronisation request", () => {
   it.each([
-    { what: "the account's refresh is refused", soon: true, fault: { path: /oauth2\/token$/, status: 400 } },
-    { what: "the folder cannot be listed", soon: false, fault: { path: /list_folder$/, status: 503 } },
-    { what: "an upload fails", soon: false, fault: { path: /files\/upload$/, status: 500 } },
-  ])("says the cycle did not go through when $what", async ({ soon, fault }) => {
+    { what: "the account's grant is refused", soon: true, fault: { path: /oauth2\/token$/, status: 400 }, key: "reglages.sync.grant_refused" },
+    { what: "the token service fails", soon: true, fault: { path: /oauth2\/token$/, status: 503 }, key: "reglages.sync.cycle_failed" },
+    { what: "the folder cannot be listed", soon: false, fault: { path: /list_folder$/, status: 503 }, key: "reglages.sync.cycle_failed" },
+    { what: "an upload fails", soon: false, fault: { path: /files\/upload$/, status: 500 }, key: "reglages.sync.cycle_failed" },
+  ])("says the cycle did not go through when $what", async ({ soon, fault, key }) => {
     await connect(soon ? { expiresAt: new Date(Date.now() + 10_000).toISOString() } : {});
     await enfant("Léa");
     cloud.fault(fault);
     await store().syncNow();
-    expect(store()).toMatchObject({ syncing: false, connected: true, error: translateKey("reglages.sync.cycle_failed") });
+    expect(store()).toMatchObject({ syncing: false, connected: true, error: translateKey(key, { provider: "Dropbox" }) });
     expect(store().pendingOps).toBeGreaterThan(0);
 
     // The next one that goes through clears it.
+    await store().syncNow();
+    expect(store()).toMatchObject({ error: null, pendingOps: 0 });
+  });
+
+  it("says the system keychain did not answer when the device key could not be read", async () => {
+    await connect();
+    await enfant("Léa");
+    _resetDeviceKeyCache();
+    const key = await invoke<string>("keychain_get_device_key");
+    host.handle("keychain_get_device_key", () => {
+      throw new Error("trousseau du système indisponible : aucune réponse en 60 s");
+    });
+    await store().syncNow();
+    expect(store()).toMatchObject({ syncing: false, connected: true, lastSyncAt: null, error: translateKey("reglages.sync.keychain_unavailable") });
+    expect(store().pendingOps).toBeGreaterThan(0);
+
+    // Once it answers again, the next request goes through with the same key.
+    host.handle("keychain_get_device_key", () => key);
     await store().syncNow();
     expect(store()).toMatchObject({ error: null, pendingOps: 0 });
   });

@@ -1,10 +1,10 @@
 import { deleteSettings, getSettings, setSettings } from "../data/settings";
 import { DROPBOX_APP_KEY, getGoogleClientId, GOOGLE_CLIENT_SECRET_DESKTOP, type ProviderId } from "../cloud/config";
 import { listCloudCredentials, loadCloudCredentials, saveCloudCredentials, type StoredCloudCredentials } from "../cloud/credentials";
-import { deviceKeySource, getDeviceKey } from "../cloud/deviceKey";
+import { deviceKeySource, getDeviceKey, isKeychainFailure } from "../cloud/deviceKey";
 import { DropboxProvider } from "../cloud/dropbox";
 import { GoogleDriveProvider } from "../cloud/googleDrive";
-import type { CloudCredentials, CloudProvider } from "../cloud/provider";
+import { isGrantRefused, type CloudCredentials, type CloudProvider } from "../cloud/provider";
 import { getDeviceUuid } from "./deviceUuid";
 import { cursorsFileName, legacyJournalName, parseJournalFileName, sanitizeFileToken } from "./journalFormat";
 import { getOrCreateJournalKeyBase64, loadJournalKeyring } from "./journalKey";
@@ -140,15 +140,36 @@ export function runSyncIfConnected(factory: ProviderFactory = DEFAULT_PROVIDER_F
   return cycle;
 }
 
+/**
+ * Why the last cycle that failed did: its account's grant was refused, the system keychain
+ * (which keeps the device key) did not answer, or anything else.
+ */
+export type CycleFailure = "grant_refused" | "keychain" | "other";
+let lastFailure: CycleFailure | null = null;
+
+/** The failure of the last cycle, or null when it ran (even with errors) or none ran. */
+export function lastCycleFailure(): CycleFailure | null {
+  return lastFailure;
+}
+
 /** Resolves once the cycle running now, if any, has ended (it never rejects). */
 export function whenSyncIdle(): Promise<void> {
   return running ? running.then(() => undefined) : Promise.resolve();
 }
 
 async function runCycle(factory: ProviderFactory): Promise<SyncResult | null> {
+  lastFailure = null;
   try {
     const engine = await loadSyncEngine(factory);
     if (!engine) return null;
+    // The library's first sending, when it failed at connection: the account is stored, so
+    // nothing else would ever send what was there before it.
+    try {
+      const seeded = await seedExistingRowsForSync();
+      if (!seeded.skipped) console.info(`[sync] amorçage : ${describeSeed(seeded)} enfilés`);
+    } catch (error) {
+      console.warn("[sync] amorçage initial KO (réessai au prochain cycle) :", error);
+    }
     const caughtUp = await rattraperReglagesPartages();
     if (caughtUp > 0) console.info(`[sync] ${caughtUp} réglage(s) partagé(s) rattrapé(s) et renvoyé(s)`);
     if ((await getSettings(RESEED_PENDING_KEY)) === "1") {
@@ -166,6 +187,7 @@ async function runCycle(factory: ProviderFactory): Promise<SyncResult | null> {
     return result;
   } catch (error) {
     console.warn("[sync] cycle KO (best-effort, ignoré) :", error);
+    lastFailure = isGrantRefused(error) ? "grant_refused" : isKeychainFailure(error) ? "keychain" : "other";
     return null;
   }
 }

@@ -4,7 +4,7 @@ import { disconnectCloud } from "../cloud/connection";
 import { listCloudCredentials } from "../cloud/credentials";
 import { resolveSyncConflict } from "./resolveConflict";
 import { translateKey } from "../i18n";
-import { getLastSyncAt, isEncryptionIncomplete, isGoogleReauthNeeded, runSyncIfConnected, whenSyncIdle } from "./syncRunner";
+import { getLastSyncAt, isEncryptionIncomplete, isGoogleReauthNeeded, lastCycleFailure, runSyncIfConnected, whenSyncIdle } from "./syncRunner";
 import { seedExistingRowsForSync } from "./syncSeed";
 import { countPendingOperations, listUnresolvedConflicts, type SyncConflict } from "./syncStores";
 
@@ -48,6 +48,8 @@ const INITIAL: SyncStoreState = {
   googleReauthNeeded: false,
   error: null,
 };
+
+const PROVIDER_NAMES: Record<string, string> = { "google-drive": "Google Drive", dropbox: "Dropbox" };
 
 const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
@@ -112,8 +114,15 @@ export const useSyncStore = create<SyncStoreState & SyncStoreActions>((set, get)
   async function cycleFromHere(): Promise<void> {
     await whenSyncIdle();
     const result = await runSyncIfConnected();
-    const failed = result === null ? (await listCloudCredentials()).length > 0 : result.errorCount > 0;
-    if (failed) throw new Error(translateKey("reglages.sync.cycle_failed"));
+    if (result !== null && result.errorCount === 0) return;
+    const [account] = result === null ? await listCloudCredentials() : [];
+    if (result === null && account === undefined) return;
+    if (account !== undefined && lastCycleFailure() === "grant_refused") {
+      const provider = PROVIDER_NAMES[account.provider] ?? account.provider;
+      throw new Error(translateKey("reglages.sync.grant_refused", { provider }));
+    }
+    if (account !== undefined && lastCycleFailure() === "keychain") throw new Error(translateKey("reglages.sync.keychain_unavailable"));
+    throw new Error(translateKey("reglages.sync.cycle_failed"));
   }
 
   return {

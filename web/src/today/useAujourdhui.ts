@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { ResolveursDeCle } from "../calendar/jour";
+import { loadMaterielsTraduits } from "../catalogue/overlay";
 import { seedCatalogueActivites } from "../catalogue/seed";
 import { toDateKey } from "../data/dates";
 import { translateKey, useTranslation } from "../i18n";
@@ -74,6 +75,8 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     const numero = ++chargement.current;
     setEtat({ kind: "loading" });
     try {
+      // The catalogue's translated material texts (read with the catalogue) need no seed.
+      void loadMaterielsTraduits();
       await seedCatalogueActivites();
       const lues = await chargerDonneesDuJour();
       if (numero !== chargement.current) return;

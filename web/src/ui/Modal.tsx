@@ -12,12 +12,17 @@ export interface ModalProps {
   size?: keyof typeof SIZES;
   /** Label of the round close button; "fermer" in the current language by default. */
   closeLabel?: string;
+  /**
+   * Dims the page behind without blurring it: for a dialog that keeps changing for a long while
+   * (a progress bar), since every change of it blurs the whole page again.
+   */
+  plainOverlay?: boolean;
   className?: string;
   children: ReactNode;
 }
 
 /** A dialog whose open flag belongs to the caller; the overlay, Escape and × close it. */
-export function Modal({ open, onOpenChange, size = "md", closeLabel, className, children }: ModalProps) {
+export function Modal({ open, onOpenChange, size = "md", closeLabel, plainOverlay = false, className, children }: ModalProps) {
   const { t } = useTranslation();
   // Without a trigger of its own, the dialog would leave the focus on the page's body when it
   // closes: it goes back to what had it when the dialog opened.
@@ -27,7 +32,8 @@ export function Modal({ open, onOpenChange, size = "md", closeLabel, className, 
       <Dialog.Portal>
         <Dialog.Overlay
           className={cn(
-            "fixed inset-0 z-50 bg-foreground/40 backdrop-blur-sm",
+            "fixed inset-0 z-50",
+            plainOverlay ? "bg-foreground/50" : "bg-foreground/40 backdrop-blur-sm",
             "data-[state=open]:animate-fade-in data-[state=closed]:animate-fade-out",
           )}
         />
