@@ -60,6 +60,22 @@ function moyenneMs(iterations: number, f: () => unknown): number {
     `(${(realisteMs / lecture).toFixed(2)}x the read, target 0.3x); worst case ${pireMs.toFixed(2)} ms`,
     `(${(pireMs / lecture).toFixed(2)}x the read, target 1.0x)`,
   );
+  // The runs above reuse the same records, whose words are worked out once. The first plan
+  // after the page opens gets records just read, and the planning page reads its materials
+  // again for each plan: both are measured here, without a target.
+  const relus = (monde: Monde): Monde => ({
+    demande: monde.demande,
+    contexte: { ...monde.contexte, materielDispo: monde.contexte.materielDispo.map((m) => ({ ...m })) },
+  });
+  const materielsRelusMs = moyenneMs(50, () => avecCalendrierNeuf(relus(realiste)));
+  const toutReluMs = moyenneMs(20, () => {
+    const monde = relus(realiste);
+    return avecCalendrierNeuf({ ...monde, contexte: { ...monde.contexte, catalogue: catalogue.map((a) => ({ ...a })) } });
+  });
+  console.info(
+    `[bench] engine realistic with its materials just read ${materielsRelusMs.toFixed(2)} ms;`,
+    `with the catalogue just read as well (first plan after the page opens) ${toutReluMs.toFixed(2)} ms`,
+  );
 }
 
 describe(`planning 30 days on the ${source}`, () => {
