@@ -154,7 +154,7 @@ e2eTest('synchronisation: a keychain that never answers leaves the window usable
   }
 });
 
-e2eTest('synchronisation: without a Secret Service, a cycle asked for says it failed', async () => {
+e2eTest('synchronisation: without a Secret Service, a cycle asked for says the keychain did not answer', async () => {
   const bus = await startSilentBus('absent');
   let app;
   try {
@@ -164,6 +164,7 @@ e2eTest('synchronisation: without a Secret Service, a cycle asked for says it fa
     await app.waitForElement('[data-testid="sync-connecte"]');
     await app.click('[data-testid="sync-maintenant"]');
     await app.waitForElement('[data-testid="sync-erreur"]');
+    assert.match(await app.text('[data-testid="sync-erreur"]'), /^le trousseau de mots de passe de votre session ne répond pas/);
     assert.equal(await app.text('[data-testid="sync-derniere"]'), 'jamais');
     await app.screenshot('sync-trousseau-absent');
     await assert.rejects(app.invoke('keychain_get_device_key'), /^Error: trousseau du système indisponible : ./);

@@ -9,7 +9,7 @@ import { Card } from "../ui/Card";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Input, Textarea } from "../ui/Input";
 import { toast } from "../ui/toast";
-import { ageTexte } from "./ages";
+import { ageLibelle } from "./ages";
 import { buildMailtoUrl, buildTelUrl, openContactUrl } from "./contacts";
 import { EnfantAvatar } from "./EnfantAvatar";
 import { EnfantFormModal } from "./EnfantFormModal";
@@ -327,7 +327,7 @@ export function EnfantDetailPage() {
           <h1 className="text-3xl font-bold text-primary" data-testid="fiche-nom">
             {nomComplet}
           </h1>
-          <p className="text-muted-foreground">{ageTexte(enfant.date_naissance)}</p>
+          <p className="text-muted-foreground">{ageLibelle(t, enfant.date_naissance)}</p>
           <p className="font-semibold" data-testid="fiche-presence">
             {presenceTexte(t, enfant.jours_presence, enfant.demi_journees)}
           </p>

@@ -6,8 +6,6 @@ import { cn } from "../ui/cn";
 import { presenceDuJour } from "./presence";
 import { basculerDemiJournee, type Presence } from "./presenceTexte";
 
-const LETTRES: Record<NomJour, string> = { lundi: "l", mardi: "m", mercredi: "m", jeudi: "j", vendredi: "v", samedi: "s", dimanche: "d" };
-
 export function PresenceDots({ jours, demiJournees }: { jours: readonly NomJour[]; demiJournees: DemiJourneesParJour }) {
   const { t } = useTranslation();
   const enfant = { jours_presence: [...jours], demi_journees: demiJournees };
@@ -16,7 +14,8 @@ export function PresenceDots({ jours, demiJournees }: { jours: readonly NomJour[
       {JOURS_SEMAINE_LUNDI.map((jour) => {
         const pair = presenceDuJour(enfant, jour);
         const etat = !pair ? "absent" : pair.matin && pair.aprem ? "journee" : pair.matin ? "matin" : "aprem";
-        const nom = t(`enfants.presence.dot.${etat}`, { jour: t(`common.day.${jour}`) });
+        const nomDuJour = t(`common.day.${jour}`);
+        const nom = t(`enfants.presence.dot.${etat}`, { jour: nomDuJour });
         const remplissage =
           etat === "journee"
             ? "hsl(var(--primary))"
@@ -40,7 +39,8 @@ export function PresenceDots({ jours, demiJournees }: { jours: readonly NomJour[
             )}
           >
             <span aria-hidden="true" className={cn(etat !== "absent" && etat !== "journee" && "rounded-full bg-card/80 px-0.5 leading-none")}>
-              {LETTRES[jour]}
+              {/* The day's initial in the interface's language (m t w t f s s in English). */}
+              {nomDuJour.charAt(0).toLocaleLowerCase()}
             </span>
           </span>
         );

@@ -1,4 +1,6 @@
-// Ages in whole months from a birth date, on calendar days; the texts are fixed French.
+// Ages in whole months from a birth date, on calendar days; `ageTexte` is fixed French (for
+// the French documents), `ageLibelle` speaks the interface's language.
+import type { TFunction } from "i18next";
 
 const DATE = /^(\d{4})-(\d{2})-(\d{2})(?:$|T)/;
 
@@ -34,4 +36,14 @@ export function ageTexte(dateNaissance: string | null | undefined, at: Date = ne
   const ans = Math.floor(mois / 12);
   const reste = mois % 12;
   return reste === 0 ? `${ans} ans` : `${ans} ans et ${reste} mois`;
+}
+
+/** The age as the screens show it, in the interface's language. */
+export function ageLibelle(t: TFunction, dateNaissance: string | null | undefined, at: Date = new Date()): string {
+  const mois = ageEnMois(dateNaissance, at);
+  if (mois === null) return t("wizard.enfants.ageUnknown");
+  if (mois < 24) return t("wizard.enfants.ageMonths", { count: mois });
+  const years = Math.floor(mois / 12);
+  const months = mois % 12;
+  return months === 0 ? t("wizard.enfants.ageYears", { count: years }) : t("wizard.enfants.ageYearsMonths", { years, months });
 }

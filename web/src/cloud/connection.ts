@@ -6,7 +6,7 @@ import { DEFAULT_PROVIDER_FACTORY, LAST_SYNC_AT_KEY, purgeOwnCloudArtifacts, whe
 import { describeSeed, SEEDED_KEY, seedExistingRowsForSync } from "../sync/syncSeed";
 import { _resetPairingActiveCache, PAIRED_AT_STORAGE_KEY } from "../sync/trackWrite";
 import type { ProviderId } from "./config";
-import { deleteCloudCredentials, saveCloudCredentials } from "./credentials";
+import { deleteCloudCredentials, listCloudCredentials, saveCloudCredentials } from "./credentials";
 import { getDeviceKey } from "./deviceKey";
 import type { CloudCredentials, CloudProvider } from "./provider";
 
@@ -53,9 +53,10 @@ export async function disconnectCloud(provider: ProviderId, factory: ProviderFac
   try {
     await deleteSettings(ENCRYPTION_INCOMPLETE_KEY);
     await deleteSettings(LAST_SYNC_AT_KEY);
-    // Nothing is recorded until an account is connected again: that connection must send the
-    // whole library again, or what she changes meanwhile never reaches her other device.
-    await deleteSettings(SEEDED_KEY);
+    // With no account left nothing is recorded until one is connected again: that connection
+    // must send the whole library again, or what she changes meanwhile never reaches her other
+    // device. Another account still connected keeps recording, and needs no second sending.
+    if ((await listCloudCredentials()).length === 0) await deleteSettings(SEEDED_KEY);
   } catch (error) {
     console.warn("[sync] purge de l'état de sync KO (best-effort, ignoré) :", error);
   }

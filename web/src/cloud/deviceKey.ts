@@ -35,6 +35,11 @@ async function loadOrCreate(): Promise<CryptoKey> {
   return crypto.subtle.importKey("raw", bytes as Uint8Array<ArrayBuffer>, { name: "AES-GCM", length: 256 }, false, ["encrypt", "decrypt"]);
 }
 
+/** True for a failure the host's keychain commands gave: no keychain, or no answer from it. */
+export function isKeychainFailure(error: unknown): boolean {
+  return error instanceof Error && error.message.startsWith("trousseau du système");
+}
+
 let cached: CryptoKey | null = null;
 let pending: Promise<CryptoKey> | null = null;
 

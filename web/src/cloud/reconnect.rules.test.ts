@@ -38,4 +38,16 @@ describe("connecting again after a disconnection", () => {
     expect(shared(a)).toEqual(shared(b));
     expect(q(b, "SELECT count(*) AS n FROM sync_conflicts")).toEqual([{ n: 0 }]);
   });
+
+  it("sends nothing twice while another account stays connected", async () => {
+    const a = devA();
+    withKeychain(a);
+    await on(a, () => persistCloudConnection(connection));
+    await on(a, () => persistCloudConnection({ ...connection, provider: "google-drive" }));
+    const seeded = () => q(a, "SELECT count(*) AS n FROM settings WHERE key = 'sync.seeded'")[0]!.n;
+    await on(a, () => disconnectCloud("dropbox", factory));
+    expect(seeded()).toBe(1);
+    await on(a, () => disconnectCloud("google-drive", factory));
+    expect(seeded()).toBe(0);
+  });
 });

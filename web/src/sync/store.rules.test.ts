@@ -1,4 +1,5 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { invoke } from "../app/bridge";
 import { createEnfant } from "../children/enfants";
 import { saveCloudCredentials } from "../cloud/credentials";
 import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
@@ -73,6 +74,24 @@ describe("the section after a synchronisation request", () => {
     expect(store().pendingOps).toBeGreaterThan(0);
 
     // The next one that goes through clears it.
+    await store().syncNow();
+    expect(store()).toMatchObject({ error: null, pendingOps: 0 });
+  });
+
+  it("says the system keychain did not answer when the device key could not be read", async () => {
+    await connect();
+    await enfant("Léa");
+    _resetDeviceKeyCache();
+    const key = await invoke<string>("keychain_get_device_key");
+    host.handle("keychain_get_device_key", () => {
+      throw new Error("trousseau du système indisponible : aucune réponse en 60 s");
+    });
+    await store().syncNow();
+    expect(store()).toMatchObject({ syncing: false, connected: true, lastSyncAt: null, error: translateKey("reglages.sync.keychain_unavailable") });
+    expect(store().pendingOps).toBeGreaterThan(0);
+
+    // Once it answers again, the next request goes through with the same key.
+    host.handle("keychain_get_device_key", () => key);
     await store().syncNow();
     expect(store()).toMatchObject({ error: null, pendingOps: 0 });
   });

@@ -1,7 +1,7 @@
 import { deleteSettings, getSettings, setSettings } from "../data/settings";
 import { DROPBOX_APP_KEY, getGoogleClientId, GOOGLE_CLIENT_SECRET_DESKTOP, type ProviderId } from "../cloud/config";
 import { listCloudCredentials, loadCloudCredentials, saveCloudCredentials, type StoredCloudCredentials } from "../cloud/credentials";
-import { deviceKeySource, getDeviceKey } from "../cloud/deviceKey";
+import { deviceKeySource, getDeviceKey, isKeychainFailure } from "../cloud/deviceKey";
 import { DropboxProvider } from "../cloud/dropbox";
 import { GoogleDriveProvider } from "../cloud/googleDrive";
 import { isGrantRefused, type CloudCredentials, type CloudProvider } from "../cloud/provider";
@@ -140,8 +140,11 @@ export function runSyncIfConnected(factory: ProviderFactory = DEFAULT_PROVIDER_F
   return cycle;
 }
 
-/** Why the last cycle that failed did: its account's grant was refused, or anything else. */
-export type CycleFailure = "grant_refused" | "other";
+/**
+ * Why the last cycle that failed did: its account's grant was refused, the system keychain
+ * (which keeps the device key) did not answer, or anything else.
+ */
+export type CycleFailure = "grant_refused" | "keychain" | "other";
 let lastFailure: CycleFailure | null = null;
 
 /** The failure of the last cycle, or null when it ran (even with errors) or none ran. */
@@ -184,7 +187,7 @@ async function runCycle(factory: ProviderFactory): Promise<SyncResult | null> {
     return result;
   } catch (error) {
     console.warn("[sync] cycle KO (best-effort, ignoré) :", error);
-    lastFailure = isGrantRefused(error) ? "grant_refused" : "other";
+    lastFailure = isGrantRefused(error) ? "grant_refused" : isKeychainFailure(error) ? "keychain" : "other";
     return null;
   }
 }

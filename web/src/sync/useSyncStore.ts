@@ -121,6 +121,7 @@ export const useSyncStore = create<SyncStoreState & SyncStoreActions>((set, get)
       const provider = PROVIDER_NAMES[account.provider] ?? account.provider;
       throw new Error(translateKey("reglages.sync.grant_refused", { provider }));
     }
+    if (account !== undefined && lastCycleFailure() === "keychain") throw new Error(translateKey("reglages.sync.keychain_unavailable"));
     throw new Error(translateKey("reglages.sync.cycle_failed"));
   }
 

@@ -1,7 +1,7 @@
 import { Plus } from "lucide-react";
 import { useCallback, useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { ageEnMois } from "../children/ages";
+import { ageLibelle } from "../children/ages";
 import { isValidEmail } from "../children/contacts";
 import { Button } from "../ui/Button";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
@@ -18,14 +18,7 @@ import { StepFooter, StepTitle, type StepProps } from "./WizardFrame";
 
 function useAgeWizard() {
   const { t } = useTranslation();
-  return (dateNaissance: string | null) => {
-    const mois = ageEnMois(dateNaissance);
-    if (mois === null) return t("wizard.enfants.ageUnknown");
-    if (mois < 24) return t("wizard.enfants.ageMonths", { count: mois });
-    const years = Math.floor(mois / 12);
-    const months = mois % 12;
-    return months === 0 ? t("wizard.enfants.ageYears", { count: years }) : t("wizard.enfants.ageYearsMonths", { years, months });
-  };
+  return (dateNaissance: string | null) => ageLibelle(t, dateNaissance);
 }
 
 interface EnfantDialogProps {

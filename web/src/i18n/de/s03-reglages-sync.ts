@@ -56,6 +56,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.syncing": "Wird synchronisiert …",
   "reglages.sync.cycle_failed":
     "Die Synchronisierung konnte nicht abgeschlossen werden. Ihre Änderungen bleiben erhalten und werden beim nächsten Versuch gesendet: Prüfen Sie die Internetverbindung und versuchen Sie es dann erneut.",
+  "reglages.sync.keychain_unavailable":
+    "Der Passwortschlüsselbund Ihrer Sitzung antwortet nicht, und er bewahrt den Schlüssel Ihrer Cloud-Verbindung auf. Melden Sie sich wie gewohnt an (der Schlüsselbund wird dabei entsperrt) und versuchen Sie es dann erneut: Ihre Änderungen bleiben erhalten.",
   "reglages.sync.grant_refused":
     "Ihr {{provider}}-Konto gewährt Grelune keinen Zugriff mehr (die Berechtigung wurde entzogen oder ist abgelaufen). Trennen Sie es unten und verbinden Sie es dann erneut: Ihre lokalen Daten bleiben unverändert.",
   "reglages.sync.resend_library_btn": "Die ganze Sammlung erneut senden (mit Fotos)",

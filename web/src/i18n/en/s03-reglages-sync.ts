@@ -54,6 +54,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.syncing": "syncing…",
   "reglages.sync.cycle_failed":
     "sync couldn't finish. your changes are kept and will be sent at the next attempt: check the internet connection, then try again.",
+  "reglages.sync.keychain_unavailable":
+    "your session's password keyring isn't answering, and it holds the key to your cloud connection. log in to your session as usual (the keyring unlocks with it), then try again: your changes are kept.",
   "reglages.sync.grant_refused":
     "your {{provider}} account no longer gives Grelune access (the permission was withdrawn or has expired). disconnect it below, then connect it again: your local data stays as it is.",
   "reglages.sync.resend_library_btn": "send the whole library again (photos included)",

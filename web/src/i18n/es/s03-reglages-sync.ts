@@ -54,6 +54,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.syncing": "sincronizando…",
   "reglages.sync.cycle_failed":
     "la sincronización no ha podido terminar. tus cambios se guardan y se enviarán en el próximo intento: comprueba la conexión a internet y vuelve a intentarlo.",
+  "reglages.sync.keychain_unavailable":
+    "el llavero de contraseñas de tu sesión no responde, y es él quien guarda la clave de tu conexión a la nube. inicia tu sesión como siempre (el llavero se desbloquea con ella) y vuelve a intentarlo: tus cambios se guardan.",
   "reglages.sync.grant_refused":
     "tu cuenta de {{provider}} ya no da acceso a Grelune (el permiso se retiró o caducó). desconéctala abajo y vuelve a conectarla: tus datos locales no cambian.",
   "reglages.sync.resend_library_btn": "volver a enviar toda la biblioteca (fotos incluidas)",

@@ -53,6 +53,8 @@ export const reglagesSync = {
   "reglages.sync.syncing": "synchronisation…",
   "reglages.sync.cycle_failed":
     "la synchronisation n'a pas pu aller jusqu'au bout. vos modifications sont gardées et repartiront au prochain essai : vérifiez la connexion à internet, puis réessayez.",
+  "reglages.sync.keychain_unavailable":
+    "le trousseau de mots de passe de votre session ne répond pas, or c'est lui qui garde la clé de votre connexion au cloud. ouvrez votre session comme d'habitude (le trousseau se déverrouille avec elle), puis réessayez : vos modifications sont gardées.",
   "reglages.sync.grant_refused":
     "votre compte {{provider}} ne donne plus accès à Grelune (autorisation retirée ou expirée). déconnectez-le ci-dessous, puis connectez-le de nouveau : vos données locales ne bougent pas.",
   "reglages.sync.resend_library_btn": "renvoyer toute la bibliothèque (photos comprises)",
