@@ -178,8 +178,24 @@ private:
             const gchar* bytes = secret_value_get(value.get(), &size);
             r.status = Read::Status::Found;
             r.secret.assign(bytes, size);
+        } else if (locked_item_exists(service.get(), account, cancel)) {
+            // A refused or failed unlock reads as no item: a caller would then make a new key
+            // over the one the locked keyring still holds.
+            r.status = Read::Status::Failed;
+            r.error = failed("trousseau verrouillé");
         }
         return r;
+    }
+
+    // Whether the account has an item the keyring keeps locked (found without unlocking it).
+    static bool locked_item_exists(SecretService* service, const std::string& account, GCancellable* cancel) {
+        Error e;
+        GList* items = secret_service_search_sync(service, &kSchema, attributes(account).get(), SECRET_SEARCH_ALL,
+                                                  cancel, e.out());
+        bool locked = false;
+        for (GList* i = items; i; i = i->next) locked = locked || secret_item_get_locked(SECRET_ITEM(i->data));
+        g_list_free_full(items, g_object_unref);
+        return locked;
     }
 
     static std::optional<std::string> remove_now(const std::string& account, GCancellable* cancel) {

@@ -143,6 +143,8 @@ TEST_F(KeychainOutage, ALockedKeychainRefusesWithoutWaitingForAPrompt) {
         Keychain& k = *keychain_;
         Outcome first = keyring_set_smtp_password(k, Json{{"value", "secret"}});
         check(problems, first.ok, "set before locking: " + first.error);
+        Outcome key = keychain_set_device_key(k, Json{{"value", "q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA="}});
+        check(problems, key.ok, "device key before locking: " + key.error);
 
         // Lock the default collection from outside, as the session's screen lock would.
         Ran locked = run_command({"gdbus", "call", "--session", "--dest", "org.freedesktop.secrets", "--object-path",
@@ -156,6 +158,10 @@ TEST_F(KeychainOutage, ALockedKeychainRefusesWithoutWaitingForAPrompt) {
         check(problems, set.error.rfind("trousseau du système : ", 0) == 0, "set while locked: " + set.error);
         Outcome sent = send(payload("locked"));
         check(problems, sent.error == "aucun mot de passe email enregistré", "send while locked: " + sent.error);
+        // A locked key is no missing key: the page would make a new one over it.
+        Outcome read = keychain_get_device_key(k);
+        check(problems, !read.ok && read.error.rfind("trousseau du système : ", 0) == 0,
+              "device key while locked: " + (read.ok ? read.value.dump() : read.error));
         keyring_clear_smtp_password(k);  // whatever it answers, it answers
         check(problems, std::chrono::steady_clock::now() - started < std::chrono::seconds(20), "waited for a prompt");
         return problems;

@@ -16,6 +16,9 @@ export interface GoogleDriveConfig extends OAuthClientConfig {
   postToken?: (form: Record<string, string>) => Promise<Response>;
 }
 
+/** Plain character-code order (the service's times are all written alike). */
+const byText = (a: string, b: string): number => (a < b ? -1 : a > b ? 1 : 0);
+
 /** A text inside single quotes of a Drive query. */
 export const driveQueryText = (text: string): string => text.replace(/\\/g, "\\\\").replace(/'/g, "\\'");
 
@@ -24,6 +27,7 @@ interface DriveFile {
   name?: string;
   size?: string | number;
   modifiedTime?: string;
+  createdTime?: string;
 }
 
 export class GoogleDriveProvider extends OAuthProvider implements CloudProvider {
@@ -112,9 +116,14 @@ export class GoogleDriveProvider extends OAuthProvider implements CloudProvider 
   async ensureSyncFolder(): Promise<string> {
     const found = await this.query(
       `name = '${driveQueryText(GOOGLE_SYNC_FOLDER_NAME)}' and mimeType = '${FOLDER_MIME}' and trashed = false`,
-      "files(id,name)",
+      "files(id,name,createdTime)",
     );
-    if (found[0]?.id) return found[0].id;
+    // Should two exist (two devices creating it at once), every device takes the same one at
+    // every cycle, whatever order the search answers in: the oldest, then the smallest id.
+    const [oldest] = found
+      .filter((f): f is DriveFile & { id: string } => typeof f.id === "string" && f.id !== "")
+      .sort((a, b) => byText(a.createdTime ?? "\uffff", b.createdTime ?? "\uffff") || byText(a.id, b.id));
+    if (oldest) return oldest.id;
     const created = await this.driveFetch(`${this.api}/files?fields=id`, {
       method: "POST",
       headers: { "content-type": "application/json" },

@@ -150,7 +150,8 @@ export async function startFakeCloud({ port = 0 }: { port?: number } = {}): Prom
       else if (q.startsWith("name =")) found = found.filter((f) => f.name === values[0] && f.mimeType === values[1]);
       const start = Number(req.query.get("pageToken") ?? "0") || 0;
       const { slice, next } = page(found, start);
-      const files = slice.map((f) => ({ id: f.id, name: f.name, size: String(f.bytes.length), modifiedTime: f.modifiedAt }));
+      // Nothing here is modified after its creation but file contents, so a folder's time is both.
+      const files = slice.map((f) => ({ id: f.id, name: f.name, size: String(f.bytes.length), modifiedTime: f.modifiedAt, createdTime: f.modifiedAt }));
       return send(res, 200, next === null ? { files } : { files, nextPageToken: String(next) });
     }
     if (req.method === "POST" && path === "/drive/v3/files") {
