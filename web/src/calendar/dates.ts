@@ -32,6 +32,11 @@ export function joursEntre(a: Date, b: Date): number {
   return Math.round((debutDuJour(b).getTime() - debutDuJour(a).getTime()) / MS_PAR_JOUR);
 }
 
+/** `joursEntre` for two dates already at local midnight, without reading their local days. */
+export function joursEntreMinuits(a: Date, b: Date): number {
+  return Math.round((b.getTime() - a.getTime()) / MS_PAR_JOUR);
+}
+
 export function plusTot(a: Date, b: Date): Date {
   return a.getTime() <= b.getTime() ? a : b;
 }

@@ -3,7 +3,7 @@
 // starts), and each day once, so a run of 30 days costs about one year's tables rather than
 // 30 walks through every table.
 import { CLINS_DOEIL } from "./clinsDoeil";
-import { joursEntre } from "./dates";
+import { joursEntreMinuits } from "./dates";
 import { porteeConvient } from "./langue";
 import { evaluerRegleDate } from "./regles";
 import { dateDeCle, fenetresDuTheme } from "./resolution";
@@ -46,7 +46,7 @@ function resoudreAnnee(annee: number, langue: LangueCalendrier, actifs: Ensemble
         fenetresDuTheme(theme, a, langue).map((f) => ({
           debut: f.debut.getTime(),
           fin: f.fin.getTime(),
-          longueur: joursEntre(f.debut, f.fin) + 1,
+          longueur: joursEntreMinuits(f.debut, f.fin) + 1,
         })),
       ),
     }),

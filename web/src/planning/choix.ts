@@ -2,14 +2,15 @@ import type { Activite } from "../catalogue/types";
 import {
   correspondance,
   dansSaFenetre,
-  filtreDuree,
   filtreEnergie,
   filtreEnfants,
   filtreLieu,
   filtreSemaineFestive,
   idsServants,
+  longueurDe,
   moisJour,
   servieParLInventaire,
+  tientDans,
   type Correspondance,
 } from "./filtres";
 import { correspondancesDuRun, inventaireDuRun, listePour, retenuePour, type MemoFiltres } from "./memoFiltres";
@@ -27,6 +28,18 @@ function tailleDuPool(variete: string): number {
 
 type MaterielDe = (activite: Activite, position: number) => Correspondance;
 
+const clesDesGroupes = new WeakMap<object, { ids: readonly number[]; cle: string }>();
+
+/** The children's ids, joined; kept with the list while its ids stay the same. */
+function cleDuGroupe(enfants: readonly { id: number }[]): string {
+  const connue = clesDesGroupes.get(enfants);
+  if (connue && connue.ids.length === enfants.length && connue.ids.every((id, i) => id === enfants[i]!.id)) return connue.cle;
+  const ids = enfants.map((e) => e.id);
+  const cle = ids.join(",");
+  clesDesGroupes.set(enfants, { ids, cle });
+  return cle;
+}
+
 /**
  * The positions of the activities that the run's materials, the slot's children and its hours
  * allow. A run keeps them per hours and group: they are asked again at every day's slot.
@@ -40,9 +53,10 @@ function permisesParLeCreneau(
 ): readonly number[] {
   const { enfants } = options;
   const horaires = `${plage.heure_debut}-${plage.heure_fin}`;
-  const groupe = enfants.map((e) => e.id).join(",");
+  const groupe = cleDuGroupe(enfants);
   return listePour(memo, catalogue, `${horaires}|${groupe}`, () => {
-    const parHoraires = retenuePour(memo, catalogue, `horaires:${horaires}`, (a) => filtreDuree(a, plage));
+    const longueur = longueurDe(plage);
+    const parHoraires = retenuePour(memo, catalogue, `horaires:${horaires}`, (a) => tientDans(a, longueur));
     // The group's ages and words are read when a first answer is missing.
     let parGroupe: ReturnType<typeof filtreEnfants> | undefined;
     const parEnfants = retenuePour(memo, catalogue, `enfants:${groupe}`, (a) =>

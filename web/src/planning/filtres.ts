@@ -48,9 +48,14 @@ export function filtreGroupe(
 
 /** The slot must hold the activity's shortest run; a longer one is shortened by the engine. */
 export function filtreDuree(activite: Pick<Activite, "duree_min_min">, plage: BornesPlage): boolean {
-  const longueur = timeToMinutes(plage.heure_fin) - timeToMinutes(plage.heure_debut);
-  return longueur > 0 && activite.duree_min_min <= longueur;
+  return tientDans(activite, longueurDe(plage));
 }
+
+export const longueurDe = (plage: BornesPlage) => timeToMinutes(plage.heure_fin) - timeToMinutes(plage.heure_debut);
+
+/** `filtreDuree` for a slot of that many minutes. */
+export const tientDans = (activite: Pick<Activite, "duree_min_min">, longueur: number) =>
+  longueur > 0 && activite.duree_min_min <= longueur;
 
 export function filtreLieu(
   activite: Pick<Activite, "lieu">,
@@ -139,7 +144,7 @@ export function correspondancesDuCatalogue(
   inventaire: InventaireIndex,
   mapping?: MappingMateriel | null,
 ): Correspondance[] {
-  const mots = motsRequisDuCatalogue(catalogue);
+  const { preparees, mots } = motsRequisDuCatalogue(catalogue);
   const parMots = catalogue.map((): (readonly number[])[] => []);
   inventaire.positions.forEach((parMot, langue) => {
     for (const [mot, positions] of parMot) {
@@ -149,7 +154,7 @@ export function correspondancesDuCatalogue(
   return catalogue.map((activite, position) => {
     const ids = mapping?.get(activite.id);
     if (ids && ids.length > 0) return { mappes: ids, sansBesoin: false, parMots: [] };
-    const preparee = preparerActivite(activite);
+    const preparee = preparees[position]!;
     return { mappes: null, sansBesoin: preparee.aucunMateriel || preparee.requis.length === 0, parMots: parMots[position]! };
   });
 }
@@ -257,8 +262,9 @@ export function activitesDeLaSaison(
   materiels: readonly Pick<Materiel, "id" | "nom" | "saisons">[],
   saison: SaisonId,
 ): Set<string> {
-  const deSaison = (position: number) => materiels[position]!.saisons.includes(saison);
-  const ids = new Set(materiels.filter((_, position) => deSaison(position)).map((m) => m.id));
+  const enSaison = materiels.map((m) => m.saisons.includes(saison));
+  const deSaison = (position: number) => enSaison[position]!;
+  const ids = new Set(materiels.filter((_, position) => enSaison[position]).map((m) => m.id));
   const activites = new Set<string>();
   if (ids.size === 0) return activites;
   catalogue.forEach((activite, position) => {

@@ -50,6 +50,10 @@ interface Run {
   semainesFestives: Set<number>;
   joursSousMinimum: number;
   saisons: Map<SaisonId, Set<string>>;
+  /** The ids used before the run, copied into each day's recent ids. */
+  recentsAvant: readonly string[];
+  /** The children of each weekday's half: the same list from week to week. */
+  groupes: Map<string, EnfantPresent[]>;
   vocabulaires: Vocabulaires;
 }
 
@@ -106,6 +110,8 @@ function ouvrirRun(demande: DemandePlanning, contexte: ContextePlanning): Run {
     semainesFestives: new Set(),
     joursSousMinimum: 0,
     saisons: new Map(),
+    recentsAvant: [...(contexte.idsRecemmentUsees ?? [])],
+    groupes: new Map(),
     vocabulaires: vocabulairesDuCatalogue(contexte.catalogue),
   };
 }
@@ -115,7 +121,7 @@ function ouvrirJour(run: Run, date: Date, numero: number): Jour {
   const cle = toDateKey(date);
   const nomJour = JOURS_SEMAINE[date.getDay()]!;
   const meteo = prefs.adaptationMeteo ? (run.meteos.get(cle) ?? "favorable") : "favorable";
-  const recents = new Set(contexte.idsRecemmentUsees ?? []);
+  const recents = new Set(run.recentsAvant);
   for (const ids of derniers(run.idsParJour, prefs.delaiMaterielJours)) for (const id of ids) recents.add(id);
   return {
     cle,
@@ -181,8 +187,16 @@ function placer(run: Run, jour: Jour, activite: Activite): void {
   if (activite.fete_id) run.semainesFestives.add(jour.semaine);
 }
 
+function enfantsDuCreneau(run: Run, jour: Jour, plage: PlageProfil): EnfantPresent[] {
+  const demi = demiJourneeDe(plage.heure_debut);
+  const cle = `${jour.nomJour} ${demi}`;
+  let enfants = run.groupes.get(cle);
+  if (!enfants) run.groupes.set(cle, (enfants = enfantsDeLaDemiJournee(jour.enfants, jour.nomJour, demi)));
+  return enfants;
+}
+
 function remplirPlage(run: Run, jour: Jour, plage: PlageProfil) {
-  const enfants = enfantsDeLaDemiJournee(jour.enfants, jour.nomJour, demiJourneeDe(plage.heure_debut));
+  const enfants = enfantsDuCreneau(run, jour, plage);
   if (enfants.length === 0) return undefined;
   const { contexte } = run;
   const choix = choisirActivitePourPlage(
@@ -219,7 +233,8 @@ function planifierJour(run: Run, date: Date, numero: number): JourPlanifie {
     const planifiee = plagePlanifiee(plage);
     const ouverte = planifie && TYPES_PLAGE_ACTIVITE.has(plage.type) && jour.ids.length < run.prefs.activitesMax;
     const activite = ouverte ? remplirPlage(run, jour, plage) : undefined;
-    return activite ? { ...planifiee, activite } : planifiee;
+    if (activite) planifiee.activite = activite;
+    return planifiee;
   });
   if (planifie && jour.ids.length < run.prefs.activitesMin) run.joursSousMinimum += 1;
   run.themesParJour.push(jour.themes);

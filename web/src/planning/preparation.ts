@@ -37,7 +37,8 @@ export interface ActivitePreparee {
 
 interface EntreeActivite extends ActivitePreparee {
   source: TextesFiltres;
-  traduits: readonly (string | undefined)[];
+  /** The translated material texts as they were found, read or not. */
+  bruts: readonly unknown[];
 }
 
 const activites = new WeakMap<object, EntreeActivite>();
@@ -83,7 +84,7 @@ export function preparerActivite(activite: ActiviteFiltrable): ActivitePreparee 
     entree.source.titre === source.titre &&
     entree.source.materiel_texte === source.materiel_texte &&
     entree.source.deroule === source.deroule &&
-    memesTraduits(activite, entree.traduits)
+    TRADUITES.every((langue, i) => activite.materiel_traduit?.[langue] === entree.bruts[i])
   ) {
     return entree;
   }
@@ -91,7 +92,7 @@ export function preparerActivite(activite: ActiviteFiltrable): ActivitePreparee 
   const requis = tokensRequisSinguliers(source.materiel_texte);
   const fraiche: EntreeActivite = {
     source: { titre: source.titre, materiel_texte: source.materiel_texte, deroule: source.deroule },
-    traduits,
+    bruts: TRADUITES.map((langue) => activite.materiel_traduit?.[langue]),
     texteAllergenes: foldText([source.titre, source.materiel_texte, source.deroule].filter((t) => t).join(" ")),
     aucunMateriel: isAucunMateriel(source.materiel_texte),
     requis,
@@ -167,10 +168,14 @@ export function vocabulairesDuCatalogue(catalogue: readonly ActiviteFiltrable[])
   return vocabulaires;
 }
 
-/** Per language of `LANGUES_MATERIEL`, each needed word to the positions of the activities that need it. */
-export type MotsRequis = readonly ReadonlyMap<string, readonly number[]>[];
+export interface MotsRequis {
+  /** Each activity of the catalogue, prepared. */
+  preparees: readonly ActivitePreparee[];
+  /** Per language of `LANGUES_MATERIEL`, each needed word to the positions of the activities that need it. */
+  mots: readonly ReadonlyMap<string, readonly number[]>[];
+}
 
-const motsParCatalogue = new WeakMap<object, { preparees: readonly ActivitePreparee[]; mots: MotsRequis }>();
+const motsParCatalogue = new WeakMap<object, MotsRequis>();
 
 /**
  * The needed words of a whole catalogue, by language: a run looks the names of its materials
@@ -179,9 +184,9 @@ const motsParCatalogue = new WeakMap<object, { preparees: readonly ActivitePrepa
  */
 export function motsRequisDuCatalogue(catalogue: readonly ActiviteFiltrable[]): MotsRequis {
   const preparees = catalogue.map(preparerActivite);
-  const entree = motsParCatalogue.get(catalogue);
-  if (entree && entree.preparees.length === preparees.length && entree.preparees.every((p, i) => p === preparees[i])) {
-    return entree.mots;
+  const connue = motsParCatalogue.get(catalogue);
+  if (connue && connue.preparees.length === preparees.length && connue.preparees.every((p, i) => p === preparees[i])) {
+    return connue;
   }
   const mots = LANGUES_MATERIEL.map(() => new Map<string, number[]>());
   preparees.forEach((preparee, position) => {
@@ -194,8 +199,9 @@ export function motsRequisDuCatalogue(catalogue: readonly ActiviteFiltrable[]): 
       }
     });
   });
-  motsParCatalogue.set(catalogue, { preparees, mots });
-  return mots;
+  const entree = { preparees, mots };
+  motsParCatalogue.set(catalogue, entree);
+  return entree;
 }
 
 /**

@@ -8,7 +8,8 @@ export function computeStatistiques(
   jours: readonly JourPlanifie[],
   catalogue: readonly Pick<Activite, "id" | "theme_principal" | "lieu">[],
 ): StatistiquesPlanning {
-  const parId = new Map(catalogue.map((activite) => [activite.id, activite]));
+  const parId = new Map<string, (typeof catalogue)[number]>();
+  for (const activite of catalogue) parId.set(activite.id, activite);
   const stats: StatistiquesPlanning = {
     totalActivitesPlanifiees: 0,
     totalPlagesOuvertes: 0,
