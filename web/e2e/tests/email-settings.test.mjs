@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -137,10 +137,15 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
     assert.equal(keyring.lookup('smtp-password'), smtp.password, 'an empty field keeps the password');
     assert.equal((await select(app, "SELECT value FROM settings WHERE key = 'email.from_name'"))[0].value, 'Maryse D.');
 
-    // The export folder: the default one does not exist yet.
+    // The export folder: the default one is made on the first visit, with no alert.
     await app.navigate('app://localhost/reglages/dossier-export');
     const defaut = join(home.dataDir, 'exports');
     await app.waitFor(async () => (await app.text('[data-testid="dossier-export-chemin"]')) === defaut, { what: 'the default folder' });
+    await app.waitFor(() => existsSync(defaut), { what: 'the default folder made' });
+    assert.equal(await app.exec('return document.querySelector(\'[data-testid="dossier-export-inaccessible"]\')'), null);
+    // Gone since: the alert says so, and opening it makes it again.
+    rmSync(defaut, { recursive: true });
+    await app.navigate('app://localhost/reglages/dossier-export');
     await app.waitForElement('[data-testid="dossier-export-inaccessible"]');
     await app.screenshot('export-folder-missing');
     await app.click('[data-testid="dossier-export-ouvrir"]');

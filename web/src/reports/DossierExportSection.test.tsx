@@ -1,5 +1,5 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { mkdirSync } from "node:fs";
+import { existsSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import { withTestHost } from "../test/withTestHost";
@@ -23,18 +23,27 @@ const racineStockee = () =>
 const chemin = () => screen.findByTestId("dossier-export-chemin");
 
 describe("the export-folder section", () => {
-  it("shows the default folder, says it is missing, and creates it when opened", async () => {
-    host.handle("plugin:opener|open_path", () => null);
+  it("shows the default folder, made on the first visit, with no warning", async () => {
     afficher();
     const defaut = join(host.dataDir, "exports");
     await waitFor(async () => expect((await chemin()).textContent).toBe(defaut));
     expect(racineStockee()).toBe(defaut);
+    expect(existsSync(defaut)).toBe(true);
+    expect(screen.queryByTestId("dossier-export-inaccessible")).toBeNull();
+  });
+
+  it("says when the stored folder is missing, and creates it when opened", async () => {
+    host.handle("plugin:opener|open_path", () => null);
+    const parti = join(host.dataDir, "parti");
+    host.sqlite().prepare("INSERT INTO settings (key, value) VALUES (?, ?)").run(EXPORT_ROOT_KEY, parti);
+    afficher();
+    await waitFor(async () => expect((await chemin()).textContent).toBe(parti));
     expect(await screen.findByTestId("dossier-export-inaccessible")).toBeTruthy();
 
     fireEvent.click(screen.getByTestId("dossier-export-ouvrir"));
     await waitFor(() => expect(host.callsOf("plugin:opener|open_path")).toHaveLength(1));
-    expect(host.callsOf("plugin:opener|open_path")[0]?.args).toEqual({ path: defaut });
-    expect(host.callsOf("plugin:fs|mkdir")[0]?.args).toMatchObject({ path: defaut, recursive: true });
+    expect(host.callsOf("plugin:opener|open_path")[0]?.args).toEqual({ path: parti });
+    expect(host.callsOf("plugin:fs|mkdir")[0]?.args).toMatchObject({ path: parti, recursive: true });
     await waitFor(() => expect(screen.queryByTestId("dossier-export-inaccessible")).toBeNull());
   });
 

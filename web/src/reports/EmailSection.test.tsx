@@ -1,5 +1,6 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { beforeEach, describe, expect, it } from "vitest";
+import { changeLanguage } from "../i18n";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { EmailSection } from "./EmailSection";
@@ -69,6 +70,17 @@ describe("the e-mail section", () => {
     expect(screen.getByTestId("email-provider").textContent).toContain("Autre / personnalisé");
     expect((await champ("password")).placeholder).toBe("•••••••• (déjà enregistré — laissez vide pour garder)");
     expect(screen.getByTestId("email-configured")).toBeTruthy();
+  });
+
+  it("names the custom provider in the interface's language", async () => {
+    stocker({ "email.smtp_host": "mail.nursery.co.uk", "email.from_email": "a@nursery.co.uk" });
+    await changeLanguage("en");
+    try {
+      afficher();
+      await waitFor(() => expect(screen.getByTestId("email-provider").textContent).toContain("other / custom"));
+    } finally {
+      await changeLanguage("fr");
+    }
   });
 
   it("saves the settings and sends an application password to the keychain without its blanks", async () => {

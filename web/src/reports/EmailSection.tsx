@@ -251,7 +251,7 @@ export function EmailSection() {
               <SelectContent>
                 {SMTP_PRESETS.map((p) => (
                   <SelectItem key={p.id} value={p.id} data-testid={`email-provider-${p.id}`}>
-                    {p.label}
+                    {p.id === "custom" ? t("reglages.email.provider_custom") : p.label}
                   </SelectItem>
                 ))}
               </SelectContent>

@@ -18,6 +18,8 @@ export async function getExportRoot(): Promise<string> {
   const local = await invoke<string>("plugin:path|resolve_directory", { directory: "AppLocalData" });
   const root = await join(local, "exports");
   await setSettings(EXPORT_ROOT_KEY, root);
+  // Made now, so that a new user is not told that a folder she never chose is unreachable.
+  await ensureDir(root).catch((error: unknown) => console.warn("[dossierExport] creating the default folder failed:", error));
   return root;
 }
 

@@ -26,6 +26,7 @@ export const reglagesEnvoi: Record<keyof typeof fr, string> = {
   "reglages.email.configured_notice":
     "Der automatische Versand ist eingerichtet. Sie können die Tagesberichte direkt an die Eltern schicken.",
   "reglages.email.provider_label": "Ihr E-Mail-Anbieter",
+  "reglages.email.provider_custom": "Anderer / benutzerdefiniert",
   "reglages.email.from_name_label": "Ihr Name (Absender)",
   "reglages.email.from_email_label": "Ihre E-Mail-Adresse",
   "reglages.email.from_name_placeholder": "Maria Müller",

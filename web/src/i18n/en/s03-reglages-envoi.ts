@@ -25,6 +25,7 @@ export const reglagesEnvoi: Record<keyof typeof fr, string> = {
   "reglages.email.configured_notice":
     "automatic sending is set up. you can send reports straight to the parents.",
   "reglages.email.provider_label": "your email provider",
+  "reglages.email.provider_custom": "other / custom",
   "reglages.email.from_name_label": "your name (sender)",
   "reglages.email.from_email_label": "your email address",
   "reglages.email.from_name_placeholder": "Mary Smith",

@@ -26,6 +26,7 @@ export const reglagesEnvoi: Record<keyof typeof fr, string> = {
   "reglages.email.configured_notice":
     "el envío automático está configurado. puedes enviar los informes directamente a los padres.",
   "reglages.email.provider_label": "tu proveedor de email",
+  "reglages.email.provider_custom": "otro / personalizado",
   "reglages.email.from_name_label": "tu nombre (remitente)",
   "reglages.email.from_email_label": "tu dirección de email",
   "reglages.email.from_name_placeholder": "María García",

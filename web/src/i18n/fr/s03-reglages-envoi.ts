@@ -24,6 +24,7 @@ export const reglagesEnvoi = {
   "reglages.email.configured_notice":
     "l'envoi automatique est configuré. vous pouvez envoyer les comptes-rendus directement aux parents.",
   "reglages.email.provider_label": "votre fournisseur email",
+  "reglages.email.provider_custom": "Autre / personnalisé",
   "reglages.email.from_name_label": "votre nom (expéditeur)",
   "reglages.email.from_email_label": "votre adresse email",
   "reglages.email.from_name_placeholder": "Marie Dupont",
