@@ -142,6 +142,8 @@ describe("opening the day", () => {
       "10h00activité dirigée— aucune activité proposée10h00 — 10h45",
     ]);
     expect(screen.queryByTestId("autre-idee")).toBeNull();
+    // The weather still on its way would land in the next test's cache.
+    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°c"));
   });
 });
 
