@@ -54,6 +54,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "Hallo,\n\nim Anhang finden Sie den Tagesbericht von {{prenom}}.\n\nEinen schönen Abend und liebe Grüße",
   "aujourdhui.crj.done.status.envoye": "Tagesbericht von {{prenom}} verschickt.",
   "aujourdhui.crj.done.status.pret": "Der Tagesbericht von {{prenom}} ist fertig und öffnet sich auf dem Bildschirm.",
+  "aujourdhui.crj.done.status.non_ouvert": "Der Tagesbericht von {{prenom}} ist unter {{chemin}} gespeichert, konnte aber von keinem Programm auf dem Bildschirm geöffnet werden.",
   "aujourdhui.crj.done.hint.envoye": "Der Tagesbericht wurde an die Eltern von {{prenom}} verschickt.",
   "aujourdhui.crj.done.hint.email_ready": "Ein Klick schickt die E-Mail mit dem PDF im Anhang an die Eltern.",
   "aujourdhui.crj.done.hint.email_non_configure":

@@ -54,6 +54,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "Hello,\n\nPlease find attached the report of {{prenom}}'s day.\n\nHave a lovely evening,",
   "aujourdhui.crj.done.status.envoye": "{{prenom}}'s report has been sent.",
   "aujourdhui.crj.done.status.pret": "{{prenom}}'s report is ready and opening on screen.",
+  "aujourdhui.crj.done.status.non_ouvert": "{{prenom}}'s report is saved in {{chemin}}, but no application could open it on screen.",
   "aujourdhui.crj.done.hint.envoye": "the report has been sent to {{prenom}}'s parents.",
   "aujourdhui.crj.done.hint.email_ready": "one click sends the email to the parents with the PDF already attached.",
   "aujourdhui.crj.done.hint.email_non_configure":
