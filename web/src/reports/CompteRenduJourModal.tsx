@@ -262,7 +262,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
                   <span className="font-semibold">{t("aujourdhui.crj.inclure_activites.label")}</span>
                   <span className="text-sm text-muted-foreground">
                     {activites.length > 0
-                      ? t("aujourdhui.crj.inclure_activites.avec_n", { n: activites.length })
+                      ? t("aujourdhui.crj.inclure_activites.avec_n", { count: activites.length })
                       : t("aujourdhui.crj.inclure_activites.aucune")}
                   </span>
                 </span>
