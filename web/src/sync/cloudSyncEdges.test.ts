@@ -11,7 +11,8 @@ import { decodeCursorManifest, encodeJournalEntries, legacyJournalName, type Jou
 import { storeJournalKeyBase64 } from "./journalKey";
 import { operationToEntry } from "./journalSegment";
 import { MAX_SYNC_PHOTO_CHARS } from "./photoPayload";
-import { ENCRYPTION_INCOMPLETE_KEY, RESEED_PENDING_KEY } from "./syncEngine";
+import { RepoMergeHandler } from "./repoMerge";
+import { ACKED_KEY, ENCRYPTION_INCOMPLETE_KEY, GAP_GRACE_MS, RESEED_PENDING_KEY, SyncEngine } from "./syncEngine";
 import { readyProvider, runSyncIfConnected, type ProviderFactory } from "./syncRunner";
 import { listPendingOperations, markOperationsSynced } from "./syncStores";
 import { seedExistingRowsForSync } from "./syncSeed";
@@ -308,6 +309,51 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     expect(shared(b)).toEqual(shared(a));
     // A kept its later edit over B's and records it; B took A's edit.
     expect([unresolved(a).length, unresolved(b).length]).toEqual([1, 0]);
+  });
+});
+
+describe.each(["google-drive", "dropbox"] as const)("acknowledgements through %s", (id: ProviderId) => {
+  const cycleAt = (d: Device, now: number) =>
+    on(d, () =>
+      new SyncEngine({ cloud: pair.provider(id), thisDeviceUuid: d.uuid, merger: new RepoMergeHandler(d.uuid), keyring: pair.keyring, now: () => now }).syncOnce(),
+    );
+  const ackOfA = (d: Device) => (JSON.parse(String(q(d, "SELECT value FROM settings WHERE key = ?", ACKED_KEY)[0]?.value ?? "{}")) as Record<string, number>)[A];
+
+  it("never acknowledge a segment the listing has not shown yet, and pass a number never filled once it has stayed missing", async () => {
+    const a = devA();
+    const b = devB();
+    for (const name of ["Léa", "Noé", "Inès"]) {
+      await on(a, () => createEnfant(child(name)));
+      await cycle(a, id);
+    }
+    // The listing lags behind the upload of segment 2.
+    const store = id === "dropbox" ? pair.cloud.dropbox : pair.cloud.drive;
+    const second = segmentNames(id, A)[1];
+    const [key, file] = [...store.entries()].find(([, f]) => f.name === second)!;
+    store.delete(key);
+    const t0 = Date.now();
+    await cycleAt(b, t0);
+    expect(ackOfA(b)).toBe(1);
+    await cycleAt(b, t0 + GAP_GRACE_MS - 1);
+    expect(ackOfA(b)).toBe(1);
+    store.set(key, file);
+    await cycleAt(b, t0 + GAP_GRACE_MS + 1);
+    expect(ackOfA(b)).toBe(3);
+    expect(q(b, "SELECT prenom FROM enfants ORDER BY prenom")).toEqual([{ prenom: "Inès" }, { prenom: "Léa" }, { prenom: "Noé" }]);
+
+    // Segment 4 is reserved by an upload that failed, then 5 carries the change.
+    pair.cloud.fault({ method: id === "dropbox" ? "POST" : undefined, path: /upload/, status: 503 });
+    await on(a, () => createEnfant(child("Jade")));
+    await cycle(a, id);
+    await cycle(a, id);
+    const t1 = t0 + 2 * GAP_GRACE_MS;
+    await cycleAt(b, t1);
+    expect(ackOfA(b)).toBe(3);
+    await cycleAt(b, t1 + GAP_GRACE_MS);
+    expect(ackOfA(b)).toBe(5);
+    await cycle(a, id);
+    expect(segmentNames(id, A)).toEqual([]);
+    expect(shared(b)).toEqual(shared(a));
   });
 });
 

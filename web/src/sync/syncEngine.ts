@@ -37,6 +37,14 @@ export const KNOWN_PEERS_KEY = "sync.known_peers";
 export const RESEED_PENDING_KEY = "sync.reseed_pending";
 /** Per other device, the highest contiguous segment number this device has applied. */
 export const ACKED_KEY = "sync.journal.acked";
+/** Per other device, when each number missing below its highest listed segment was first seen. */
+export const GAPS_KEY = "sync.journal.gaps";
+/**
+ * A missing number counts as never filled (a failed upload) only once it has stayed missing this
+ * long: a listing that lags behind an upload must not get a segment acknowledged, and so purged
+ * by its writer, before it has been read here.
+ */
+export const GAP_GRACE_MS = 10 * 60 * 1000;
 const SYNCED_RETENTION_DAYS = 30;
 
 export interface SyncEngineConfig {
@@ -44,6 +52,8 @@ export interface SyncEngineConfig {
   thisDeviceUuid: string;
   merger: RepoMergeHandler;
   keyring: JournalKeyring | null;
+  /** The clock, in milliseconds; tests pass their own. */
+  now?: () => number;
 }
 
 export interface SyncResult {
@@ -94,6 +104,20 @@ async function readAcks(): Promise<Record<string, number>> {
     for (const [device, n] of Object.entries(parsed)) if (Number.isSafeInteger(n) && (n as number) > 0) acks[device] = n as number;
   }
   return acks;
+}
+
+async function readGaps(): Promise<Record<string, Record<string, number>>> {
+  const parsed = await readJson(GAPS_KEY);
+  const gaps = Object.create(null) as Record<string, Record<string, number>>;
+  if (parsed && typeof parsed === "object" && !Array.isArray(parsed)) {
+    for (const [device, seen] of Object.entries(parsed)) {
+      if (!seen || typeof seen !== "object" || Array.isArray(seen)) continue;
+      const kept = Object.create(null) as Record<string, number>;
+      for (const [seq, at] of Object.entries(seen as Record<string, unknown>)) if (Number.isSafeInteger(at)) kept[seq] = at as number;
+      gaps[device] = kept;
+    }
+  }
+  return gaps;
 }
 
 export class SyncEngine {
@@ -274,8 +298,8 @@ export class SyncEngine {
    * Writes which segments of each other device are applied here. The acknowledgement never goes
    * back: it starts from the highest one published, so pruning the cursors of purged segments
    * does not stop the purge. With a listing, a number between that and the device's highest
-   * listed segment that is not in the folder is a number its writer never filled (a failed
-   * upload), and does not hold the acknowledgement back.
+   * listed segment that has stayed missing from the folder for `GAP_GRACE_MS` is a number its
+   * writer never filled (a failed upload), and does not hold the acknowledgement back.
    */
   async publishManifest(folderId: string, files: readonly CloudFile[] | null = null): Promise<void> {
     const done = new Map<string, Set<number>>();
@@ -293,18 +317,33 @@ export class SyncEngine {
       listedSeqs.get(parsed.deviceUuid)!.add(parsed.seq);
     }
     const previous = await readAcks();
+    const seenGaps = await readGaps();
+    const now = (this.config.now ?? Date.now)();
     const acked: Record<string, number> = Object.create(null) as Record<string, number>;
+    const gaps = Object.create(null) as Record<string, Record<string, number>>;
     for (const device of new Set([...Object.keys(previous), ...done.keys()])) {
       const applied = done.get(device) ?? new Set<number>();
       let n = contiguousAck(applied, previous[device] ?? 0);
       const listedHere = listedSeqs.get(device);
       if (listedHere) {
         const highest = Math.max(...listedHere);
-        while (n < highest && (applied.has(n + 1) || !listedHere.has(n + 1))) n += 1;
+        const missing = Object.create(null) as Record<string, number>;
+        for (let seq = n + 1; seq < highest; seq++) {
+          if (!applied.has(seq) && !listedHere.has(seq)) missing[seq] = seenGaps[device]?.[seq] ?? now;
+        }
+        while (n < highest) {
+          const next = n + 1;
+          const gapSince = missing[next];
+          if (!applied.has(next) && (gapSince === undefined || now - gapSince < GAP_GRACE_MS)) break;
+          n = next;
+        }
+        for (const seq of Object.keys(missing)) if (Number(seq) <= n) delete missing[seq];
+        if (Object.keys(missing).length > 0) gaps[device] = missing;
       }
       if (n > 0) acked[device] = n;
     }
     await setSettings(ACKED_KEY, JSON.stringify(acked));
+    await setSettings(GAPS_KEY, JSON.stringify(gaps));
     await this.config.cloud.writeFile(
       folderId,
       cursorsFileName(this.config.thisDeviceUuid),
