@@ -58,7 +58,9 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     await app.waitForElement('[data-testid="compte-rendu-section"]');
 
     await openReport(app);
-    await app.type('[data-testid="crj-arrivee"]', '0815');
+    // Keys sent by the driver do not reach a time field's editor in WebKitGTK (in any language):
+    // the value is set the way typing does.
+    await app.fill('[data-testid="crj-arrivee"]', '08:15');
     await clickButton(app, 'calme');
     await clickButton(app, 'a bien mangé');
     await app.type('[data-testid="crj-mot"]', 'Une journée pleine de rires.');
@@ -71,8 +73,8 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     const file = join(home.dataDir, 'exports', `${id}-Zoe`, `compte-rendu-jour-${date}.pdf`);
     await app.waitFor(() => existsSync(file), { what: file });
     assert.equal(readFileSync(file).subarray(0, 5).toString(), '%PDF-');
-    const [row] = await select(app, 'SELECT humeur, mot_libre, file_path, created_at FROM comptes_rendus_jour WHERE enfant_id = $1', [id]);
-    assert.deepEqual([row.humeur, row.mot_libre, row.file_path], ['calme', 'Une journée pleine de rires.', file]);
+    const [row] = await select(app, 'SELECT humeur, mot_libre, file_path, created_at, arrivee FROM comptes_rendus_jour WHERE enfant_id = $1', [id]);
+    assert.deepEqual([row.humeur, row.mot_libre, row.file_path, row.arrivee], ['calme', 'Une journée pleine de rires.', file, '08:15']);
     // Parents with an address and no e-mail account yet: the mail client is offered.
     await app.waitForElement('[data-testid="crj-ecrire"]');
     const premier = statSync(file).mtimeMs;

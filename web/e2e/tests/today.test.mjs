@@ -164,7 +164,7 @@ e2eTest('the childminder generates her day, rebuilds it, swaps and undoes, and f
         '/v1/forecast?latitude=45.75&longitude=4.85&current=temperature_2m%2Cweather_code&daily=weather_code%2Ctemperature_2m_max%2Ctemperature_2m_min&timezone=auto&forecast_days=7',
       ]);
     }
-    assert.equal(await app.text('[data-testid="enfants-prevus"]'), '3 enfant(s) prévu(s)');
+    assert.equal(await app.text('[data-testid="enfants-prevus"]'), '3 enfants prévus');
     await app.screenshot('today-first-run-fr');
 
     const timing = await generateAndMeasure(app);

@@ -153,7 +153,7 @@ export function EnfantsListPage() {
       ? t("enfants.detail.chargement")
       : liste.actifs.length === 0
         ? t("enfants.liste.aucun_enfant")
-        : t("enfants.liste.n_enfants", { n: liste.actifs.length });
+        : t("enfants.liste.n_enfants", { count: liste.actifs.length });
 
   return (
     <div className="flex flex-col gap-6" data-testid="enfants-page">

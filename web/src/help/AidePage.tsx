@@ -37,7 +37,7 @@ export function AidePage() {
       {active && resultats.length > 0 && (
         <section className="flex flex-col gap-4">
           <p className="text-sm text-muted-foreground" data-testid="aide-nombre">
-            {t("aide.search.results-count", { n: resultats.length })}
+            {t("aide.search.results-count", { count: resultats.length })}
           </p>
           <GrilleArticles articles={resultats} />
         </section>

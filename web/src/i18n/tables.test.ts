@@ -5,6 +5,7 @@ import { de } from "./de";
 import { en } from "./en";
 import { es } from "./es";
 import { FR_SECTIONS, fr } from "./fr";
+import { createI18n } from "./index";
 
 // The shape of the real tables: sections, unique keys, plural pairs, placeholders, and every
 // key that the code looks up by a literal.
@@ -94,4 +95,28 @@ it("holds every key that the code looks up by a literal", () => {
   }
   expect(found.length).toBeGreaterThan(0);
   expect(missing).toEqual([]);
+});
+
+describe("counts read in the singular and the plural", () => {
+  // Counts shown on the main screens: one child or several, never "Kind(er)".
+  const COUNTS = [
+    "aujourdhui.header.enfants_prevus",
+    "aujourdhui.demain.enfants",
+    "enfants.liste.n_enfants",
+    "aujourdhui.crj.inclure_activites.avec_n",
+    "reglages.sync.pending_count",
+    "reglages.sync.conflicts_title",
+    "aide.search.results-count",
+    "materiel.form.categories.count",
+  ];
+  it.each(Object.keys(TABLES))("in %s", (language) => {
+    const i18n = createI18n({ [language]: { translation: TABLES[language]! } }, language);
+    for (const key of COUNTS) {
+      for (const count of [1, 3]) {
+        const text = i18n.t(key, { count, date: "17/12" });
+        expect(text, key).toContain(String(count));
+        expect(text, key).not.toMatch(/\((s|e|es|en|er|n)\)/);
+      }
+    }
+  });
 });

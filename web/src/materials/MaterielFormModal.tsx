@@ -364,7 +364,7 @@ export function MaterielFormModal({ open, onOpenChange, materiel, onSaved }: Mat
                     <span>{t("materiel.form.categories.label")}</span>
                     {form.categories.size > 0 && (
                       <span className="font-normal text-muted-foreground">
-                        {t("materiel.form.categories.count", { n: form.categories.size })}
+                        {t("materiel.form.categories.count", { count: form.categories.size })}
                       </span>
                     )}
                   </div>

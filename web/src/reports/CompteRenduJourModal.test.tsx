@@ -75,6 +75,16 @@ describe("the daily report dialog", () => {
     expect(screen.getByRole("button", { name: "ouvrir le dossier" })).toBeTruthy();
   });
 
+  it("says the file is saved, and where, when no viewer could open it", async () => {
+    const id = await ouvrir();
+    host.failNext("plugin:opener|open_path", "No application is registered as handling this file");
+    fireEvent.click(screen.getByTestId("crj-generer"));
+    const chemin = join(host.dataDir, "exports", `${id}-Zoe`, "compte-rendu-jour-2026-03-14.pdf");
+    await screen.findByText(`le compte-rendu de Zoé est enregistré dans ${chemin}, mais aucune application n'a pu l'ouvrir à l'écran.`);
+    expect(screen.queryByText("le compte-rendu de Zoé est prêt et s'ouvre à l'écran.")).toBeNull();
+    expect(screen.getByRole("button", { name: "ouvrir le dossier" })).toBeTruthy();
+  });
+
   it("offers only “terminé” (and the folder) to a child without a parent address", async () => {
     const id = await ouvrir({ parent1_email: null });
     fireEvent.click(screen.getByTestId("crj-generer"));

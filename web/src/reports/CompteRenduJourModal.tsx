@@ -110,6 +110,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
   const [form, setForm] = useState<Formulaire>(FORMULAIRE_VIDE);
   const [adresses, setAdresses] = useState<string[]>([]);
   const [chemin, setChemin] = useState<string | null>(null);
+  const [ouvert, setOuvert] = useState(false);
   const [emailReady, setEmailReady] = useState(false);
   const [sending, setSending] = useState(false);
   const [sent, setSent] = useState(false);
@@ -160,6 +161,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
       });
       if (resultat.kind === "saved") {
         setChemin(resultat.filePath);
+        setOuvert(resultat.opened);
         await setCompteRenduPdfPath(enfantId, dateIso, resultat.filePath);
       } else {
         setChemin(null);
@@ -234,6 +236,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
           prenom={enfantPrenom}
           sent={sent}
           chemin={chemin}
+          ouvert={ouvert}
           adresses={adresses}
           emailReady={emailReady}
           sending={sending}
@@ -259,7 +262,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
                   <span className="font-semibold">{t("aujourdhui.crj.inclure_activites.label")}</span>
                   <span className="text-sm text-muted-foreground">
                     {activites.length > 0
-                      ? t("aujourdhui.crj.inclure_activites.avec_n", { n: activites.length })
+                      ? t("aujourdhui.crj.inclure_activites.avec_n", { count: activites.length })
                       : t("aujourdhui.crj.inclure_activites.aucune")}
                   </span>
                 </span>
@@ -349,6 +352,8 @@ interface PanneauTermineProps {
   prenom: string;
   sent: boolean;
   chemin: string | null;
+  /** Whether a viewer took the saved file. */
+  ouvert: boolean;
   adresses: string[];
   emailReady: boolean;
   sending: boolean;
@@ -380,12 +385,14 @@ export function PanneauTermine(p: PanneauTermineProps) {
   return (
     <>
       <ModalBody className="flex flex-col gap-3" data-testid="crj-termine-panneau">
-        <div className="flex items-center gap-3 rounded-block bg-success/10 p-4 font-semibold" role="status">
+        <div className="flex items-center gap-3 rounded-block bg-success/10 p-4 font-semibold [overflow-wrap:anywhere]" role="status">
           <CircleCheck aria-hidden="true" className="size-6 shrink-0 text-success" />
           {p.sent
             ? t("aujourdhui.crj.done.status.envoye", { prenom: p.prenom })
             : p.chemin
-              ? t("aujourdhui.crj.done.status.pret", { prenom: p.prenom })
+              ? p.ouvert
+                ? t("aujourdhui.crj.done.status.pret", { prenom: p.prenom })
+                : t("aujourdhui.crj.done.status.non_ouvert", { prenom: p.prenom, chemin: p.chemin })
               : t("aujourdhui.crj.done.status.telecharge", { prenom: p.prenom })}
         </div>
         {indice && <p className="text-sm text-muted-foreground">{indice}</p>}

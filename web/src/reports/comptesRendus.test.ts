@@ -163,8 +163,9 @@ describe("the export folder", () => {
     const data = { enfantId: 12, enfantPrenom: "Zoé", dateIso: "2026-03-14" } as DailyReportPdfData;
     const attendu = join(host.dataDir, "exports", "12-Zoe", "compte-rendu-jour-2026-03-14.pdf");
     expect(compteRenduFileName("2026-03-14")).toBe("compte-rendu-jour-2026-03-14.pdf");
-    expect(await writeDailyReportPdf(data)).toEqual({ kind: "saved", filePath: attendu });
-    expect(await writeDailyReportPdf(data)).toEqual({ kind: "saved", filePath: attendu });
+    expect(await writeDailyReportPdf(data)).toEqual({ kind: "saved", filePath: attendu, opened: true });
+    host.failNext("plugin:opener|open_path", "No application is registered as handling this file");
+    expect(await writeDailyReportPdf(data)).toEqual({ kind: "saved", filePath: attendu, opened: false });
     expect(readFileSync(attendu, "utf8")).toBe("%PDF 2026-03-14");
     expect(host.callsOf("plugin:opener|open_path").map((c) => c.args.path)).toEqual([attendu, attendu]);
   });

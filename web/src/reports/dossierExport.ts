@@ -8,7 +8,8 @@ import type { DailyReportPdfData, PhotoDuRapport } from "./documentTypes";
 
 export const EXPORT_ROOT_KEY = "output.root_directory";
 
-export type DailyReportWriteResult = { kind: "saved"; filePath: string } | { kind: "downloaded" };
+/** `opened` is false when no viewer took the file: the panel must not claim it is on screen. */
+export type DailyReportWriteResult = { kind: "saved"; filePath: string; opened: boolean } | { kind: "downloaded" };
 
 const join = (...paths: string[]) => invoke<string>("plugin:path|join", { paths });
 
@@ -111,7 +112,8 @@ export async function writeDailyReportPdf(data: DailyReportPdfData): Promise<Dai
   try {
     await invoke("plugin:opener|open_path", { path });
   } catch (error) {
-    console.warn("[daily-report-pdf] ouverture impossible (ignorée) :", error);
+    console.warn("[daily-report-pdf] ouverture impossible :", error);
+    return { kind: "saved", filePath: path, opened: false };
   }
-  return { kind: "saved", filePath: path };
+  return { kind: "saved", filePath: path, opened: true };
 }

@@ -170,7 +170,7 @@ describe("the synchronisation section", () => {
     render(<SynchronisationSection />);
     const card = await screen.findByTestId("sync-conflits");
     expect(screen.getByTestId("sync-aucun")).toBeTruthy();
-    expect(flat(card.textContent)).toContain("1 modification(s) en conflit à arbitrer");
+    expect(flat(card.textContent)).toContain("1 modification en conflit à arbitrer");
     const line = screen.getByTestId("sync-conflit");
     expect(flat(line.textContent)).toContain("matériel · modifiée des deux côtés");
     expect(screen.getByTestId("sync-conflit-sujet").textContent).toBe("Pâte à modeler");

@@ -155,7 +155,7 @@ function CompteConnecte({ children }: { children?: ReactNode }) {
         </dd>
         <dt className="text-muted-foreground">{t("reglages.sync.pending_label")}</dt>
         <dd className="font-medium text-foreground" data-testid="sync-attente">
-          {pendingOps === 0 ? t("reglages.sync.up_to_date") : t("reglages.sync.pending_count", { n: pendingOps })}
+          {pendingOps === 0 ? t("reglages.sync.up_to_date") : t("reglages.sync.pending_count", { count: pendingOps })}
         </dd>
         {folderId ? (
           <>
@@ -306,7 +306,7 @@ function Conflits({ conflicts }: { conflicts: SyncConflict[] }) {
       <CardHeader>
         <CardTitle className="flex items-center gap-2">
           <TriangleAlert className="size-6 text-warning" aria-hidden="true" />
-          {t("reglages.sync.conflicts_title", { n: conflicts.length })}
+          {t("reglages.sync.conflicts_title", { count: conflicts.length })}
         </CardTitle>
         <CardDescription>{t("reglages.sync.conflicts_description")}</CardDescription>
       </CardHeader>

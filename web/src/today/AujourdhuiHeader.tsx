@@ -60,7 +60,7 @@ export function AujourdhuiHeader({ prenom, date, nbEnfants, meteo, meteoTooltip,
             className="inline-flex items-center gap-2 rounded-full bg-secondary px-4 py-1.5 text-sm font-semibold"
           >
             <Users aria-hidden="true" className="size-4" />
-            {t("aujourdhui.header.enfants_prevus", { n: nbEnfants })}
+            {t("aujourdhui.header.enfants_prevus", { count: nbEnfants })}
           </span>
         </div>
       </header>

@@ -113,7 +113,7 @@ describe("opening the day", () => {
     semer({ jours: [[demain]], profil: false });
     ouvrir();
     await screen.findByTestId("carte-aucun-enfant");
-    expect(screen.getByTestId("enfants-prevus").textContent).toBe("0 enfant(s) prévu(s)");
+    expect(screen.getByTestId("enfants-prevus").textContent).toBe("0 enfant prévu");
     expect(screen.getByTestId("preparer-demain").textContent).toContain("préparer demain");
   });
 

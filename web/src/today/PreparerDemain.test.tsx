@@ -71,7 +71,7 @@ describe("the prepare-next-day panel", () => {
     await savePlanningDay(1, "2025-03-11", []);
     const props = rendre();
     expect(panneau().textContent).toContain("préparer demain");
-    expect(panneau().textContent).toContain("11 mars · 2 enfant(s) prévu(s)");
+    expect(panneau().textContent).toContain("11 mars · 2 enfants prévus");
     fireEvent.click(await screen.findByTestId("composer-jour"));
     await screen.findByText("c'est prêt ! voici le matériel à préparer.");
     const [date, enfants, profilId] = vi.mocked(props.onGenerate).mock.calls[0]!;

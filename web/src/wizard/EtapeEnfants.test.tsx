@@ -1,5 +1,9 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
+import { de } from "../i18n/de";
+import { en } from "../i18n/en";
+import { es } from "../i18n/es";
+import { fr } from "../i18n/fr";
 import { withTestHost } from "../test/withTestHost";
 import { EtapeEnfants } from "./EtapeEnfants";
 
@@ -45,5 +49,12 @@ describe("the wizard's children step", () => {
     await waitFor(() => expect(gauche().textContent).toBe("c'est tout pour le moment"));
     fireEvent.click(gauche());
     expect(next).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("the children step's subtitle", () => {
+  // The form asks a parent's address too: the subtitle must not say it asks only two things.
+  it.each(Object.entries({ fr, en, es, de }))("names the parent's address in %s", (_langue, table) => {
+    expect((table as Record<string, string>)["wizard.enfants.subtitle"]).toMatch(/e-?mail/i);
   });
 });

@@ -52,7 +52,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
 
   "aujourdhui.header.bonjour_prenom": "Hallo {{prenom}}!",
   "aujourdhui.header.bonjour": "Hallo!",
-  "aujourdhui.header.enfants_prevus": "{{n}} Kind(er) erwartet",
+  "aujourdhui.header.enfants_prevus_one": "{{count}} Kind erwartet",
+  "aujourdhui.header.enfants_prevus_other": "{{count}} Kinder erwartet",
   "aujourdhui.header.meteo.indisponible": "Wetter nicht verfügbar",
   "aujourdhui.header.meteo.tip_unavailable":
     "Geben Sie Ihre Arbeitsadresse unter Einstellungen → Mein Profil ein, um das Wetter einzuschalten.",
@@ -81,7 +82,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.demain.toast_erreur": "Hm, ich konnte diesen Tag nicht planen. Noch einmal versuchen?",
   "aujourdhui.demain.titre_demain": "Morgen vorbereiten",
   "aujourdhui.demain.titre_jour": "Für {{jour}} vorbereiten",
-  "aujourdhui.demain.enfants": "{{date}} · {{count}} Kind(er) erwartet",
+  "aujourdhui.demain.enfants_one": "{{date}} · {{count}} Kind erwartet",
+  "aujourdhui.demain.enfants_other": "{{date}} · {{count}} Kinder erwartet",
   "aujourdhui.demain.chargement": "Ich sehe mir das Programm von morgen an …",
   "aujourdhui.demain.absent_desc":
     "Der Plan für diesen Tag ist noch nicht fertig. Ich kann ihn erstellen, damit Sie das Material schon heute Abend vorbereiten können.",

@@ -16,7 +16,8 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.appetit.peu": "Hat wenig gegessen",
   "aujourdhui.crj.inclure_activites.aria_label": "Aktivitäten des Tages einfügen",
   "aujourdhui.crj.inclure_activites.label": "Aktivitäten des Tages einfügen",
-  "aujourdhui.crj.inclure_activites.avec_n": "{{n}} Aktivität(en) automatisch aus der Planung übernommen.",
+  "aujourdhui.crj.inclure_activites.avec_n_one": "{{count}} Aktivität automatisch aus der Planung übernommen.",
+  "aujourdhui.crj.inclure_activites.avec_n_other": "{{count}} Aktivitäten automatisch aus der Planung übernommen.",
   "aujourdhui.crj.inclure_activites.aucune": "Heute steht keine Aktivität in der Planung.",
   "aujourdhui.crj.arrivee": "Ankunft",
   "aujourdhui.crj.depart": "Abholung",
@@ -54,6 +55,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "Hallo,\n\nim Anhang finden Sie den Tagesbericht von {{prenom}}.\n\nEinen schönen Abend und liebe Grüße",
   "aujourdhui.crj.done.status.envoye": "Tagesbericht von {{prenom}} verschickt.",
   "aujourdhui.crj.done.status.pret": "Der Tagesbericht von {{prenom}} ist fertig und öffnet sich auf dem Bildschirm.",
+  "aujourdhui.crj.done.status.non_ouvert": "Der Tagesbericht von {{prenom}} ist unter {{chemin}} gespeichert, konnte aber von keinem Programm auf dem Bildschirm geöffnet werden.",
   "aujourdhui.crj.done.hint.envoye": "Der Tagesbericht wurde an die Eltern von {{prenom}} verschickt.",
   "aujourdhui.crj.done.hint.email_ready": "Ein Klick schickt die E-Mail mit dem PDF im Anhang an die Eltern.",
   "aujourdhui.crj.done.hint.email_non_configure":

@@ -50,7 +50,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.never": "Noch nie",
   "reglages.sync.pending_label": "Wartet auf Versand",
   "reglages.sync.up_to_date": "Auf dem neuesten Stand",
-  "reglages.sync.pending_count": "{{n}} Änderung(en)",
+  "reglages.sync.pending_count_one": "{{count}} Änderung",
+  "reglages.sync.pending_count_other": "{{count}} Änderungen",
   "reglages.sync.folder_label": "Ordner",
   "reglages.sync.sync_now_btn": "Jetzt synchronisieren",
   "reglages.sync.syncing": "Wird synchronisiert …",
@@ -77,7 +78,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.encryption_incomplete_title": "Verschlüsselung zwischen Ihren Geräten erneuern",
   "reglages.sync.encryption_incomplete_desc":
     "Einige Daten Ihres anderen Geräts sind unverschlüsselt angekommen oder ließen sich nicht öffnen. Erstellen Sie unter „Mobile App“ einen neuen Code und scannen Sie ihn mit Ihrem Handy: Dann teilen Ihre beiden Geräte wieder denselben Schlüssel.",
-  "reglages.sync.conflicts_title": "{{n}} widersprüchliche Änderung(en) zu klären",
+  "reglages.sync.conflicts_title_one": "{{count}} widersprüchliche Änderung zu klären",
+  "reglages.sync.conflicts_title_other": "{{count}} widersprüchliche Änderungen zu klären",
   "reglages.sync.conflicts_description":
     "Derselbe Eintrag wurde auf beiden Geräten geändert. Ihre Version wurde behalten; wählen Sie, welche bleiben soll.",
   "reglages.sync.conflict_both_sides": "Auf beiden Seiten geändert",

@@ -83,7 +83,8 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.liste.chargement_erreur": "Die Liste konnte nicht geladen werden. Noch einmal versuchen?",
   "enfants.liste.titre": "Meine Kleinen",
   "enfants.liste.aucun_enfant": "Derzeit wird kein Kind betreut",
-  "enfants.liste.n_enfants": "{{n}} Kind(er) in Betreuung",
+  "enfants.liste.n_enfants_one": "{{count}} Kind in Betreuung",
+  "enfants.liste.n_enfants_other": "{{count}} Kinder in Betreuung",
   "enfants.liste.ajouter_enfant": "Ein Kind hinzufügen",
   "enfants.liste.vide_description":
     "Sie haben noch kein Kind hinzugefügt. Klicken Sie auf „Ein Kind hinzufügen“, um zu beginnen.",

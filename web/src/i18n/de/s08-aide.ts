@@ -6,7 +6,8 @@ export const aide: Record<keyof typeof fr, string> = {
   "aide.page.subtitle":
     "Suchen Sie nach einer Frage oder stöbern Sie in den Themen — jeder Artikel führt direkt zur passenden Seite.",
   "aide.search.placeholder": "Suchen: „Kind hinzufügen“, „Wetter“, „Sicherung“ …",
-  "aide.search.results-count": "{{n}} Artikel gefunden",
+  "aide.search.results-count_one": "{{count}} Artikel gefunden",
+  "aide.search.results-count_other": "{{count}} Artikel gefunden",
   "aide.search.empty": "Kein Artikel passt zu Ihrer Suche.",
   "aide.search.empty.hint":
     "Versuchen Sie andere Suchbegriffe, oder löschen Sie die Suche und stöbern Sie in den Themen.",

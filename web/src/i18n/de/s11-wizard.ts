@@ -31,7 +31,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.jours.afternoon": "Nachmittag",
   "wizard.enfants.title": "Welche Kinder betreuen Sie zurzeit?",
   "wizard.enfants.subtitle":
-    "Nur Vorname und Geburtsdatum. Ein Foto und weitere Angaben können Sie später ergänzen.",
+    "Vorname, Geburtsdatum und auf Wunsch die E-Mail eines Elternteils für den Tagesbericht. Ein Foto und weitere Angaben können Sie später ergänzen.",
   "wizard.enfants.presenceHint":
     "Sie kommen an den Tagen, die Sie gerade angegeben haben. Tage und Zeiten können Sie im Profil jedes Kindes genauer festlegen.",
   "wizard.enfants.edit": "Bearbeiten",

@@ -52,7 +52,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
 
   "aujourdhui.header.bonjour_prenom": "hello {{prenom}}!",
   "aujourdhui.header.bonjour": "hello!",
-  "aujourdhui.header.enfants_prevus": "children expected: {{n}}",
+  "aujourdhui.header.enfants_prevus_one": "{{count}} child expected",
+  "aujourdhui.header.enfants_prevus_other": "{{count}} children expected",
   "aujourdhui.header.meteo.indisponible": "weather unavailable",
   "aujourdhui.header.meteo.tip_unavailable":
     "enter your work address in settings → my profile to turn on the weather.",
@@ -81,7 +82,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.demain.toast_erreur": "hmm, I couldn't plan this day. try again?",
   "aujourdhui.demain.titre_demain": "get ready for tomorrow",
   "aujourdhui.demain.titre_jour": "get ready for {{jour}}",
-  "aujourdhui.demain.enfants": "{{date}} · children expected: {{count}}",
+  "aujourdhui.demain.enfants_one": "{{date}} · {{count}} child expected",
+  "aujourdhui.demain.enfants_other": "{{date}} · {{count}} children expected",
   "aujourdhui.demain.chargement": "looking at tomorrow's plan…",
   "aujourdhui.demain.absent_desc":
     "this day's plan isn't ready yet. I can put it together now so you can get the materials ready this evening.",

@@ -16,7 +16,8 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.appetit.peu": "ate little",
   "aujourdhui.crj.inclure_activites.aria_label": "include today's activities",
   "aujourdhui.crj.inclure_activites.label": "include today's activities",
-  "aujourdhui.crj.inclure_activites.avec_n": "{{n}} from today's plan, added automatically.",
+  "aujourdhui.crj.inclure_activites.avec_n_one": "{{count}} activity from today's plan, added automatically.",
+  "aujourdhui.crj.inclure_activites.avec_n_other": "{{count}} activities from today's plan, added automatically.",
   "aujourdhui.crj.inclure_activites.aucune": "no activities in today's plan.",
   "aujourdhui.crj.arrivee": "arrival",
   "aujourdhui.crj.depart": "home time",
@@ -54,6 +55,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "Hello,\n\nPlease find attached the report of {{prenom}}'s day.\n\nHave a lovely evening,",
   "aujourdhui.crj.done.status.envoye": "{{prenom}}'s report has been sent.",
   "aujourdhui.crj.done.status.pret": "{{prenom}}'s report is ready and opening on screen.",
+  "aujourdhui.crj.done.status.non_ouvert": "{{prenom}}'s report is saved in {{chemin}}, but no application could open it on screen.",
   "aujourdhui.crj.done.hint.envoye": "the report has been sent to {{prenom}}'s parents.",
   "aujourdhui.crj.done.hint.email_ready": "one click sends the email to the parents with the PDF already attached.",
   "aujourdhui.crj.done.hint.email_non_configure":

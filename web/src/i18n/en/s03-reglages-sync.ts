@@ -48,7 +48,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.never": "never",
   "reglages.sync.pending_label": "waiting to be sent",
   "reglages.sync.up_to_date": "up to date",
-  "reglages.sync.pending_count": "{{n}} pending",
+  "reglages.sync.pending_count_one": "{{count}} change pending",
+  "reglages.sync.pending_count_other": "{{count}} changes pending",
   "reglages.sync.folder_label": "folder",
   "reglages.sync.sync_now_btn": "sync now",
   "reglages.sync.syncing": "syncing…",
@@ -75,7 +76,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.encryption_incomplete_title": "encryption needs renewing between your devices",
   "reglages.sync.encryption_incomplete_desc":
     "some data from your other device arrived unencrypted or couldn't be opened. create a new code in ‘mobile app’ and scan it with your phone: both devices will share the same key again.",
-  "reglages.sync.conflicts_title": "conflicting changes to sort out: {{n}}",
+  "reglages.sync.conflicts_title_one": "{{count}} conflicting change to sort out",
+  "reglages.sync.conflicts_title_other": "{{count}} conflicting changes to sort out",
   "reglages.sync.conflicts_description":
     "the same record was changed on both devices. your version has been kept for now; choose which one to keep.",
   "reglages.sync.conflict_both_sides": "changed on both devices",

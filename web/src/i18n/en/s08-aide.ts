@@ -6,7 +6,8 @@ export const aide: Record<keyof typeof fr, string> = {
   "aide.page.subtitle":
     "search for a question or browse the topics — each article links straight to the page it is about.",
   "aide.search.placeholder": "search: ‘add a child’, ‘weather’, ‘backup’…",
-  "aide.search.results-count": "articles found: {{n}}",
+  "aide.search.results-count_one": "{{count}} article found",
+  "aide.search.results-count_other": "{{count}} articles found",
   "aide.search.empty": "no articles match your search.",
   "aide.search.empty.hint": "try other keywords, or clear the search to browse the topics.",
   "aide.article.read": "read the article",

@@ -29,7 +29,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.jours.afternoon": "afternoon",
   "wizard.enfants.title": "which children are you looking after at the moment?",
   "wizard.enfants.subtitle":
-    "just their first name and date of birth. you can add a photo and more details afterwards.",
+    "their first name, date of birth and, if you like, a parent's email for the daily report. you can add a photo and more details afterwards.",
   "wizard.enfants.presenceHint":
     "they'll be expected on the days you've just ticked. you can set each child's days and hours on their record.",
   "wizard.enfants.edit": "edit",

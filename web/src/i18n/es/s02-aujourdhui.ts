@@ -53,7 +53,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
 
   "aujourdhui.header.bonjour_prenom": "¡hola, {{prenom}}!",
   "aujourdhui.header.bonjour": "¡hola!",
-  "aujourdhui.header.enfants_prevus": "{{n}} niño(s) previsto(s)",
+  "aujourdhui.header.enfants_prevus_one": "{{count}} niño previsto",
+  "aujourdhui.header.enfants_prevus_other": "{{count}} niños previstos",
   "aujourdhui.header.meteo.indisponible": "tiempo no disponible",
   "aujourdhui.header.meteo.tip_unavailable":
     "indica tu dirección de trabajo en ajustes → mi perfil para ver el tiempo.",
@@ -82,7 +83,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.demain.toast_erreur": "vaya, no he conseguido organizar este día. ¿lo intentas de nuevo?",
   "aujourdhui.demain.titre_demain": "preparar mañana",
   "aujourdhui.demain.titre_jour": "preparar para el {{jour}}",
-  "aujourdhui.demain.enfants": "{{date}} · {{count}} niño(s) previsto(s)",
+  "aujourdhui.demain.enfants_one": "{{date}} · {{count}} niño previsto",
+  "aujourdhui.demain.enfants_other": "{{date}} · {{count}} niños previstos",
   "aujourdhui.demain.chargement": "estoy mirando el programa de mañana…",
   "aujourdhui.demain.absent_desc":
     "la planificación de ese día aún no está lista. puedo organizarla para que prepares el material esta misma tarde.",

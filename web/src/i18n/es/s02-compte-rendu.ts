@@ -16,7 +16,8 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.appetit.peu": "ha comido poco",
   "aujourdhui.crj.inclure_activites.aria_label": "incluir las actividades del día",
   "aujourdhui.crj.inclure_activites.label": "incluir las actividades del día",
-  "aujourdhui.crj.inclure_activites.avec_n": "{{n}} actividad(es) tomada(s) automáticamente de la planificación.",
+  "aujourdhui.crj.inclure_activites.avec_n_one": "{{count}} actividad tomada automáticamente de la planificación.",
+  "aujourdhui.crj.inclure_activites.avec_n_other": "{{count}} actividades tomadas automáticamente de la planificación.",
   "aujourdhui.crj.inclure_activites.aucune": "hoy no hay ninguna actividad en la planificación.",
   "aujourdhui.crj.arrivee": "llegada",
   "aujourdhui.crj.depart": "salida",
@@ -53,6 +54,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.email.body": "Hola:\n\nOs adjunto el informe del día de {{prenom}}.\n\nFeliz tarde,",
   "aujourdhui.crj.done.status.envoye": "informe de {{prenom}} enviado.",
   "aujourdhui.crj.done.status.pret": "el informe de {{prenom}} está listo y se abre en pantalla.",
+  "aujourdhui.crj.done.status.non_ouvert": "el informe de {{prenom}} está guardado en {{chemin}}, pero ninguna aplicación ha podido abrirlo en pantalla.",
   "aujourdhui.crj.done.hint.envoye": "el informe se ha enviado a los padres de {{prenom}}.",
   "aujourdhui.crj.done.hint.email_ready": "con un clic, el correo sale hacia los padres con el PDF ya adjunto.",
   "aujourdhui.crj.done.hint.email_non_configure":

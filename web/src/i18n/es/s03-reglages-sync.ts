@@ -48,7 +48,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.never": "nunca",
   "reglages.sync.pending_label": "pendiente de envío",
   "reglages.sync.up_to_date": "al día",
-  "reglages.sync.pending_count": "{{n}} cambio(s)",
+  "reglages.sync.pending_count_one": "{{count}} cambio",
+  "reglages.sync.pending_count_other": "{{count}} cambios",
   "reglages.sync.folder_label": "carpeta",
   "reglages.sync.sync_now_btn": "sincronizar ahora",
   "reglages.sync.syncing": "sincronizando…",
@@ -75,7 +76,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.encryption_incomplete_title": "hay que renovar el cifrado entre tus dispositivos",
   "reglages.sync.encryption_incomplete_desc":
     "algunos datos de tu otro dispositivo han llegado sin cifrar o no se han podido abrir. genera un código nuevo en «app móvil» y escanéalo con tu móvil: tus dos dispositivos volverán a compartir la misma clave.",
-  "reglages.sync.conflicts_title": "{{n}} cambio(s) en conflicto por decidir",
+  "reglages.sync.conflicts_title_one": "{{count}} cambio en conflicto por decidir",
+  "reglages.sync.conflicts_title_other": "{{count}} cambios en conflicto por decidir",
   "reglages.sync.conflicts_description":
     "la misma ficha se ha modificado en los dos dispositivos. se ha conservado tu versión; elige con cuál te quedas.",
   "reglages.sync.conflict_both_sides": "modificada en los dos lados",

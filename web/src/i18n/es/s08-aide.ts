@@ -6,7 +6,8 @@ export const aide: Record<keyof typeof fr, string> = {
   "aide.page.subtitle":
     "busca una pregunta o recorre los temas — cada artículo te lleva directamente a la página de la que habla.",
   "aide.search.placeholder": "buscar: «añadir un niño», «tiempo», «copia de seguridad»…",
-  "aide.search.results-count": "{{n}} artículo(s) encontrado(s)",
+  "aide.search.results-count_one": "{{count}} artículo encontrado",
+  "aide.search.results-count_other": "{{count}} artículos encontrados",
   "aide.search.empty": "ningún artículo coincide con tu búsqueda.",
   "aide.search.empty.hint": "prueba con otras palabras o borra la búsqueda para recorrer los temas.",
   "aide.article.read": "leer el artículo",

@@ -30,7 +30,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.jours.afternoon": "tarde",
   "wizard.enfants.title": "¿qué niños cuidas ahora mismo?",
   "wizard.enfants.subtitle":
-    "solo su nombre y su fecha de nacimiento. después podrás añadir una foto y más detalles.",
+    "su nombre, su fecha de nacimiento y, si quieres, el email de un padre o madre para enviarle el informe del día. después podrás añadir una foto y más detalles.",
   "wizard.enfants.presenceHint":
     "vendrán los días que acabas de indicar. podrás ajustar días y horarios en la ficha de cada niño.",
   "wizard.enfants.edit": "editar",

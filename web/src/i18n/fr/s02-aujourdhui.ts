@@ -53,7 +53,8 @@ export const aujourdhui = {
 
   "aujourdhui.header.bonjour_prenom": "bonjour {{prenom}} !",
   "aujourdhui.header.bonjour": "bonjour !",
-  "aujourdhui.header.enfants_prevus": "{{n}} enfant(s) prévu(s)",
+  "aujourdhui.header.enfants_prevus_one": "{{count}} enfant prévu",
+  "aujourdhui.header.enfants_prevus_other": "{{count}} enfants prévus",
   "aujourdhui.header.meteo.indisponible": "météo indisponible",
   "aujourdhui.header.meteo.tip_unavailable":
     "renseignez votre adresse d'exercice dans réglages → mon profil pour activer la météo.",
@@ -82,7 +83,8 @@ export const aujourdhui = {
   "aujourdhui.demain.toast_erreur": "hmm, je n'ai pas réussi à composer ce jour. réessayez ?",
   "aujourdhui.demain.titre_demain": "préparer demain",
   "aujourdhui.demain.titre_jour": "préparer pour {{jour}}",
-  "aujourdhui.demain.enfants": "{{date}} · {{count}} enfant(s) prévu(s)",
+  "aujourdhui.demain.enfants_one": "{{date}} · {{count}} enfant prévu",
+  "aujourdhui.demain.enfants_other": "{{date}} · {{count}} enfants prévus",
   "aujourdhui.demain.chargement": "je regarde le programme de demain…",
   "aujourdhui.demain.absent_desc":
     "le planning de ce jour n'est pas encore prêt. je peux le composer pour que vous prépariez le matériel dès ce soir.",

@@ -15,7 +15,8 @@ export const compteRendu = {
   "aujourdhui.crj.appetit.peu": "a peu mangé",
   "aujourdhui.crj.inclure_activites.aria_label": "inclure les activités du jour",
   "aujourdhui.crj.inclure_activites.label": "inclure les activités du jour",
-  "aujourdhui.crj.inclure_activites.avec_n": "{{n}} activité(s) reprises automatiquement du planning.",
+  "aujourdhui.crj.inclure_activites.avec_n_one": "{{count}} activité reprise automatiquement du planning.",
+  "aujourdhui.crj.inclure_activites.avec_n_other": "{{count}} activités reprises automatiquement du planning.",
   "aujourdhui.crj.inclure_activites.aucune": "aucune activité au planning aujourd'hui.",
   "aujourdhui.crj.arrivee": "arrivée",
   "aujourdhui.crj.depart": "départ",
@@ -53,6 +54,7 @@ export const compteRendu = {
     "Bonjour,\n\nVous trouverez ci-joint le compte-rendu de la journée de {{prenom}}.\n\nBelle soirée,",
   "aujourdhui.crj.done.status.envoye": "compte-rendu de {{prenom}} envoyé.",
   "aujourdhui.crj.done.status.pret": "le compte-rendu de {{prenom}} est prêt et s'ouvre à l'écran.",
+  "aujourdhui.crj.done.status.non_ouvert": "le compte-rendu de {{prenom}} est enregistré dans {{chemin}}, mais aucune application n'a pu l'ouvrir à l'écran.",
   "aujourdhui.crj.done.hint.envoye": "le compte-rendu a bien été envoyé aux parents de {{prenom}}.",
   "aujourdhui.crj.done.hint.email_ready": "un clic envoie le mail aux parents avec le PDF déjà joint.",
   "aujourdhui.crj.done.hint.email_non_configure":

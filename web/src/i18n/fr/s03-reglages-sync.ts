@@ -47,7 +47,8 @@ export const reglagesSync = {
   "reglages.sync.never": "jamais",
   "reglages.sync.pending_label": "en attente d'envoi",
   "reglages.sync.up_to_date": "à jour",
-  "reglages.sync.pending_count": "{{n}} modification(s)",
+  "reglages.sync.pending_count_one": "{{count}} modification",
+  "reglages.sync.pending_count_other": "{{count}} modifications",
   "reglages.sync.folder_label": "dossier",
   "reglages.sync.sync_now_btn": "synchroniser maintenant",
   "reglages.sync.syncing": "synchronisation…",
@@ -74,7 +75,8 @@ export const reglagesSync = {
   "reglages.sync.encryption_incomplete_title": "chiffrement à renouveler entre vos appareils",
   "reglages.sync.encryption_incomplete_desc":
     "certaines données de votre autre appareil sont arrivées sans chiffrement ou n'ont pas pu être ouvertes. générez un nouveau code dans « appli mobile » et scannez-le avec votre téléphone : vos deux appareils partageront de nouveau la même clé.",
-  "reglages.sync.conflicts_title": "{{n}} modification(s) en conflit à arbitrer",
+  "reglages.sync.conflicts_title_one": "{{count}} modification en conflit à arbitrer",
+  "reglages.sync.conflicts_title_other": "{{count}} modifications en conflit à arbitrer",
   "reglages.sync.conflicts_description":
     "la même fiche a été modifiée sur les deux appareils. votre version a été conservée ; choisissez laquelle garder.",
   "reglages.sync.conflict_both_sides": "modifiée des deux côtés",

@@ -81,7 +81,8 @@ export const enfants = {
   "enfants.liste.chargement_erreur": "nous n'avons pas pu charger la liste. réessayez ?",
   "enfants.liste.titre": "mes p'tits loups",
   "enfants.liste.aucun_enfant": "aucun enfant accueilli pour le moment",
-  "enfants.liste.n_enfants": "{{n}} enfant(s) accueilli(s)",
+  "enfants.liste.n_enfants_one": "{{count}} enfant accueilli",
+  "enfants.liste.n_enfants_other": "{{count}} enfants accueillis",
   "enfants.liste.ajouter_enfant": "ajouter un enfant",
   "enfants.liste.vide_description":
     "vous n'avez pas encore ajouté d'enfant. cliquez sur « ajouter un enfant » pour commencer.",

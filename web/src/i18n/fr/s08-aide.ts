@@ -5,7 +5,8 @@ export const aide = {
   "aide.page.subtitle":
     "cherchez une question ou parcourez les sujets — chaque article propose un lien direct vers la page concernée.",
   "aide.search.placeholder": "rechercher : « ajouter un enfant », « météo », « sauvegarde »…",
-  "aide.search.results-count": "{{n}} article(s) trouvé(s)",
+  "aide.search.results-count_one": "{{count}} article trouvé",
+  "aide.search.results-count_other": "{{count}} articles trouvés",
   "aide.search.empty": "aucun article ne correspond à votre recherche.",
   "aide.search.empty.hint": "essayez d'autres mots-clés, ou parcourez les sujets en effaçant la recherche.",
   "aide.article.read": "lire l'article",

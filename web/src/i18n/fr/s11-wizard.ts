@@ -28,7 +28,7 @@ export const wizard = {
   "wizard.jours.afternoon": "après-midi",
   "wizard.enfants.title": "quels enfants accueillez-vous en ce moment ?",
   "wizard.enfants.subtitle":
-    "juste leur prénom et leur date de naissance. vous pourrez ajouter une photo et plus de détails ensuite.",
+    "leur prénom, leur date de naissance et, si vous le souhaitez, l'email d'un parent pour lui envoyer le compte-rendu. vous pourrez ajouter une photo et plus de détails ensuite.",
   "wizard.enfants.presenceHint":
     "ils seront présents les jours que vous venez d'indiquer. vous pourrez préciser jours et horaires sur la fiche de chaque enfant.",
   "wizard.enfants.edit": "modifier",
