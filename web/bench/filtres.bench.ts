@@ -5,6 +5,7 @@ import type { Activite } from "../src/catalogue/types";
 import { addDays, toDateKey } from "../src/data/dates";
 import {
   activitesDeLaSaison,
+  correspondancesDuCatalogue,
   filtreAge,
   filtreAllergenes,
   filtreDuree,
@@ -14,6 +15,7 @@ import {
   filtreLieu,
   filtreMateriel,
 } from "../src/planning/filtres";
+import { indexInventaire } from "../src/planning/preparation";
 import { isAucunMateriel, MATERIEL_STOP_WORDS, singularize, tokenizeMateriel } from "../src/planning/texte";
 import type { EnfantPresent, HumeurGroupe, MeteoPlanning } from "../src/planning/types";
 
@@ -62,7 +64,10 @@ type Filtre = (a: Activite, m: readonly { id: number; nom: string }[]) => boolea
 
 /** One run: every filter for every activity of every slot; the count keeps the work alive. */
 function run(catalogue: readonly Activite[], inventaire: readonly { id: number; nom: string }[], materiel: Filtre): number {
-  let gardees = activitesDeLaSaison(catalogue, inventaire.slice(0, 60), MAPPING).size;
+  // The season's materials: the first 60 at hand are autumn ones.
+  const deSaison = inventaire.slice(0, 60).map((m) => ({ ...m, saisons: ["automne" as const] }));
+  const correspondances = correspondancesDuCatalogue(catalogue, indexInventaire(deSaison), MAPPING);
+  let gardees = activitesDeLaSaison(catalogue, correspondances, deSaison, "automne").size;
   JOURS.forEach((jour, d) => {
     const meteo = METEOS[d % METEOS.length]!;
     const humeur = HUMEURS[d % HUMEURS.length]!;
