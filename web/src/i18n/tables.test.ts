@@ -108,6 +108,7 @@ describe("counts read in the singular and the plural", () => {
     "reglages.sync.conflicts_title",
     "aide.search.results-count",
     "materiel.form.categories.count",
+    "reglages.themes.confirm_delete_with_objects",
   ];
   it.each(Object.keys(TABLES))("in %s", (language) => {
     const i18n = createI18n({ [language]: { translation: TABLES[language]! } }, language);

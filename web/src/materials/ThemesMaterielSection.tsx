@@ -136,7 +136,7 @@ export function ThemesMaterielSection() {
         title={aSupprimer ? t("reglages.themes.confirm_delete_title", { label: nomAfficheTheme(aSupprimer.theme, t) }) : ""}
         description={
           aSupprimer && aSupprimer.n > 0
-            ? t("reglages.themes.confirm_delete_with_objects", { n: aSupprimer.n })
+            ? t("reglages.themes.confirm_delete_with_objects", { count: aSupprimer.n })
             : t("reglages.themes.confirm_delete_no_objects")
         }
         confirmLabel={t("reglages.themes.confirm_delete_confirm")}

@@ -1,11 +1,9 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { loadCloudCredentials } from "../cloud/credentials";
 import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
 import { GOOGLE_SYNC_FOLDER_NAME } from "../cloud/googleDrive";
 import { i18n } from "../i18n";
-import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
-import { withTestHost } from "../test/withTestHost";
 import type { JournalEntry } from "./journalFormat";
 import { mergeEntry } from "./mergeEntry";
 import { RepoMergeHandler } from "./repoMerge";
@@ -14,58 +12,18 @@ import { conflictSubject, lastSyncText, SynchronisationSection } from "./Synchro
 import { DEVICE_U, resetSyncCaches } from "./testSupport";
 import { PAIRED_AT_STORAGE_KEY, trackWrite } from "./trackWrite";
 import { _resetSyncStore, useSyncStore } from "./useSyncStore";
+import { browserAndListener, syncSectionFixture } from "./sectionFixture";
 
 // The section on the real database; connecting goes through the host's listener and browser
 // (answered here as the host does: the browser follows the fake provider's page back to the
 // listener) and the cloud on 127.0.0.1.
 
-const host = withTestHost({ openDb: true });
-let cloud: FakeCloud;
-const deployment = globalThis as { __GRELUNE_DEPLOYMENT__?: Record<string, string> };
-
-beforeAll(async () => {
-  cloud = await startFakeCloud();
-  deployment.__GRELUNE_DEPLOYMENT__ = { ...cloud.endpoints };
-});
-afterAll(async () => {
-  delete deployment.__GRELUNE_DEPLOYMENT__;
-  await cloud.close();
-});
-
-/** The host's loopback listener and the system browser, as they behave together. */
-function browserAndListener() {
-  let arrive!: (query: URLSearchParams) => void;
-  let arrived = new Promise<URLSearchParams>((ok) => (arrive = ok));
-  host.handle("oauth_loopback_listen", async (args) => {
-    const q = await arrived;
-    arrived = new Promise<URLSearchParams>((ok) => (arrive = ok));
-    if (q.get("state") !== args.expectedState) throw new Error("oauth_bad_state");
-    if (q.has("error")) throw new Error(`oauth_denied:${q.get("error")}`);
-    return q.get("code");
-  });
-  host.handle("plugin:opener|open_url", async (args) => {
-    const answer = await fetch(String(args.url), { redirect: "manual" });
-    arrive(new URL(answer.headers.get("location") ?? "").searchParams);
-  });
-}
+const fixture = syncSectionFixture();
+const { host } = fixture;
 
 beforeEach(async () => {
-  cloud.dropbox.clear();
-  cloud.drive.clear();
-  cloud.requests.length = 0;
-  cloud.authorizeError = null;
-  _resetSyncStore();
-  _resetDeviceKeyCache();
-  resetSyncCaches();
-  localStorage.clear();
   await i18n.changeLanguage("fr");
-  const keychain = new Map<string, string>();
-  host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
-  host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
-  host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', ?)").run(DEVICE_U);
-  browserAndListener();
-  vi.spyOn(console, "info").mockImplementation(() => undefined);
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+  browserAndListener(host);
 });
 
 const flat = (s: string | null | undefined) => (s ?? "").replace(/\u00a0/g, " ");
@@ -118,7 +76,7 @@ describe("the synchronisation section", () => {
     fireEvent.click(screen.getByTestId("sync-connecter-google"));
     const card = await screen.findByTestId("sync-connecte");
     expect(flat(card.textContent)).toContain("connecté à Google Drive");
-    const folder = [...cloud.drive.values()].find((f) => f.name === GOOGLE_SYNC_FOLDER_NAME)!;
+    const folder = [...fixture.cloud.drive.values()].find((f) => f.name === GOOGLE_SYNC_FOLDER_NAME)!;
     expect(screen.getByTestId("sync-dossier").textContent).toBe(`${folder.id.slice(0, 12)}…`);
     expect(await loadCloudCredentials(await getDeviceKey(), "google-drive")).toMatchObject({ folderId: folder.id, deviceUuid: DEVICE_U });
     await waitFor(() => expect(screen.getByTestId("sync-derniere").textContent).toMatch(/^\d{1,2} \S+ \d{2}:\d{2}$/));
@@ -127,7 +85,7 @@ describe("the synchronisation section", () => {
   });
 
   it("shows why a connection failed, and stores nothing", async () => {
-    cloud.authorizeError = "access_denied";
+    fixture.cloud.authorizeError = "access_denied";
     render(<SynchronisationSection />);
     fireEvent.click(await screen.findByTestId("sync-connecter-google"));
     expect(screen.getByTestId("sync-connecter-google").textContent).toBe("connexion…");
@@ -162,7 +120,7 @@ describe("the synchronisation section", () => {
     expect(screen.queryByTestId("sync-chiffrement")).toBeNull();
     expect(host.sqlite().prepare("SELECT COUNT(*) AS n FROM cloud_credentials").get()).toEqual({ n: 0 });
     // This device's journal and cursor files left the folder; the folder itself stays.
-    expect([...cloud.drive.values()].map((f) => f.name)).toEqual([GOOGLE_SYNC_FOLDER_NAME]);
+    expect([...fixture.cloud.drive.values()].map((f) => f.name)).toEqual([GOOGLE_SYNC_FOLDER_NAME]);
   });
 
   it("settles conflicts both ways, and shows them with no account connected", async () => {

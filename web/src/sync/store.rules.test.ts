@@ -1,62 +1,35 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it } from "vitest";
 import { invoke } from "../app/bridge";
 import { createEnfant } from "../children/enfants";
 import { saveCloudCredentials } from "../cloud/credentials";
 import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
 import type { CloudCredentials } from "../cloud/provider";
 import { translateKey } from "../i18n";
-import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
-import { withTestHost } from "../test/withTestHost";
 import { runSyncIfConnected } from "./syncRunner";
 import { DEVICE_U, resetSyncCaches } from "./testSupport";
 import { _resetSyncStore, useSyncStore } from "./useSyncStore";
+import { syncSectionFixture } from "./sectionFixture";
 
 // What the section tells her after "synchroniser maintenant": a cycle that did not go through is
 // said so (never shown as a fresh, up-to-date synchronisation), and a request made while another
 // cycle runs (the one at start) is not dropped.
 
-const host = withTestHost({ openDb: true });
-let cloud: FakeCloud;
-const deployment = globalThis as { __GRELUNE_DEPLOYMENT__?: Record<string, string> };
-
-beforeAll(async () => {
-  cloud = await startFakeCloud();
-  deployment.__GRELUNE_DEPLOYMENT__ = { ...cloud.endpoints };
-});
-afterAll(async () => {
-  delete deployment.__GRELUNE_DEPLOYMENT__;
-  await cloud.close();
-});
-
-beforeEach(() => {
-  cloud.dropbox.clear();
-  cloud.requests.length = 0;
-  _resetSyncStore();
-  _resetDeviceKeyCache();
-  resetSyncCaches();
-  localStorage.clear();
-  const keychain = new Map<string, string>();
-  host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
-  host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
-  host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', ?)").run(DEVICE_U);
-  vi.spyOn(console, "info").mockImplementation(() => undefined);
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
-});
-afterEach(() => resetSyncCaches());
+const fixture = syncSectionFixture();
+const { host } = fixture;
 
 async function connect(credentials: Partial<CloudCredentials> = {}): Promise<void> {
-  cloud.addRefreshToken("rt-1");
+  fixture.cloud.addRefreshToken("rt-1");
   await saveCloudCredentials(await getDeviceKey(), {
     provider: "dropbox",
     deviceUuid: DEVICE_U,
     folderId: "",
-    credentials: { accessToken: cloud.issueAccessToken(), refreshToken: "rt-1", expiresAt: new Date(Date.now() + 3_600_000).toISOString(), ...credentials },
+    credentials: { accessToken: fixture.cloud.issueAccessToken(), refreshToken: "rt-1", expiresAt: new Date(Date.now() + 3_600_000).toISOString(), ...credentials },
   });
   resetSyncCaches();
 }
 
 const store = () => useSyncStore.getState();
-const cycles = () => cloud.requests.filter((r) => r.path === "/2/files/list_folder").length;
+const cycles = () => fixture.cloud.requests.filter((r) => r.path === "/2/files/list_folder").length;
 const enfant = (prenom: string) => createEnfant({ prenom, nom: "Martin", jours_presence: ["lundi"] } as Parameters<typeof createEnfant>[0]);
 
 describe("the section after a synchronisation request", () => {
@@ -68,7 +41,7 @@ describe("the section after a synchronisation request", () => {
   ])("says the cycle did not go through when $what", async ({ soon, fault, key }) => {
     await connect(soon ? { expiresAt: new Date(Date.now() + 10_000).toISOString() } : {});
     await enfant("Léa");
-    cloud.fault(fault);
+    fixture.cloud.fault(fault);
     await store().syncNow();
     expect(store()).toMatchObject({ syncing: false, connected: true, error: translateKey(key, { provider: "Dropbox" }) });
     expect(store().pendingOps).toBeGreaterThan(0);

@@ -1,59 +1,31 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it } from "vitest";
 import { createEnfant } from "../children/enfants";
 import type { ProviderId } from "../cloud/config";
 import { saveCloudCredentials } from "../cloud/credentials";
 import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
-import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
-import { withTestHost } from "../test/withTestHost";
 import { DEVICE_U, resetSyncCaches } from "./testSupport";
 import { _resetSyncStore, useSyncStore } from "./useSyncStore";
+import { syncSectionFixture } from "./sectionFixture";
 
 // The store over the real database, its actions reaching a cloud on 127.0.0.1 through the
 // deployment's addresses, as the application's do.
 
-const host = withTestHost({ openDb: true });
-let cloud: FakeCloud;
-const deployment = globalThis as { __GRELUNE_DEPLOYMENT__?: Record<string, string> };
-
-beforeAll(async () => {
-  cloud = await startFakeCloud();
-  deployment.__GRELUNE_DEPLOYMENT__ = { ...cloud.endpoints };
-});
-afterAll(async () => {
-  delete deployment.__GRELUNE_DEPLOYMENT__;
-  await cloud.close();
-});
-
-beforeEach(() => {
-  cloud.dropbox.clear();
-  cloud.drive.clear();
-  cloud.requests.length = 0;
-  _resetSyncStore();
-  _resetDeviceKeyCache();
-  resetSyncCaches();
-  localStorage.clear();
-  const keychain = new Map<string, string>();
-  host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
-  host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
-  host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', ?)").run(DEVICE_U);
-  vi.spyOn(console, "info").mockImplementation(() => undefined);
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
-});
-afterEach(() => resetSyncCaches());
+const fixture = syncSectionFixture();
+const { host } = fixture;
 
 async function storeAccount(provider: ProviderId, folderId: string, updatedAt: string): Promise<void> {
   await saveCloudCredentials(await getDeviceKey(), {
     provider,
     deviceUuid: DEVICE_U,
     folderId,
-    credentials: { accessToken: cloud.issueAccessToken(), refreshToken: "", expiresAt: new Date(Date.now() + 3_600_000).toISOString() },
+    credentials: { accessToken: fixture.cloud.issueAccessToken(), refreshToken: "", expiresAt: new Date(Date.now() + 3_600_000).toISOString() },
   });
   host.sqlite().prepare("UPDATE cloud_credentials SET updated_at = ? WHERE provider = ?").run(updatedAt, provider);
   resetSyncCaches();
 }
 
 const store = () => useSyncStore.getState();
-const cycles = () => cloud.requests.filter((r) => r.path === "/2/files/list_folder").length;
+const cycles = () => fixture.cloud.requests.filter((r) => r.path === "/2/files/list_folder").length;
 const pending = () => (host.sqlite().prepare("SELECT COUNT(*) AS n FROM sync_operations WHERE synced_at IS NULL").get() as { n: number }).n;
 const enfant = (prenom: string) => createEnfant({ prenom, nom: "Martin", jours_presence: ["lundi"] } as Parameters<typeof createEnfant>[0]);
 

@@ -9,8 +9,10 @@ export const reglagesPlanning: Record<keyof typeof fr, string> = {
   "reglages.themes.empty": "Keine Themen. Legen Sie eines an, um Ihr Material zu ordnen.",
   "reglages.themes.default_badge": "Standard",
   "reglages.themes.confirm_delete_title": "„{{label}}“ löschen?",
-  "reglages.themes.confirm_delete_with_objects":
-    "Achtung: Dieses Thema ist in Ihrem Material noch {{n}}-mal vergeben. Der farbige Punkt verschwindet von den Vorschaubildern, die Gegenstände selbst bleiben erhalten.",
+  "reglages.themes.confirm_delete_with_objects_one":
+    "Achtung: Dieses Thema ist in Ihrem Material noch {{count}}-mal vergeben. Der farbige Punkt verschwindet vom Vorschaubild, der Gegenstand selbst bleibt erhalten.",
+  "reglages.themes.confirm_delete_with_objects_other":
+    "Achtung: Dieses Thema ist in Ihrem Material noch {{count}}-mal vergeben. Der farbige Punkt verschwindet von den Vorschaubildern, die Gegenstände selbst bleiben erhalten.",
   "reglages.themes.confirm_delete_no_objects": "Dieses Thema wird zum Ordnen Ihres Materials nicht mehr angeboten.",
   "reglages.themes.confirm_delete_confirm": "Ja, löschen",
   "reglages.themes.delete.success": "Thema gelöscht.",

@@ -9,8 +9,10 @@ export const reglagesPlanning: Record<keyof typeof fr, string> = {
   "reglages.themes.empty": "no themes yet. add one to start sorting your materials.",
   "reglages.themes.default_badge": "default",
   "reglages.themes.confirm_delete_title": "delete ‘{{label}}’?",
-  "reglages.themes.confirm_delete_with_objects":
-    "please note: {{n}} of your items still use this theme. the coloured dot will disappear from their thumbnails, but the items themselves will stay.",
+  "reglages.themes.confirm_delete_with_objects_one":
+    "please note: {{count}} of your items still uses this theme. the coloured dot will disappear from its thumbnail, but the item itself will stay.",
+  "reglages.themes.confirm_delete_with_objects_other":
+    "please note: {{count}} of your items still use this theme. the coloured dot will disappear from their thumbnails, but the items themselves will stay.",
   "reglages.themes.confirm_delete_no_objects": "this theme will no longer be offered for sorting your materials.",
   "reglages.themes.confirm_delete_confirm": "yes, delete",
   "reglages.themes.delete.success": "theme deleted.",

@@ -9,8 +9,10 @@ export const reglagesPlanning: Record<keyof typeof fr, string> = {
   "reglages.themes.empty": "no hay ningún tema. añade uno para empezar a clasificar tu material.",
   "reglages.themes.default_badge": "por defecto",
   "reglages.themes.confirm_delete_title": "¿eliminar «{{label}}»?",
-  "reglages.themes.confirm_delete_with_objects":
-    "atención: {{n}} objeto(s) de tu material todavía usan este tema. el punto de color desaparecerá de sus miniaturas, pero los objetos se quedan.",
+  "reglages.themes.confirm_delete_with_objects_one":
+    "atención: {{count}} objeto de tu material todavía usa este tema. el punto de color desaparecerá de su miniatura, pero el objeto se queda.",
+  "reglages.themes.confirm_delete_with_objects_other":
+    "atención: {{count}} objetos de tu material todavía usan este tema. el punto de color desaparecerá de sus miniaturas, pero los objetos se quedan.",
   "reglages.themes.confirm_delete_no_objects": "este tema ya no se propondrá para clasificar tu material.",
   "reglages.themes.confirm_delete_confirm": "sí, eliminar",
   "reglages.themes.delete.success": "tema eliminado.",

@@ -8,8 +8,10 @@ export const reglagesPlanning = {
   "reglages.themes.empty": "aucun thème. ajoutez-en un pour commencer à classer votre matériel.",
   "reglages.themes.default_badge": "par défaut",
   "reglages.themes.confirm_delete_title": "supprimer « {{label}} » ?",
-  "reglages.themes.confirm_delete_with_objects":
-    "attention : {{n}} objet(s) de votre matériel utilisent encore ce thème. la pastille colorée disparaîtra de leurs vignettes, mais les objets eux-mêmes resteront.",
+  "reglages.themes.confirm_delete_with_objects_one":
+    "attention : {{count}} objet de votre matériel utilise encore ce thème. la pastille colorée disparaîtra de sa vignette, mais l'objet lui-même restera.",
+  "reglages.themes.confirm_delete_with_objects_other":
+    "attention : {{count}} objets de votre matériel utilisent encore ce thème. la pastille colorée disparaîtra de leurs vignettes, mais les objets eux-mêmes resteront.",
   "reglages.themes.confirm_delete_no_objects": "ce thème ne sera plus proposé pour classer votre matériel.",
   "reglages.themes.confirm_delete_confirm": "oui, supprimer",
   "reglages.themes.delete.success": "thème supprimé.",

@@ -1,0 +1,73 @@
+import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
+import { _resetDeviceKeyCache } from "../cloud/deviceKey";
+import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
+import type { TestHost } from "../test/hostAdapter";
+import { withTestHost } from "../test/withTestHost";
+import { DEVICE_U, resetSyncCaches } from "./testSupport";
+import { _resetSyncStore } from "./useSyncStore";
+
+// Test set-up of the synchronisation section and its store: the migrated database, a cloud on
+// 127.0.0.1 reached through the deployment's addresses as the application reaches it, a keychain
+// held in memory, this device's identity, and a fresh store for every test.
+
+export interface SectionFixture {
+  host: TestHost;
+  readonly cloud: FakeCloud;
+}
+
+export function syncSectionFixture(): SectionFixture {
+  const host = withTestHost({ openDb: true });
+  let cloud!: FakeCloud;
+  const deployment = globalThis as { __GRELUNE_DEPLOYMENT__?: Record<string, string> };
+
+  beforeAll(async () => {
+    cloud = await startFakeCloud();
+    deployment.__GRELUNE_DEPLOYMENT__ = { ...cloud.endpoints };
+  });
+  afterAll(async () => {
+    delete deployment.__GRELUNE_DEPLOYMENT__;
+    await cloud.close();
+  });
+
+  beforeEach(() => {
+    cloud.dropbox.clear();
+    cloud.drive.clear();
+    cloud.requests.length = 0;
+    cloud.authorizeError = null;
+    _resetSyncStore();
+    _resetDeviceKeyCache();
+    resetSyncCaches();
+    localStorage.clear();
+    const keychain = new Map<string, string>();
+    host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
+    host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
+    host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', ?)").run(DEVICE_U);
+    vi.spyOn(console, "info").mockImplementation(() => undefined);
+    vi.spyOn(console, "warn").mockImplementation(() => undefined);
+  });
+  afterEach(() => resetSyncCaches());
+
+  return {
+    host,
+    get cloud() {
+      return cloud;
+    },
+  };
+}
+
+/** The host's loopback listener and the system browser, as they behave together. */
+export function browserAndListener(host: TestHost): void {
+  let arrive!: (query: URLSearchParams) => void;
+  let arrived = new Promise<URLSearchParams>((ok) => (arrive = ok));
+  host.handle("oauth_loopback_listen", async (args) => {
+    const q = await arrived;
+    arrived = new Promise<URLSearchParams>((ok) => (arrive = ok));
+    if (q.get("state") !== args.expectedState) throw new Error("oauth_bad_state");
+    if (q.has("error")) throw new Error(`oauth_denied:${q.get("error")}`);
+    return q.get("code");
+  });
+  host.handle("plugin:opener|open_url", async (args) => {
+    const answer = await fetch(String(args.url), { redirect: "manual" });
+    arrive(new URL(answer.headers.get("location") ?? "").searchParams);
+  });
+}
