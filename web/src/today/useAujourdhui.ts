@@ -77,11 +77,6 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     try {
       // The catalogue's translated material texts (read with the catalogue) need no seed.
       void loadMaterielsTraduits();
-      // The day's plan is read alongside the day's data; its failure only counts once it is needed.
-      const planLu = getPlanningDay(cle).then(
-        (plan) => ({ plan }),
-        (erreur: unknown) => ({ erreur }),
-      );
       await seedCatalogueActivites();
       const lues = await chargerDonneesDuJour();
       if (numero !== chargement.current) return;
@@ -99,10 +94,8 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
       if (lues.profilId === null) {
         return setEtat({ kind: "error", message: translateKey("aujourdhui.page.error.no_profil") });
       }
-      const lu = await planLu;
+      const plan = await getPlanningDay(cle);
       if (numero !== chargement.current) return;
-      if ("erreur" in lu) throw lu.erreur;
-      const { plan } = lu;
       setEtat(
         plan
           ? { kind: "ready", profilId: lues.profilId, plages: plan.jour.plages, mood: "normal" }
