@@ -75,7 +75,7 @@ e2eTest('synchronisation: connect Google Drive, sync now, settle conflicts both 
     await app.navigate('app://localhost/reglages/profil');
     await app.navigate('app://localhost/reglages/synchronisation');
     await app.waitForElement('[data-testid="sync-conflits"]');
-    assert.match(await app.text('[data-testid="sync-conflits"]'), /2 modification\(s\) en conflit à arbitrer/);
+    assert.match(await app.text('[data-testid="sync-conflits"]'), /2 modifications en conflit à arbitrer/);
     assert.equal((await app.findAll('[data-testid="sync-conflit"]')).length, 2);
     await app.screenshot('sync-conflits');
 
