@@ -29,6 +29,8 @@ describe("the phone pairing section", () => {
     expect(screen.getByTestId("pwa-lien").textContent).toMatch(/^https:\/\/[^?]+\/pair#t=[A-Za-z0-9_-]+$/);
     expect(countdown()).toContain("10:00");
     expect(host.sqlite().prepare("SELECT COUNT(*) AS n FROM pairing_tokens").get()).toEqual({ n: 1 });
+    // The code can be on screen before the effect that starts its ticking has run.
+    await vi.waitFor(() => expect(vi.getTimerCount()).toBeGreaterThan(0));
 
     await act(async () => void vi.advanceTimersByTime(1000));
     expect(countdown()).toContain("9:59");
