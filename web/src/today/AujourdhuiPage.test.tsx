@@ -53,6 +53,11 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
+/** Before a test ends ahead of its weather: a forecast still on its way would land in the next test's cache. */
+async function meteoArrivee() {
+  await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°c"));
+}
+
 interface Semis {
   jours?: NomJour[][];
   profil?: boolean;
@@ -142,6 +147,7 @@ describe("opening the day", () => {
       "10h00activité dirigée— aucune activité proposée10h00 — 10h45",
     ]);
     expect(screen.queryByTestId("autre-idee")).toBeNull();
+    await meteoArrivee();
   });
 });
 
@@ -217,6 +223,7 @@ describe("planning the day", () => {
     await screen.findByText("aucune autre activité compatible n'a été trouvée.");
     expect(titres()).toEqual([PEINTURE, PEINTURE]);
     expect(generations()).toBe(1);
+    await meteoArrivee();
   });
 
   it("plans the next day with children for the panel, with that day's forecast", async () => {
