@@ -61,13 +61,15 @@ async function meteoArrivee() {
 interface Semis {
   jours?: NomJour[][];
   profil?: boolean;
+  /** The work address, which keys the weather's cache. */
+  adresse?: string;
 }
 
 /** A profile, a default day profile with two activity slots, children and a small catalogue. */
-function semer({ jours = [TOUS_LES_JOURS, TOUS_LES_JOURS], profil = true }: Semis = {}) {
+function semer({ jours = [TOUS_LES_JOURS, TOUS_LES_JOURS], profil = true, adresse = "12 rue des Lilas, Lyon" }: Semis = {}) {
   const db = host.sqlite();
   db.prepare("INSERT INTO settings (key, value) VALUES (?, ?)").run(CATALOGUE_VERSION_KEY, CATALOGUE_VERSION);
-  db.prepare("INSERT INTO profil_am (id, prenom, adresse) VALUES (1, 'Sophie', '12 rue des Lilas, Lyon')").run();
+  db.prepare("INSERT INTO profil_am (id, prenom, adresse) VALUES (1, 'Sophie', ?)").run(adresse);
   jours.forEach((j, i) =>
     db
       .prepare("INSERT INTO enfants (prenom, date_naissance, jours_presence_json, date_creation) VALUES (?, ?, ?, ?)")
@@ -155,7 +157,8 @@ describe("planning the day", () => {
   it("plans without the weather until it answers, then with it", async () => {
     let repondre!: () => void;
     adresses.repondre({ ...reponseAdresse(4.85, 45.75, "12 Rue des Lilas 69003 Lyon"), attente: new Promise<void>((ok) => (repondre = ok)) });
-    semer();
+    // An address of its own: a forecast of an earlier test still on its way cannot fill its cache.
+    semer({ adresse: "12 rue des Lilas, 69003 Lyon" });
     ouvrir();
     const generer = await screen.findByTestId("generer-jour");
     expect(screen.getByTestId("meteo-chip").textContent).toBe("météo indisponible");
