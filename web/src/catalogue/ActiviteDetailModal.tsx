@@ -128,7 +128,7 @@ function CorpsDetailActivite({ choix, activiteCatalogue: fiche, materielDispo, e
         <div role="note" data-testid="detail-vigilance" className="flex gap-3 rounded-block border border-warning bg-warning/10 p-4">
           <AlertTriangle aria-hidden="true" className="mt-0.5 size-5 shrink-0 text-warning" />
           <p>
-            <strong>{t("aujourdhui.detail.vigilance")} :</strong> {fiche.conseils_securite}
+            <strong>{t("aujourdhui.detail.vigilance_deux_points")}</strong> {fiche.conseils_securite}
           </p>
         </div>
       )}
