@@ -1,11 +1,11 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it } from "vitest";
 import { createEnfant } from "../children/enfants";
 import { withTestHost } from "../test/withTestHost";
 import { PAIRED_AT_STORAGE_KEY } from "../sync/trackWrite";
-import { DEVICE_U, resetSyncCaches } from "../sync/testSupport";
+import { DEVICE_U, freshSyncDevice } from "../sync/testSupport";
 import { disconnectCloud, isDevicePairedWithDesktop, persistCloudConnection, PAIRED_DESKTOP_UUID_LS_KEY } from "./connection";
 import { loadCloudCredentials } from "./credentials";
-import { _resetDeviceKeyCache, getDeviceKey } from "./deviceKey";
+import { getDeviceKey } from "./deviceKey";
 import { DropboxProvider } from "./dropbox";
 import type { ProviderFactory } from "../sync/syncRunner";
 
@@ -14,14 +14,7 @@ const all = (sql: string) => host.sqlite().prepare(sql).all();
 
 beforeEach(() => {
   localStorage.clear();
-  _resetDeviceKeyCache();
-  resetSyncCaches();
-  const keychain = new Map<string, string>();
-  host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
-  host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
-  host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', ?)").run(DEVICE_U);
-  vi.spyOn(console, "info").mockImplementation(() => undefined);
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+  freshSyncDevice(host);
 });
 
 // A cloud nobody answers at: the disconnection must not depend on it.

@@ -1,4 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
+import { memoryKeychain } from "../sync/testSupport";
 import { createEnfant } from "../children/enfants";
 import { twoDevicesInCloud, type Device } from "../sync/cloudPair";
 import type { ProviderFactory } from "../sync/syncRunner";
@@ -14,9 +15,7 @@ const { devA, devB, on, settle, q, shared, child } = pair;
 const factory: ProviderFactory = { buildProvider: () => Promise.resolve(pair.provider("dropbox")) };
 
 function withKeychain(d: Device): void {
-  const keychain = new Map<string, string>();
-  d.host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
-  d.host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
+  memoryKeychain(d.host);
 }
 const connection = { provider: "dropbox" as const, folderId: "", credentials: { accessToken: "at", refreshToken: "rt", expiresAt: "" } };
 

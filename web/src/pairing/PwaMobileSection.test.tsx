@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { _resetDeviceKeyCache } from "../cloud/deviceKey";
+import { memoryKeychain } from "../sync/testSupport";
 import { withTestHost } from "../test/withTestHost";
 import { PwaMobileSection } from "./PwaMobileSection";
 
@@ -8,9 +9,7 @@ const host = withTestHost({ openDb: true });
 
 beforeEach(() => {
   _resetDeviceKeyCache();
-  const keychain = new Map<string, string>();
-  host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
-  host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
+  memoryKeychain(host);
   // The clock is ours; the key derivation runs for real.
   vi.useFakeTimers({ toFake: ["setInterval", "clearInterval", "Date"], shouldAdvanceTime: true });
 });

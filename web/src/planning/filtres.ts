@@ -12,6 +12,7 @@ import {
   requisEnLangue,
   type ActiviteFiltrable,
   type InventaireIndex,
+  type MotsRequis,
   type Vocabulaires,
 } from "./preparation";
 import type { BornesPlage, EnfantPresent, HumeurGroupe, MeteoPlanning } from "./types";
@@ -135,16 +136,53 @@ export function correspondance(
   return { mappes: null, sansBesoin: preparee.aucunMateriel || preparee.requis.length === 0, parMots };
 }
 
+/** Whether two mappings list the same ids for the same activities. */
+function memesMappings(a: MappingMateriel | null | undefined, b: MappingMateriel | null | undefined): boolean {
+  if (a === b) return true;
+  if ((a?.size ?? 0) !== (b?.size ?? 0)) return false;
+  if (!a || !b) return true;
+  for (const [id, ids] of a) {
+    const autres = b.get(id);
+    if (!autres || autres.length !== ids.length || ids.some((x, i) => x !== autres[i])) return false;
+  }
+  return true;
+}
+
+interface EntreeCorrespondances {
+  mots: MotsRequis;
+  mapping: MappingMateriel | null | undefined;
+  liste: readonly Correspondance[];
+}
+
+const correspondancesParInventaire = new WeakMap<InventaireIndex, EntreeCorrespondances>();
+
 /**
  * `correspondance` of every activity of the catalogue, by position: each word of the
- * inventory's names is looked up among the catalogue's needed words, once.
+ * inventory's names is looked up among the catalogue's needed words, once. Kept with the
+ * inventory's index (the same while the items' ids and names are) for as long as the
+ * catalogue's needed words and the mapping's lists stay the same.
  */
 export function correspondancesDuCatalogue(
   catalogue: readonly ActiviteMateriel[],
   inventaire: InventaireIndex,
   mapping?: MappingMateriel | null,
+): readonly Correspondance[] {
+  const requis = motsRequisDuCatalogue(catalogue);
+  const connue = correspondancesParInventaire.get(inventaire);
+  if (connue && connue.mots === requis && memesMappings(connue.mapping, mapping)) return connue.liste;
+  const liste = calculerCorrespondances(catalogue, requis, inventaire, mapping);
+  // A copy: a mapping changed in place afterwards must not be taken for the one seen here.
+  const copie = mapping ? new Map([...mapping].map(([id, ids]) => [id, [...ids]])) : mapping;
+  correspondancesParInventaire.set(inventaire, { mots: requis, mapping: copie, liste });
+  return liste;
+}
+
+function calculerCorrespondances(
+  catalogue: readonly ActiviteMateriel[],
+  { preparees, mots }: MotsRequis,
+  inventaire: InventaireIndex,
+  mapping: MappingMateriel | null | undefined,
 ): Correspondance[] {
-  const { preparees, mots } = motsRequisDuCatalogue(catalogue);
   const parMots = catalogue.map((): (readonly number[])[] => []);
   inventaire.positions.forEach((parMot, langue) => {
     for (const [mot, positions] of parMot) {

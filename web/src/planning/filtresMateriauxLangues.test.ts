@@ -90,7 +90,7 @@ describe("a run's material answers", () => {
       vocabulairesDuCatalogue(catalogue),
     );
     const mapping = new Map([["MAPPEE", [2, 9]], ["CUBES", []]]);
-    const reponses = (liste: ReturnType<typeof correspondance>[]) =>
+    const reponses = (liste: readonly ReturnType<typeof correspondance>[]) =>
       liste.map((c) => [servieParLInventaire(c, index), idsServants(c, index), c.sansBesoin, c.mappes]);
     const uneParUne = catalogue.map((a) => correspondance(a, index, mapping));
     expect(reponses(correspondancesDuCatalogue(catalogue, index, mapping))).toEqual(reponses(uneParUne));
@@ -112,5 +112,19 @@ describe("the materials a plan matched", () => {
   ])("show in any language when %s", (_nom, champs, attendus) => {
     const activite = { activiteId: "COLLAGE", materielRequis: ["Glue sticks", "paper"], ...champs };
     expect(materielPourActivite(activite, inventaire).map((m) => m.nom)).toEqual(attendus);
+  });
+});
+
+describe("the material answers of a catalogue", () => {
+  it("are kept for the same needed words, inventory and mapping lists, even in another mapping", () => {
+    const catalogue = [activiteFixture({ id: "M", materiel_texte: "papier" }), activiteFixture({ id: "N", materiel_texte: "colle" })];
+    const index = indexInventaire([materielFixture(1, "papier"), materielFixture(2, "colle")], vocabulairesDuCatalogue(catalogue));
+    const mapping = new Map([["M", [2]]]);
+    const premieres = correspondancesDuCatalogue(catalogue, index, mapping);
+    expect(correspondancesDuCatalogue(catalogue, index, new Map([["M", [2]]]))).toBe(premieres);
+    mapping.set("M", [1]);
+    expect(correspondancesDuCatalogue(catalogue, index, mapping).map((c) => idsServants(c, index))).toEqual([[1], [2]]);
+    expect(correspondancesDuCatalogue(catalogue, index, null).map((c) => idsServants(c, index))).toEqual([[1], [2]]);
+    expect(correspondancesDuCatalogue(catalogue, index, new Map([["N", [1]]])).map((c) => idsServants(c, index))).toEqual([[1], [1]]);
   });
 });

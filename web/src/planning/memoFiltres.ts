@@ -16,7 +16,7 @@ export interface MemoFiltres {
   /** The run's materials, indexed once. */
   inventaire?: { materiels: readonly Materiel[]; index: InventaireIndex };
   /** What the run's materials say of each activity, by position. */
-  correspondances?: { index: InventaireIndex; mapping: MappingMateriel | null | undefined; liste: Correspondance[] };
+  correspondances?: { index: InventaireIndex; mapping: MappingMateriel | null | undefined; liste: readonly Correspondance[] };
 }
 
 export const nouveauMemoFiltres = (): MemoFiltres => ({ catalogue: null, tables: new Map(), listes: new Map() });

@@ -112,3 +112,40 @@ describe("a slot's children", () => {
     expect(allergenesDuGroupe([])).toEqual([]);
   });
 });
+
+describe("a catalogue and materials read again", () => {
+  const lecture = () => [
+    { id: "A1", titre: "Bulles", materiel_texte: "Flacon, paille", deroule: "Souffler.", materiel_traduit: { en: "Bottle, straw" } },
+    { id: "A2", titre: "Pâte", materiel_texte: "Farine, sel", deroule: "Pétrir.", materiel_traduit: {} },
+  ];
+  const materiels = () => [
+    { id: 1, nom: "paille" },
+    { id: 2, nom: "farine" },
+  ];
+
+  it("reuse the work done on the same texts and names, and only on them", () => {
+    const premiere = lecture();
+    const preparees = premiere.map(preparerActivite);
+    const vocabulaires = vocabulairesDuCatalogue(premiere);
+    const index = indexInventaire(materiels(), vocabulaires);
+    const relue = lecture();
+    expect(relue.map(preparerActivite)).toEqual(preparees);
+    relue.forEach((a, i) => expect(preparerActivite(a)).toBe(preparees[i]));
+    expect(vocabulairesDuCatalogue(relue)).toBe(vocabulaires);
+    expect(indexInventaire(materiels(), vocabulaires)).toBe(index);
+
+    const changees: [string, (c: ReturnType<typeof lecture>) => void, (c: ReturnType<typeof lecture>) => void][] = [
+      ["steps", (c) => (c[1]!.deroule = "Ajouter du lait."), (c) => expect(preparerActivite(c[1]!).texteAllergenes).toContain("lait")],
+      ["material", (c) => (c[0]!.materiel_texte = "Bassine"), (c) => expect(vocabulairesDuCatalogue(c)[0]).toContain("bassine")],
+      ["translation", (c) => (c[0]!.materiel_traduit = { en: "Bowl" }), (c) => expect(preparerActivite(c[0]!).requisParLangue[1]).toEqual(["bowl"])],
+    ];
+    for (const [, changer, verifier] of changees) {
+      const catalogue = lecture();
+      changer(catalogue);
+      verifier(catalogue);
+    }
+    const renommes = materiels();
+    renommes[0]!.nom = "bassine";
+    expect(indexInventaire(renommes, vocabulaires).tokens[0]).toEqual(new Set(["bassine", "farine"]));
+  });
+});

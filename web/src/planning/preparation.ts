@@ -4,9 +4,10 @@ import type { Materiel } from "../materials/types";
 import { allergenesDe, foldText, isAucunMateriel, singularize, tokensNomSinguliers, tokensRequisSinguliers } from "./texte";
 
 // The filters run for every activity, slot and day of a run: each text is folded and cut into
-// words once, and the result is kept with the object it came from. A record's entry is reused
-// only while the texts it was made from are still the record's texts, so an edited record is
-// prepared again rather than matched on stale words.
+// words once, and the result is kept with the object it came from and with its id (a screen
+// reads the catalogue again when it opens). An entry is reused only while the texts it was
+// made from are still the record's texts, so an edited record is prepared again rather than
+// matched on stale words.
 
 type TextesFiltres = Pick<Activite, "titre" | "materiel_texte" | "deroule">;
 
@@ -76,17 +77,25 @@ const textesTraduits = (activite: ActiviteFiltrable) => TRADUITES.map((langue) =
 const memesTraduits = (activite: ActiviteFiltrable, textes: readonly (string | undefined)[], decalage = 0) =>
   TRADUITES.every((langue, i) => textes[i + decalage] === texteTraduit(activite, langue));
 
-export function preparerActivite(activite: ActiviteFiltrable): ActivitePreparee {
+/** The last entry made for each activity id: a catalogue read again holds the same texts. */
+const parId = new Map<string, EntreeActivite>();
+
+const memesTextes = (entree: EntreeActivite | undefined, activite: ActiviteFiltrable, source: TextesFiltres) =>
+  entree !== undefined &&
+  entree.source.titre === source.titre &&
+  entree.source.materiel_texte === source.materiel_texte &&
+  entree.source.deroule === source.deroule &&
+  TRADUITES.every((langue, i) => activite.materiel_traduit?.[langue] === entree.bruts[i]);
+
+export function preparerActivite(activite: ActiviteFiltrable & { id?: string }): ActivitePreparee {
   const source = textesFrancais(activite);
   const entree = activites.get(activite);
-  if (
-    entree &&
-    entree.source.titre === source.titre &&
-    entree.source.materiel_texte === source.materiel_texte &&
-    entree.source.deroule === source.deroule &&
-    TRADUITES.every((langue, i) => activite.materiel_traduit?.[langue] === entree.bruts[i])
-  ) {
-    return entree;
+  if (memesTextes(entree, activite, source)) return entree!;
+  const id = typeof activite.id === "string" ? activite.id : undefined;
+  const deCetId = id === undefined ? undefined : parId.get(id);
+  if (memesTextes(deCetId, activite, source)) {
+    activites.set(activite, deCetId!);
+    return deCetId!;
   }
   const traduits = textesTraduits(activite);
   const requis = tokensRequisSinguliers(source.materiel_texte);
@@ -102,6 +111,7 @@ export function preparerActivite(activite: ActiviteFiltrable): ActivitePreparee 
     ],
   };
   activites.set(activite, fraiche);
+  if (id !== undefined) parId.set(id, fraiche);
   return fraiche;
 }
 
@@ -125,46 +135,49 @@ function motsDuTexte(texte: string | null | undefined): string[] {
 }
 
 interface EntreeVocabulaires {
-  /** Each activity of the catalogue with the texts the words were taken from. */
-  vus: readonly { activite: ActiviteFiltrable; textes: readonly (string | undefined)[] }[];
+  /** The material texts the words were taken from, activity by activity. */
+  vus: readonly (readonly (string | undefined)[])[];
   vocabulaires: Vocabulaires;
 }
 
 const vocabulairesParCatalogue = new WeakMap<object, EntreeVocabulaires>();
+/** The last vocabularies worked out: a catalogue read again holds the same texts. */
+let derniersVocabulaires: EntreeVocabulaires | undefined;
 
 const textesDesMots = (activite: ActiviteFiltrable) => [textesFrancais(activite).materiel_texte, ...textesTraduits(activite)];
 
 function catalogueInchange(entree: EntreeVocabulaires, catalogue: readonly ActiviteFiltrable[]): boolean {
   return (
     entree.vus.length === catalogue.length &&
-    entree.vus.every((vu, i) => {
+    entree.vus.every((textes, i) => {
       const activite = catalogue[i]!;
-      return (
-        vu.activite === activite &&
-        vu.textes[0] === textesFrancais(activite).materiel_texte &&
-        memesTraduits(activite, vu.textes, 1)
-      );
+      return textes[0] === textesFrancais(activite).materiel_texte && memesTraduits(activite, textes, 1);
     })
   );
 }
 
 /**
  * The words of the catalogue's material texts in each language. Kept with the catalogue list
- * (a run and the next one ask for the same), and worked out again when an activity or one of
- * its material texts changed.
+ * (a run and the next one ask for the same) and as the last ones worked out (a screen reads
+ * the catalogue again when it opens), and worked out again when a material text changed.
  */
 export function vocabulairesDuCatalogue(catalogue: readonly ActiviteFiltrable[]): Vocabulaires {
   const entree = vocabulairesParCatalogue.get(catalogue);
   if (entree && catalogueInchange(entree, catalogue)) return entree.vocabulaires;
+  if (derniersVocabulaires && catalogueInchange(derniersVocabulaires, catalogue)) {
+    vocabulairesParCatalogue.set(catalogue, derniersVocabulaires);
+    return derniersVocabulaires.vocabulaires;
+  }
   const vocabulaires = LANGUES_MATERIEL.map(() => new Set<string>());
   const vus = catalogue.map((activite) => {
     const textes = textesDesMots(activite);
     textes.forEach((texte, i) => {
       for (const mot of motsDuTexte(texte)) vocabulaires[i]!.add(formeEnLangue(mot, i));
     });
-    return { activite, textes };
+    return textes;
   });
-  vocabulairesParCatalogue.set(catalogue, { vus, vocabulaires });
+  derniersVocabulaires = { vus, vocabulaires };
+  vocabulairesParCatalogue.set(catalogue, derniersVocabulaires);
   return vocabulaires;
 }
 
@@ -177,16 +190,25 @@ export interface MotsRequis {
 
 const motsParCatalogue = new WeakMap<object, MotsRequis>();
 
+const memesPreparees = (connue: MotsRequis | undefined, preparees: readonly ActivitePreparee[]) =>
+  connue !== undefined && connue.preparees.length === preparees.length && connue.preparees.every((p, i) => p === preparees[i]);
+
+/** The last needed words worked out: a catalogue read again prepares to the same entries. */
+let derniersMots: MotsRequis | undefined;
+
 /**
  * The needed words of a whole catalogue, by language: a run looks the names of its materials
- * up in it instead of each activity's words in the names. Kept with the catalogue list, and
- * worked out again when an activity of it was prepared anew.
+ * up in it instead of each activity's words in the names. Kept with the catalogue list and as
+ * the last ones worked out, and worked out again when an activity of it was prepared anew.
  */
+
 export function motsRequisDuCatalogue(catalogue: readonly ActiviteFiltrable[]): MotsRequis {
   const preparees = catalogue.map(preparerActivite);
   const connue = motsParCatalogue.get(catalogue);
-  if (connue && connue.preparees.length === preparees.length && connue.preparees.every((p, i) => p === preparees[i])) {
-    return connue;
+  if (memesPreparees(connue, preparees)) return connue!;
+  if (memesPreparees(derniersMots, preparees)) {
+    motsParCatalogue.set(catalogue, derniersMots!);
+    return derniersMots!;
   }
   const mots = LANGUES_MATERIEL.map(() => new Map<string, number[]>());
   preparees.forEach((preparee, position) => {
@@ -199,9 +221,9 @@ export function motsRequisDuCatalogue(catalogue: readonly ActiviteFiltrable[]): 
       }
     });
   });
-  const entree = { preparees, mots };
-  motsParCatalogue.set(catalogue, entree);
-  return entree;
+  derniersMots = { preparees, mots };
+  motsParCatalogue.set(catalogue, derniersMots);
+  return derniersMots;
 }
 
 /**
@@ -268,12 +290,14 @@ function materielEnLangue(materiel: NomMateriel, vocabulaires: Vocabulaires | un
 
 interface EntreeInventaire {
   vocabulaires: Vocabulaires | undefined;
-  /** What the index was built from: each item, its id and its name. */
-  vus: readonly { materiel: NomMateriel; id: number; nom: string }[];
+  /** What the index was built from: each item's id and name, in list order. */
+  vus: readonly { id: number; nom: string }[];
   index: InventaireIndex;
 }
 
 const inventaires = new WeakMap<object, EntreeInventaire>();
+/** The last index built: a list read again from storage names the same items. */
+let dernierInventaire: EntreeInventaire | undefined;
 
 function inventaireInchange(entree: EntreeInventaire, materiels: readonly NomMateriel[], vocabulaires?: Vocabulaires) {
   return (
@@ -281,7 +305,7 @@ function inventaireInchange(entree: EntreeInventaire, materiels: readonly NomMat
     entree.vus.length === materiels.length &&
     entree.vus.every((vu, i) => {
       const materiel = materiels[i]!;
-      return vu.materiel === materiel && vu.id === materiel.id && vu.nom === materiel.nom;
+      return vu.id === materiel.id && vu.nom === materiel.nom;
     })
   );
 }
@@ -289,12 +313,17 @@ function inventaireInchange(entree: EntreeInventaire, materiels: readonly NomMat
 /**
  * The ids and name words of a list of materials, each name in its own language (French for
  * all of them without vocabularies). The engine asks for the same list at every call of a
- * run, so the index is kept with the list, and built again when an item, an id or a name of
- * the list changed, or the vocabularies are others.
+ * run, and the planning screens read the same items again for each plan, so the index is kept
+ * with the list and as the last one built, and built again when an id or a name of the list
+ * changed, or the vocabularies are others.
  */
 export function indexInventaire(materiels: readonly NomMateriel[], vocabulaires?: Vocabulaires): InventaireIndex {
   const entree = inventaires.get(materiels);
   if (entree && inventaireInchange(entree, materiels, vocabulaires)) return entree.index;
+  if (dernierInventaire && inventaireInchange(dernierInventaire, materiels, vocabulaires)) {
+    inventaires.set(materiels, dernierInventaire);
+    return dernierInventaire.index;
+  }
   const tokens = LANGUES_MATERIEL.map(() => new Set<string>());
   const positions = LANGUES_MATERIEL.map(() => new Map<string, number[]>());
   const indexes = materiels.map((materiel, position) => {
@@ -308,11 +337,8 @@ export function indexInventaire(materiels: readonly NomMateriel[], vocabulaires?
     return { id: materiel.id, langue, tokens: mots };
   });
   const index: InventaireIndex = { ids: new Set(materiels.map((m) => m.id)), tokens, materiels: indexes, positions };
-  inventaires.set(materiels, {
-    vocabulaires,
-    vus: materiels.map((materiel) => ({ materiel, id: materiel.id, nom: materiel.nom })),
-    index,
-  });
+  dernierInventaire = { vocabulaires, vus: materiels.map(({ id, nom }) => ({ id, nom })), index };
+  inventaires.set(materiels, dernierInventaire);
   return index;
 }
 

@@ -148,9 +148,13 @@ describe("the synchronisation section", () => {
     expect(materielNom()).toBe("Pâte à sel fine");
   });
 
-  it("labels a table it has no word for by its name", async () => {
+  it.each([
+    { table: "photos_moment", shown: "photo du moment" },
+    { table: "comptes_rendus_jour", shown: "compte rendu du jour" },
+    { table: "une_table_future", shown: "une_table_future" },
+  ])("labels a conflict on $table as $shown", async ({ table, shown }) => {
     await recordConflict({
-      tableName: "photos_moment",
+      tableName: table,
       rowId: `${V}:3`,
       localPayloadJson: "{}",
       remotePayloadJson: "{}",
@@ -158,7 +162,7 @@ describe("the synchronisation section", () => {
       remoteUpdatedAt: "2025-03-04T11:00:00.000Z",
     });
     render(<SynchronisationSection />);
-    expect(flat((await screen.findByTestId("sync-conflit")).textContent)).toContain("photos_moment · modifiée des deux côtés");
+    expect(flat((await screen.findByTestId("sync-conflit")).textContent)).toContain(`${shown} · modifiée des deux côtés`);
     expect(screen.queryByTestId("sync-conflit-sujet")).toBeNull();
   });
 });

@@ -10,6 +10,7 @@ import { Button } from "../ui/Button";
 import { Card, CardDescription, CardHeader, CardTitle } from "../ui/Card";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { APP_NAME } from "../ui/version";
+import type { SyncTable } from "./rowState";
 import type { SyncConflict } from "./syncStores";
 import { useSyncStore } from "./useSyncStore";
 
@@ -17,10 +18,15 @@ import { useSyncStore } from "./useSyncStore";
 // connecting one, and the conflicts the merge kept for her to settle.
 
 const PROVIDER_LABELS: Record<string, string> = { "google-drive": "Google Drive", dropbox: "Dropbox" };
-const TABLE_LABEL_KEYS: Record<string, string> = {
+const TABLE_LABEL_KEYS: Record<SyncTable, string> = {
   enfants: "reglages.sync.table_enfants",
   materiel: "reglages.sync.table_materiel",
+  photos_moment: "reglages.sync.table_photos_moment",
   planning: "reglages.sync.table_planning",
+  profil_am: "reglages.sync.table_profil_am",
+  ratings: "reglages.sync.table_ratings",
+  comptes_rendus_jour: "reglages.sync.table_comptes_rendus_jour",
+  settings: "reglages.sync.table_settings",
 };
 
 export function providerLabel(t: TFunction, provider: string | null): string {
@@ -29,7 +35,7 @@ export function providerLabel(t: TFunction, provider: string | null): string {
 }
 
 export function conflictTableLabel(t: TFunction, tableName: string): string {
-  const key = TABLE_LABEL_KEYS[tableName];
+  const key = (TABLE_LABEL_KEYS as Record<string, string | undefined>)[tableName];
   return key ? t(key) : tableName;
 }
 

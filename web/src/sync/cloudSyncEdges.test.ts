@@ -4,6 +4,7 @@ import { describe, expect, it, vi } from "vitest";
 import { createEnfant, updateEnfant } from "../children/enfants";
 import { saveCloudCredentials } from "../cloud/credentials";
 import { deviceKeySource, getDeviceKey } from "../cloud/deviceKey";
+import { memoryKeychain } from "./testSupport";
 import { createMateriel } from "../materials/materiel";
 import { photosMomentRepo } from "../today/photosMoment";
 import { A, B, twoDevicesInCloud, type Device, type ProviderId } from "./cloudPair";
@@ -237,9 +238,7 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     const a = devA();
     const b = devB();
     // A runs the real runner, with its account in the vault and the journal key B holds too.
-    const keychain = new Map<string, string>();
-    a.host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
-    a.host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
+    memoryKeychain(a.host);
     const factory: ProviderFactory = { buildProvider: (stored) => readyProvider(pair.provider(id), stored) };
     const run = () => on(a, () => runSyncIfConnected(factory));
     const today = new Date().toISOString().slice(0, 10);

@@ -1,14 +1,14 @@
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { createEnfant } from "../children/enfants";
 import { disconnectCloud, persistCloudConnection } from "../cloud/connection";
 import { saveCloudCredentials } from "../cloud/credentials";
-import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
+import { getDeviceKey } from "../cloud/deviceKey";
 import { DropboxProvider } from "../cloud/dropbox";
 import type { CloudCredentials } from "../cloud/provider";
 import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
 import { withTestHost } from "../test/withTestHost";
 import { LAST_SYNC_AT_KEY, readyProvider, runSyncIfConnected, type ProviderFactory } from "./syncRunner";
-import { DEVICE_U, resetSyncCaches } from "./testSupport";
+import { DEVICE_U, freshSyncDevice, resetSyncCaches } from "./testSupport";
 
 // The runner's rules that guard data: a refused refresh moves nothing, a refreshed token is kept
 // sealed, and a disconnection never races a cycle that is still writing to the folder.
@@ -32,14 +32,7 @@ beforeEach(() => {
   cloud.dropbox.clear();
   cloud.requests.length = 0;
   localStorage.clear();
-  _resetDeviceKeyCache();
-  resetSyncCaches();
-  const keychain = new Map<string, string>();
-  host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
-  host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
-  host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', ?)").run(DEVICE_U);
-  vi.spyOn(console, "info").mockImplementation(() => undefined);
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+  freshSyncDevice(host);
 });
 
 async function connect(credentials: Partial<CloudCredentials> = {}): Promise<void> {

@@ -1,9 +1,8 @@
-import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
-import { _resetDeviceKeyCache } from "../cloud/deviceKey";
+import { afterAll, afterEach, beforeAll, beforeEach } from "vitest";
 import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
 import type { TestHost } from "../test/hostAdapter";
 import { withTestHost } from "../test/withTestHost";
-import { DEVICE_U, resetSyncCaches } from "./testSupport";
+import { freshSyncDevice, resetSyncCaches } from "./testSupport";
 import { _resetSyncStore } from "./useSyncStore";
 
 // Test set-up of the synchronisation section and its store: the migrated database, a cloud on
@@ -35,15 +34,8 @@ export function syncSectionFixture(): SectionFixture {
     cloud.requests.length = 0;
     cloud.authorizeError = null;
     _resetSyncStore();
-    _resetDeviceKeyCache();
-    resetSyncCaches();
     localStorage.clear();
-    const keychain = new Map<string, string>();
-    host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
-    host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
-    host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', ?)").run(DEVICE_U);
-    vi.spyOn(console, "info").mockImplementation(() => undefined);
-    vi.spyOn(console, "warn").mockImplementation(() => undefined);
+    freshSyncDevice(host);
   });
   afterEach(() => resetSyncCaches());
 

@@ -1,12 +1,12 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { saveCloudCredentials } from "../cloud/credentials";
-import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
+import { getDeviceKey } from "../cloud/deviceKey";
 import { DropboxProvider } from "../cloud/dropbox";
 import type { CloudCredentials } from "../cloud/provider";
 import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
 import { withTestHost } from "../test/withTestHost";
 import { LAST_SYNC_AT_KEY, purgeOwnCloudArtifacts, readyProvider, runSyncIfConnected, type ProviderFactory } from "./syncRunner";
-import { DEVICE_U, resetSyncCaches } from "./testSupport";
+import { DEVICE_U, freshSyncDevice } from "./testSupport";
 
 const host = withTestHost({ openDb: true });
 let cloud: FakeCloud;
@@ -23,14 +23,7 @@ const factory: ProviderFactory = {
 beforeEach(() => {
   cloud.dropbox.clear();
   cloud.requests.length = 0;
-  _resetDeviceKeyCache();
-  resetSyncCaches();
-  const keychain = new Map<string, string>();
-  host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
-  host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
-  host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', ?)").run(DEVICE_U);
-  vi.spyOn(console, "info").mockImplementation(() => undefined);
-  vi.spyOn(console, "warn").mockImplementation(() => undefined);
+  freshSyncDevice(host);
 });
 
 async function connect(credentials: Partial<CloudCredentials> = {}): Promise<void> {

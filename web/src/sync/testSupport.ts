@@ -1,3 +1,5 @@
+import { vi } from "vitest";
+import { _resetDeviceKeyCache } from "../cloud/deviceKey";
 import { getDb } from "../data/db";
 import type { TestHost } from "../test/hostAdapter";
 import { _resetDeviceUuidCache, DEVICE_UUID_SETTINGS_KEY } from "./deviceUuid";
@@ -31,6 +33,24 @@ export interface RowStateRow {
 export function resetSyncCaches(): void {
   _resetDeviceUuidCache();
   _resetPairingActiveCache();
+}
+
+/** A system keychain held in memory, answering the device-key commands of `host`. */
+export function memoryKeychain(host: Pick<TestHost, "handle">): Map<string, string> {
+  const keychain = new Map<string, string>();
+  host.handle("keychain_get_device_key", () => keychain.get("k") ?? null);
+  host.handle("keychain_set_device_key", (args) => void keychain.set("k", String(args.value)));
+  return keychain;
+}
+
+/** A device as a fresh page finds it: no cached key or identity, a keychain in memory, identity DEVICE_U, quiet logs. */
+export function freshSyncDevice(host: TestHost): void {
+  _resetDeviceKeyCache();
+  resetSyncCaches();
+  memoryKeychain(host);
+  host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', ?)").run(DEVICE_U);
+  vi.spyOn(console, "info").mockImplementation(() => undefined);
+  vi.spyOn(console, "warn").mockImplementation(() => undefined);
 }
 
 /** A stored cloud account and this device's identity DEVICE_U, on the migrated database. */

@@ -41,6 +41,11 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.table_enfants": "Kinderprofil",
   "reglages.sync.table_materiel": "Material",
   "reglages.sync.table_planning": "Planung",
+  "reglages.sync.table_photos_moment": "Foto des Moments",
+  "reglages.sync.table_profil_am": "Profil",
+  "reglages.sync.table_ratings": "Aktivitätsbewertung",
+  "reglages.sync.table_comptes_rendus_jour": "Tagesbericht",
+  "reglages.sync.table_settings": "Gemeinsame Einstellung",
   "reglages.sync.title": "Synchronisierung",
   "reglages.sync.description":
     "Gleichen Sie Ihre Kinder, Ihr Material und Ihre Planungen zwischen diesem Computer und Ihrem Handy ab, über Ihre persönliche Cloud. Ihre Daten bleiben in Ihrem privaten Bereich.",

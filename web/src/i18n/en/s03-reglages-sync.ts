@@ -39,6 +39,11 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.table_enfants": "child record",
   "reglages.sync.table_materiel": "item",
   "reglages.sync.table_planning": "plan",
+  "reglages.sync.table_photos_moment": "photo of the moment",
+  "reglages.sync.table_profil_am": "profile",
+  "reglages.sync.table_ratings": "activity rating",
+  "reglages.sync.table_comptes_rendus_jour": "daily report",
+  "reglages.sync.table_settings": "shared setting",
   "reglages.sync.title": "sync",
   "reglages.sync.description":
     "sync your children, materials and plans between this computer and your phone, through your personal cloud. your data stays in your private space.",

@@ -39,6 +39,11 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.table_enfants": "ficha del niño",
   "reglages.sync.table_materiel": "material",
   "reglages.sync.table_planning": "planificación",
+  "reglages.sync.table_photos_moment": "foto del momento",
+  "reglages.sync.table_profil_am": "perfil",
+  "reglages.sync.table_ratings": "valoración de actividad",
+  "reglages.sync.table_comptes_rendus_jour": "informe del día",
+  "reglages.sync.table_settings": "ajuste compartido",
   "reglages.sync.title": "sincronización",
   "reglages.sync.description":
     "sincroniza tus niños, tu material y tus planificaciones entre este ordenador y tu móvil, a través de tu nube personal. tus datos se quedan en tu espacio privado.",

@@ -38,6 +38,11 @@ export const reglagesSync = {
   "reglages.sync.table_enfants": "fiche enfant",
   "reglages.sync.table_materiel": "matériel",
   "reglages.sync.table_planning": "planning",
+  "reglages.sync.table_photos_moment": "photo du moment",
+  "reglages.sync.table_profil_am": "profil",
+  "reglages.sync.table_ratings": "appréciation d’activité",
+  "reglages.sync.table_comptes_rendus_jour": "compte rendu du jour",
+  "reglages.sync.table_settings": "réglage partagé",
   "reglages.sync.title": "synchronisation",
   "reglages.sync.description":
     "synchronisez vos enfants, votre matériel et vos plannings entre cet ordinateur et votre téléphone, via votre cloud personnel. vos données restent dans votre espace privé.",
