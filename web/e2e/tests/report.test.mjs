@@ -58,9 +58,15 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     await app.waitForElement('[data-testid="compte-rendu-section"]');
 
     await openReport(app);
-    // Keys sent by the driver do not reach a time field's editor in WebKitGTK (in any language):
-    // the value is set the way typing does.
-    await app.fill('[data-testid="crj-arrivee"]', '08:15');
+    // The times are typed key by key, as people write them; an unreadable one stops the report
+    // with its error under the field.
+    await app.type('[data-testid="crj-depart"]', '25h');
+    await app.click('[data-testid="crj-generer"]');
+    await app.waitForToast('heure non reconnue');
+    assert.match(await app.text('[data-testid="crj-formulaire"]'), /heure non reconnue/);
+    await app.screenshot('report-time-error-fr');
+    await app.type('[data-testid="crj-depart"]', '17h30');
+    await app.type('[data-testid="crj-arrivee"]', '815');
     await clickButton(app, 'calme');
     await clickButton(app, 'a bien mangé');
     await app.type('[data-testid="crj-mot"]', 'Une journée pleine de rires.');
@@ -73,8 +79,8 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     const file = join(home.dataDir, 'exports', `${id}-Zoe`, `compte-rendu-jour-${date}.pdf`);
     await app.waitFor(() => existsSync(file), { what: file });
     assert.equal(readFileSync(file).subarray(0, 5).toString(), '%PDF-');
-    const [row] = await select(app, 'SELECT humeur, mot_libre, file_path, created_at, arrivee FROM comptes_rendus_jour WHERE enfant_id = $1', [id]);
-    assert.deepEqual([row.humeur, row.mot_libre, row.file_path, row.arrivee], ['calme', 'Une journée pleine de rires.', file, '08:15']);
+    const [row] = await select(app, 'SELECT humeur, mot_libre, file_path, created_at, arrivee, depart FROM comptes_rendus_jour WHERE enfant_id = $1', [id]);
+    assert.deepEqual([row.humeur, row.mot_libre, row.file_path, row.arrivee, row.depart], ['calme', 'Une journée pleine de rires.', file, '08:15', '17:30']);
     // Parents with an address and no e-mail account yet: the mail client is offered.
     await app.waitForElement('[data-testid="crj-ecrire"]');
     const premier = statSync(file).mtimeMs;

@@ -147,6 +147,21 @@ async function checkDay(app) {
 
 const NUAGEUX = { today: { condition: 'favorable', icon: 'cloud', label: 'nuageux', temperatureC: 12 }, daily: [], resolvedLabel: '12 Rue des Lilas 69003 Lyon' };
 
+/** Prepares the next day from the top of the screen: its notification stands under the title row. */
+async function notificationUnderHeader(app, name) {
+  await app.click('[data-testid="composer-jour"]');
+  await app.waitFor(() => app.exec('return document.querySelectorAll("[data-sonner-toast]").length > 0'), { what: 'a notification' });
+  await app.exec('window.scrollTo(0, 0)');
+  const [header, toasts] = await app.waitFor(async () => {
+    const rects = await app.exec(`const r = (e) => { const b = e.getBoundingClientRect(); return { top: b.top, bottom: b.bottom }; };
+      return [r(document.querySelector('main header')), [...document.querySelectorAll('[data-sonner-toast]')].map(r)]`);
+    return rects[1].length > 0 && rects[1].every((t) => t.top >= rects[0].bottom) && rects;
+  }, { what: 'the notification under the title row' });
+  assert.ok(header.bottom > 100, 'the title row in view');
+  assert.ok(toasts[0].top - header.bottom < 40, 'the notification right under it');
+  await app.screenshot(name);
+}
+
 e2eTest('the childminder generates her day, rebuilds it, swaps and undoes, and finds it again', async () => {
   const app = await App.start({ language: 'fr_FR.UTF-8' });
   let weather;
@@ -209,6 +224,7 @@ e2eTest('the childminder generates her day, rebuilds it, swaps and undoes, and f
     assert.deepEqual(await titles(app), before);
     assert.equal(await app.exec('return document.querySelector(\'[data-testid="mood-normal"]\').getAttribute("aria-pressed")'), 'true');
     await app.screenshot('today-reloaded-fr');
+    await notificationUnderHeader(app, 'today-notification-fr');
   } finally {
     weather?.close();
     await app.close();
@@ -235,6 +251,7 @@ e2eTest('the today screen in English, with a calm fallback when the weather does
     report('English', timing);
     await checkDay(app);
     await app.screenshot('today-ready-en');
+    await notificationUnderHeader(app, 'today-notification-en');
   } finally {
     weather?.close();
     await app.close();

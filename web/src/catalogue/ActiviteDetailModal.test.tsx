@@ -3,6 +3,7 @@ import { describe, expect, it, vi } from "vitest";
 import { getDb } from "../data/db";
 import { materielFixture } from "../materials/testing";
 import type { ActiviteChoisie } from "../planning/modele";
+import { changeLanguage, type Langue } from "../i18n";
 import { withTestHost } from "../test/withTestHost";
 import { ActiviteDetailModal, PlanningActiviteDetailModal, type ActiviteDetailModalProps } from "./ActiviteDetailModal";
 import { addEvaluation } from "./evaluations";
@@ -75,7 +76,7 @@ describe("the activity's sheet", () => {
     );
     expect(within(materiel).getByText("farine").getAttribute("title")).toBe("absent de votre photothèque — à improviser");
     expect(within(screen.getByTestId("detail-etapes")).getAllByRole("listitem")).toHaveLength(2);
-    expect(screen.getByTestId("detail-vigilance").textContent).toBe("vigilance : Ne pas avaler le sel.");
+    expect(screen.getByTestId("detail-vigilance").textContent).toBe("vigilance\u00a0: Ne pas avaler le sel.");
     expect(dialog.querySelector("img")?.getAttribute("src")).toBe("/activites/ACT101.webp");
   });
 
@@ -89,6 +90,21 @@ describe("the activity's sheet", () => {
     for (const id of absents) expect(screen.queryByTestId(id)).toBeNull();
     if (!champs.activiteCatalogue && "activiteCatalogue" in champs) {
       expect(screen.getByTestId("detail-entete").textContent).not.toContain("énergie");
+    }
+  });
+
+  it.each<[Langue, string]>([
+    ["en", "points to watch: Ne pas avaler le sel."],
+    ["es", "precauciones: Ne pas avaler le sel."],
+    ["de", "Worauf achten: Ne pas avaler le sel."],
+  ])("punctuates the safety advice's heading as %s does", async (langue, texte) => {
+    await getDb();
+    await changeLanguage(langue);
+    try {
+      ouvrir();
+      expect(screen.getByTestId("detail-vigilance").textContent).toBe(texte);
+    } finally {
+      await changeLanguage("fr");
     }
   });
 

@@ -81,7 +81,7 @@ function CorpsDetailActivite({ choix, activiteCatalogue: fiche, materielDispo, e
       {besoins.length > 0 && (
         <Section titre={t("aujourdhui.detail.materiel_necessaire")} testId="detail-materiel">
           <div className="flex flex-wrap gap-1.5">
-            {besoins.map(({ token, materiel }) =>
+            {besoins.map(({ token, mot, materiel }) =>
               materiel ? (
                 <span key={token} title={t("aujourdhui.detail.materiel.trouve", { nom: materiel.nom })} className="rounded-full bg-success/15 px-2.5 py-1 text-sm">
                   {"✓ "}
@@ -89,7 +89,7 @@ function CorpsDetailActivite({ choix, activiteCatalogue: fiche, materielDispo, e
                 </span>
               ) : (
                 <span key={token} title={t("aujourdhui.detail.materiel.absent")} className="rounded-full bg-warning/20 px-2.5 py-1 text-sm">
-                  {token}
+                  {mot}
                 </span>
               ),
             )}
@@ -128,7 +128,7 @@ function CorpsDetailActivite({ choix, activiteCatalogue: fiche, materielDispo, e
         <div role="note" data-testid="detail-vigilance" className="flex gap-3 rounded-block border border-warning bg-warning/10 p-4">
           <AlertTriangle aria-hidden="true" className="mt-0.5 size-5 shrink-0 text-warning" />
           <p>
-            <strong>{t("aujourdhui.detail.vigilance")} :</strong> {fiche.conseils_securite}
+            <strong>{t("aujourdhui.detail.vigilance_deux_points")}</strong> {fiche.conseils_securite}
           </p>
         </div>
       )}

@@ -13,16 +13,16 @@ const abaque = materiel(5, "abaque");
 describe("matchMaterielRequis", () => {
   it("lists each needed word with the item that provides it", () => {
     expect(matchMaterielRequis("5 à 8 coussins de tailles variées, tapis de sol", [coussin, tapis])).toEqual([
-      { token: "coussins", materiel: coussin },
-      { token: "tapis", materiel: tapis },
+      { token: "coussins", mot: "coussins", materiel: coussin },
+      { token: "tapis", mot: "tapis", materiel: tapis },
     ]);
   });
 
   it("gives an item to one word only, the first", () => {
     const grosPinceau = materiel(9, "Pinceau brosse");
     expect(matchMaterielRequis("brosses, pinceaux", [grosPinceau])).toEqual([
-      { token: "brosses", materiel: grosPinceau },
-      { token: "pinceaux" },
+      { token: "brosses", mot: "brosses", materiel: grosPinceau },
+      { token: "pinceaux", mot: "pinceaux" },
     ]);
   });
 
@@ -30,8 +30,19 @@ describe("matchMaterielRequis", () => {
     expect(matchMaterielRequis(texte, [coussin])).toEqual([]);
   });
 
+  it.each([
+    ["Botellas de plástico, cinta adhesiva", ["botellas", "plástico", "cinta", "adhesiva"]],
+    ["Pâte à sel, bœuf en carton", ["pâte", "bœuf"]],
+    ["Holzlöffel, Schüssel", ["holzlöffel", "schüssel"]],
+  ])("names each missing word of %j as the text writes it", (texte, mots) => {
+    expect(matchMaterielRequis(texte, []).map((m) => m.mot)).toEqual(mots);
+  });
+
   it("lists missing words with an empty inventory and nothing for no text", () => {
-    expect(matchMaterielRequis("Éponges, peinture", [])).toEqual([{ token: "eponges" }, { token: "peinture" }]);
+    expect(matchMaterielRequis("Éponges, peinture", [])).toEqual([
+      { token: "eponges", mot: "éponges" },
+      { token: "peinture", mot: "peinture" },
+    ]);
     expect(matchMaterielRequis(undefined, [coussin])).toEqual([]);
   });
 });

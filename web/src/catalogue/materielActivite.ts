@@ -1,6 +1,7 @@
 import type { Materiel } from "../materials/types";
 import { tokensDuMateriel } from "../planning/preparation";
 import {
+  foldText,
   isAucunMateriel,
   MATERIEL_STOP_WORDS,
   singularize,
@@ -14,6 +15,8 @@ import type { MappingMateriel } from "./types";
 
 export interface MaterielMatch {
   token: string;
+  /** The word as the text writes it, accents kept, in lower case: what the sheet shows. */
+  mot: string;
   /** The inventory item that provides the word; absent when she has none. */
   materiel?: Materiel;
 }
@@ -21,16 +24,28 @@ export interface MaterielMatch {
 /** Each needed word with the item that provides it; an item serves one word at most. */
 export function matchMaterielRequis(texte: string | null | undefined, inventaire: readonly Materiel[]): MaterielMatch[] {
   if (isAucunMateriel(texte)) return [];
+  const ecrits = motsEcrits(texte ?? "");
   const pris = new Set<number>();
   return tokenizeMateriel(texte)
     .filter((token) => !MATERIEL_STOP_WORDS.has(token))
     .map((token) => {
+      const mot = ecrits.get(token) ?? token;
       const singulier = singularize(token);
       const materiel = inventaire.find((m) => !pris.has(m.id) && tokensDuMateriel(m).includes(singulier));
-      if (!materiel) return { token };
+      if (!materiel) return { token, mot };
       pris.add(materiel.id);
-      return { token, materiel };
+      return { token, mot, materiel };
     });
+}
+
+/** Each folded word of a text with its first written form: "plastico" → "plástico". */
+function motsEcrits(texte: string): Map<string, string> {
+  const ecrits = new Map<string, string>();
+  for (const mot of texte.toLowerCase().split(/[^\p{L}\p{N}]+/u)) {
+    const plie = foldText(mot);
+    if (mot && !ecrits.has(plie)) ecrits.set(plie, mot);
+  }
+  return ecrits;
 }
 
 /** What a planned slot needs to know of its activity. */

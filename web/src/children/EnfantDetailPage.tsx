@@ -8,6 +8,8 @@ import { Button } from "../ui/Button";
 import { Card } from "../ui/Card";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Input, Textarea } from "../ui/Input";
+import { heureSaisieValide } from "../ui/heure";
+import { TimeField } from "../ui/TimeField";
 import { toast } from "../ui/toast";
 import { ageLibelle } from "./ages";
 import { buildMailtoUrl, buildTelUrl, openContactUrl } from "./contacts";
@@ -26,6 +28,7 @@ function ChampFiche({
   valeur,
   onSave,
   multiligne = false,
+  type,
   ...props
 }: {
   valeur: string | number | null;
@@ -45,10 +48,17 @@ function ChampFiche({
   const quitter = () => {
     if (texte !== enregistre) onSave(texte);
   };
+  if (type === "time") {
+    // An unreadable time stays in the field with its error and is not saved.
+    const quitterHeure = () => {
+      if (texte !== enregistre && heureSaisieValide(texte)) onSave(texte);
+    };
+    return <TimeField value={texte} onChange={setTexte} onBlur={quitterHeure} {...props} />;
+  }
   return multiligne ? (
     <Textarea value={texte} onChange={(e) => setTexte(e.target.value)} onBlur={quitter} {...props} />
   ) : (
-    <Input value={texte} onChange={(e) => setTexte(e.target.value)} onBlur={quitter} {...props} />
+    <Input type={type} value={texte} onChange={(e) => setTexte(e.target.value)} onBlur={quitter} {...props} />
   );
 }
 

@@ -8,6 +8,8 @@ import { Button } from "../ui/Button";
 import { cn } from "../ui/cn";
 import { Input, Textarea } from "../ui/Input";
 import { Modal, ModalBody, ModalContent, ModalDescription, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
+import { heureSaisieValide } from "../ui/heure";
+import { TimeField } from "../ui/TimeField";
 import { toast } from "../ui/toast";
 import { createEnfant, updateEnfant, type Enfant, type EnfantInput, type Genre } from "./enfants";
 import { DemiJourneesEditor } from "./Presence";
@@ -144,6 +146,11 @@ export function EnfantFormModal({ open, onOpenChange, enfant, onSaved }: EnfantF
       setStep(1);
       return;
     }
+    if (!heureSaisieValide(etat.textes.heure_arrivee) || !heureSaisieValide(etat.textes.heure_depart)) {
+      toast.error(t("common.heure.invalide"));
+      setStep(2);
+      return;
+    }
     setSaving(true);
     try {
       const input = enfantDuFormulaire(etat);
@@ -255,8 +262,8 @@ export function EnfantFormModal({ open, onOpenChange, enfant, onSaved }: EnfantF
               />
             </div>
             <div className="grid grid-cols-2 gap-3">
-              <Input type="time" label={t("enfants.sections.heure_arrivee")} value={etat.textes.heure_arrivee} onChange={setTexte("heure_arrivee")} />
-              <Input type="time" label={t("enfants.sections.heure_depart")} value={etat.textes.heure_depart} onChange={setTexte("heure_depart")} />
+              <TimeField label={t("enfants.sections.heure_arrivee")} value={etat.textes.heure_arrivee} onChange={(value) => setTexte("heure_arrivee")({ target: { value } })} data-testid="enfant-heure-arrivee" />
+              <TimeField label={t("enfants.sections.heure_depart")} value={etat.textes.heure_depart} onChange={(value) => setTexte("heure_depart")({ target: { value } })} data-testid="enfant-heure-depart" />
             </div>
             <Textarea
               label={t("enfants.sections.allergies")}

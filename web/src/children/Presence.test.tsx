@@ -27,8 +27,12 @@ describe("ageLibelle", () => {
   const AT = new Date(2025, 5, 15, 12);
   it.each<[Langue, string | null, string]>([
     ["fr", "2022-12-15", "2 ans et 6 mois"],
-    ["en", "2023-06-15", "2y"],
-    ["en", "2024-06-15", "12m"],
+    ["en", "2023-06-15", "2 years"],
+    ["en", "2024-06-15", "12 months"],
+    ["en", "2025-05-15", "1 month"],
+    ["en", "2023-05-15", "2 years, 1 month"],
+    ["es", "2025-05-15", "1 mes"],
+    ["es", "2022-12-15", "2 años y 6 meses"],
     ["en", null, "age not given"],
     ["de", "2023-06-15", "2 Jahre"],
   ])("in %s, born %s reads %j", async (langue, naissance, texte) => {

@@ -45,5 +45,5 @@ export function ageLibelle(t: TFunction, dateNaissance: string | null | undefine
   if (mois < 24) return t("wizard.enfants.ageMonths", { count: mois });
   const years = Math.floor(mois / 12);
   const months = mois % 12;
-  return months === 0 ? t("wizard.enfants.ageYears", { count: years }) : t("wizard.enfants.ageYearsMonths", { years, months });
+  return months === 0 ? t("wizard.enfants.ageYears", { count: years }) : t("wizard.enfants.ageYearsMonths", { years, count: months });
 }

@@ -109,6 +109,12 @@ describe("counts read in the singular and the plural", () => {
     "aide.search.results-count",
     "materiel.form.categories.count",
     "reglages.themes.confirm_delete_with_objects",
+    "pwa.aujourdhui.enfants_prevus",
+    "pwa.reglages.sync.pending_count",
+    "pwa.reglages.sync.conflicts_title",
+    "pwa.aujourdhui.crj.inclure_activites.avec_n",
+    "calendrier.question.dans_n_jours",
+    "wizard.enfants.ageMonths",
   ];
   it.each(Object.keys(TABLES))("in %s", (language) => {
     const i18n = createI18n({ [language]: { translation: TABLES[language]! } }, language);
@@ -119,5 +125,14 @@ describe("counts read in the singular and the plural", () => {
         expect(text, key).not.toMatch(/\((s|e|es|en|er|n)\)/);
       }
     }
+  });
+
+  it("in no text of any table, on the phone's screens or the desktop's", () => {
+    const crochets = Object.entries(TABLES).flatMap(([language, table]) =>
+      Object.entries(table)
+        .filter(([, text]) => /\p{L}\((s|e|es|en|er|n|ren)\)/u.test(text))
+        .map(([key]) => `${language} ${key}`),
+    );
+    expect(crochets).toEqual([]);
   });
 });

@@ -3,12 +3,16 @@ import { useTranslation } from "react-i18next";
 import { Button } from "../ui/Button";
 import { Input, Textarea } from "../ui/Input";
 import { Modal, ModalBody, ModalContent, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
+import { heureSaisieValide } from "../ui/heure";
+import { TimeField } from "../ui/TimeField";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "../ui/Select";
 import { PLAGE_TYPES, timeToMinutes, type PlageChamps, type PlageHoraire, type TypePlage } from "./plages";
 
 /** The first check a slot fails, as its text key, in the order the form reports them. */
 export function verifierPlage(plage: Pick<PlageChamps, "nom" | "heure_debut" | "heure_fin">): string | null {
   if (!plage.nom.trim()) return "reglages.horaires.plage.validate.nom.required";
+  // A time typed but unreadable says so; an empty one fails like an end before the start.
+  if (!heureSaisieValide(plage.heure_debut) || !heureSaisieValide(plage.heure_fin)) return "common.heure.invalide";
   const debut = timeToMinutes(plage.heure_debut);
   const fin = timeToMinutes(plage.heure_fin);
   // Unreadable times fail like an end before the start.
@@ -110,18 +114,16 @@ export function PlageFormModal({ open, plage, onOpenChange, onSave, onDelete, on
               </Select>
             </div>
             <div className="grid grid-cols-2 gap-3">
-              <Input
-                type="time"
+              <TimeField
                 label={t("reglages.horaires.plage.debut.label")}
                 value={champs.heure_debut}
-                onChange={(e) => set({ heure_debut: e.target.value })}
+                onChange={(heure_debut) => set({ heure_debut })}
                 data-testid="plage-debut"
               />
-              <Input
-                type="time"
+              <TimeField
                 label={t("reglages.horaires.plage.fin.label")}
                 value={champs.heure_fin}
-                onChange={(e) => set({ heure_fin: e.target.value })}
+                onChange={(heure_fin) => set({ heure_fin })}
                 data-testid="plage-fin"
               />
             </div>

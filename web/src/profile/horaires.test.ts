@@ -23,6 +23,8 @@ describe("the slot form's checks, in order", () => {
     ["goûter", "10:00", "10:00", "reglages.horaires.plage.validate.fin.invalid"],
     ["goûter", "10:00", "09:59", "reglages.horaires.plage.validate.fin.invalid"],
     ["goûter", "", "", "reglages.horaires.plage.validate.fin.invalid"],
+    ["goûter", "10h7", "11:00", "common.heure.invalide"],
+    ["goûter", "10:00", "25:00", "common.heure.invalide"],
     ["goûter", "10:00", "10:04", "reglages.horaires.plage.validate.duree.min"],
     ["goûter", "10:00", "10:05", null],
   ])("%j from %s to %s gives %s", (nom, heure_debut, heure_fin, attendu) => {

@@ -10,6 +10,8 @@ import { Button } from "../ui/Button";
 import { cn } from "../ui/cn";
 import { Input, Textarea } from "../ui/Input";
 import { Modal, ModalBody, ModalDescription, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
+import { heureSaisieValide } from "../ui/heure";
+import { TimeField } from "../ui/TimeField";
 import { toast } from "../ui/toast";
 import {
   APPETITS,
@@ -144,6 +146,10 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
   const corps = t("aujourdhui.crj.email.body", { prenom: enfantPrenom });
 
   async function generer() {
+    if (!heureSaisieValide(form.arrivee) || !heureSaisieValide(form.depart)) {
+      toast.error(t("common.heure.invalide"));
+      return;
+    }
     setEtape("generating");
     try {
       const valeurs = versValeurs(form);
@@ -278,8 +284,8 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
               )}
             </div>
             <div className="grid gap-3 sm:grid-cols-2">
-              <Input type="time" label={t("aujourdhui.crj.arrivee")} value={form.arrivee} onChange={(e) => maj("arrivee", e.target.value)} data-testid="crj-arrivee" />
-              <Input type="time" label={t("aujourdhui.crj.depart")} value={form.depart} onChange={(e) => maj("depart", e.target.value)} />
+              <TimeField label={t("aujourdhui.crj.arrivee")} value={form.arrivee} onChange={(v) => maj("arrivee", v)} data-testid="crj-arrivee" />
+              <TimeField label={t("aujourdhui.crj.depart")} value={form.depart} onChange={(v) => maj("depart", v)} data-testid="crj-depart" />
             </div>
             {(
               [

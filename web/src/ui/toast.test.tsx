@@ -1,5 +1,5 @@
 import { act, render, screen } from "@testing-library/react";
-import { expect, it } from "vitest";
+import { expect, it, vi } from "vitest";
 import { AppToaster, toast } from "./toast";
 
 it("shows a notification with its title and description in the one host", async () => {
@@ -21,4 +21,22 @@ it("lays two notifications one under the other instead of folding them on top of
   const notes = [...document.querySelectorAll("[data-sonner-toast]")];
   expect(notes.length).toBeGreaterThanOrEqual(2);
   for (const note of notes) expect(note.getAttribute("data-expanded")).toBe("true");
+});
+
+it("stands the notifications just under the screen's title row, wherever a banner puts it", async () => {
+  const { container } = render(
+    <main>
+      <header>bonjour !</header>
+    </main>,
+  );
+  const entete = container.querySelector("header")!;
+  vi.spyOn(entete, "getBoundingClientRect").mockReturnValue({ bottom: 203.6 } as DOMRect);
+  render(<AppToaster />);
+  act(() => {
+    toast.success("rituel ajouté.");
+  });
+  await screen.findByText("rituel ajouté.");
+  expect(document.documentElement.style.getPropertyValue("--toasts-haut")).toBe("220px");
+  const liste = document.querySelector<HTMLElement>("[data-sonner-toaster]")!;
+  expect(liste.style.getPropertyValue("--offset-top")).toBe("var(--toasts-haut, 7.5rem)");
 });

@@ -1,7 +1,7 @@
-import { useEffect, useRef, useState, type ChangeEvent } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { cn } from "../ui/cn";
-import { Input } from "../ui/Input";
+import { TimeField } from "../ui/TimeField";
 import { HEURE_ACCUEIL_DEFAUT, HEURE_DEPART_DEFAUT } from "../profile/plages";
 import { loadWizardHoraires, saveWizardHoraires, verifierHorairesWizard, type ErreurHoraires } from "./donnees";
 import { StepFooter, StepTitle, type StepProps } from "./WizardFrame";
@@ -35,10 +35,10 @@ export function EtapeHoraires({ next, prev, busy }: StepProps) {
     void next(() => saveWizardHoraires(accueil, depart));
   }
 
-  const edit = (set: (v: string) => void) => (e: ChangeEvent<HTMLInputElement>) => {
+  const edit = (set: (v: string) => void) => (valeur: string) => {
     touched.current = true;
     setErreur(null);
-    set(e.target.value);
+    set(valeur);
   };
 
   return (
@@ -50,8 +50,7 @@ export function EtapeHoraires({ next, prev, busy }: StepProps) {
     >
       <StepTitle title={t("wizard.horaires.title")} />
       <div className="grid gap-6 sm:grid-cols-2">
-        <Input
-          type="time"
+        <TimeField
           label={t("wizard.horaires.labelAccueil")}
           value={accueil}
           onChange={edit(setAccueil)}
@@ -59,8 +58,7 @@ export function EtapeHoraires({ next, prev, busy }: StepProps) {
           aria-invalid={erreur === "accueil_trop_tard" || erreur === "invalide" || undefined}
           data-testid="wizard-heure-accueil"
         />
-        <Input
-          type="time"
+        <TimeField
           label={t("wizard.horaires.labelDepart")}
           value={depart}
           onChange={edit(setDepart)}

@@ -530,7 +530,7 @@ export const aideEn: ContenuAide = {
           "“guided activities per day (minimum)”",
           "“guided activities per day (maximum)”",
           "“days before a theme comes back”",
-          "“days before an item comes back”",
+          "“days before an activity comes back”",
           "“variety of activities”",
           "“balance the themes over the period”",
           "“avoid repeating a recent theme”",

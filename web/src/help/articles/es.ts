@@ -532,7 +532,7 @@ export const aideEs: ContenuAide = {
           "«actividades dirigidas por día (mínimo)»",
           "«actividades dirigidas por día (máximo)»",
           "«días antes de que vuelva un tema»",
-          "«días antes de que vuelva un objeto»",
+          "«días antes de que vuelva una actividad»",
           "«variedad de las actividades»",
           "«equilibrar los temas en el período»",
           "«evitar repetir un tema reciente»",

@@ -113,7 +113,7 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.detail.comment_faire": "So geht's",
   "aujourdhui.detail.variations_possibles": "Mögliche Varianten",
   "aujourdhui.detail.benefices": "Was es fördert",
-  "aujourdhui.detail.vigilance": "Worauf achten",
+  "aujourdhui.detail.vigilance_deux_points": "Worauf achten:",
   "aujourdhui.detail.comment_passe": "Wie ist es gelaufen?",
   "aujourdhui.detail.une_autre_idee": "Eine andere Idee",
   "aujourdhui.detail.fermer": "Schließen",

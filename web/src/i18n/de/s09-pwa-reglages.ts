@@ -15,7 +15,8 @@ export const pwaReglages: Record<keyof typeof fr, string> = {
   "pwa.reglages.sync.received": "Vom Computer empfangene Änderungen: {{n}}",
   "pwa.reglages.sync.auto_label": "Automatisch synchronisieren",
   "pwa.reglages.sync.auto_hint": "Beim Öffnen der App und nach jedem Speichern, wenn eine Verbindung besteht.",
-  "pwa.reglages.sync.conflicts_title": "{{n}} widersprüchliche Änderung(en) zu klären",
+  "pwa.reglages.sync.conflicts_title_one": "{{count}} widersprüchliche Änderung zu klären",
+  "pwa.reglages.sync.conflicts_title_other": "{{count}} widersprüchliche Änderungen zu klären",
   "pwa.reglages.sync.conflicts_description":
     "Derselbe Eintrag wurde auf beiden Geräten geändert. Ihre Version wurde behalten; wählen Sie, welche bleiben soll.",
   "pwa.reglages.sync.keep_mine": "Meine Version behalten",

@@ -54,7 +54,8 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.reglages.sync.never": "Noch nie",
   "pwa.reglages.sync.pending_label": "Wartet auf Versand",
   "pwa.reglages.sync.up_to_date": "Auf dem neuesten Stand",
-  "pwa.reglages.sync.pending_count": "{{n}} Änderung(en)",
+  "pwa.reglages.sync.pending_count_one": "{{count}} Änderung",
+  "pwa.reglages.sync.pending_count_other": "{{count}} Änderungen",
   "pwa.reglages.sync.sync_now_btn": "Jetzt synchronisieren",
   "pwa.reglages.sync.syncing": "Wird synchronisiert …",
   "pwa.reglages.sync.disconnect_btn": "Trennen",
@@ -79,7 +80,8 @@ export const pwa: Record<keyof typeof fr, string> = {
 
   "pwa.aujourdhui.bonjour_prenom": "Hallo {{prenom}}!",
   "pwa.aujourdhui.bonjour": "Hallo!",
-  "pwa.aujourdhui.enfants_prevus": "{{n}} Kind(er) erwartet",
+  "pwa.aujourdhui.enfants_prevus_one": "{{count}} Kind erwartet",
+  "pwa.aujourdhui.enfants_prevus_other": "{{count}} Kinder erwartet",
   "pwa.aujourdhui.chargement": "Ich sehe mir das Programm von heute an …",
   "pwa.aujourdhui.no_planning":
     "Der Tag ist noch nicht vorbereitet. Erstellen Sie ihn auf Ihrem Computer: Er kommt mit der nächsten Synchronisierung hierher.",

@@ -69,7 +69,8 @@ export const calendrier: Record<keyof typeof fr, string> = {
   "calendrier.bandeau.aussi_aujourdhui": "Heute auch: {{fete}}",
 
   "calendrier.question.titre": "{{fete}}: Feiern Sie mit Ihren Kleinen?",
-  "calendrier.question.dans_n_jours": "In {{n}} Tag(en).",
+  "calendrier.question.dans_n_jours_one": "In {{count}} Tag.",
+  "calendrier.question.dans_n_jours_other": "In {{count}} Tagen.",
   "calendrier.question.explication":
     "Wir fragen nur ein einziges Mal. Unter „Mein Jahr“ können Sie es sich jederzeit anders überlegen.",
   "calendrier.question.oui": "Ja",

@@ -113,7 +113,7 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.detail.comment_faire": "how to do it",
   "aujourdhui.detail.variations_possibles": "ideas for variations",
   "aujourdhui.detail.benefices": "benefits",
-  "aujourdhui.detail.vigilance": "points to watch",
+  "aujourdhui.detail.vigilance_deux_points": "points to watch:",
   "aujourdhui.detail.comment_passe": "how did it go?",
   "aujourdhui.detail.une_autre_idee": "another idea",
   "aujourdhui.detail.fermer": "close",

@@ -43,7 +43,7 @@ export const reglagesPlanning: Record<keyof typeof fr, string> = {
   "reglages.regles.block_variete": "variety and freshness",
   "reglages.regles.delai_theme_label": "days before a theme comes back",
   "reglages.regles.delai_theme_hint": "for this many days, a theme already offered comes after the others.",
-  "reglages.regles.delai_materiel_label": "days before an item comes back",
+  "reglages.regles.delai_materiel_label": "days before an activity comes back",
   "reglages.regles.delai_materiel_hint": "for this many days, an activity already offered comes after the others.",
   "reglages.regles.variete_label": "variety of activities",
   "reglages.regles.variete.basse": "low (the best match)",

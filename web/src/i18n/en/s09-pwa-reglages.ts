@@ -14,7 +14,8 @@ export const pwaReglages: Record<keyof typeof fr, string> = {
   "pwa.reglages.sync.received": "changes received from the computer: {{n}}",
   "pwa.reglages.sync.auto_label": "sync automatically",
   "pwa.reglages.sync.auto_hint": "when the app opens and after each save, whenever there's a connection.",
-  "pwa.reglages.sync.conflicts_title": "conflicting changes to sort out: {{n}}",
+  "pwa.reglages.sync.conflicts_title_one": "{{count}} conflicting change to sort out",
+  "pwa.reglages.sync.conflicts_title_other": "{{count}} conflicting changes to sort out",
   "pwa.reglages.sync.conflicts_description":
     "the same record was changed on both devices. your version has been kept for now; choose which one to keep.",
   "pwa.reglages.sync.keep_mine": "keep my version",

@@ -49,7 +49,8 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.reglages.sync.never": "never",
   "pwa.reglages.sync.pending_label": "waiting to be sent",
   "pwa.reglages.sync.up_to_date": "up to date",
-  "pwa.reglages.sync.pending_count": "{{n}} pending",
+  "pwa.reglages.sync.pending_count_one": "{{count}} change pending",
+  "pwa.reglages.sync.pending_count_other": "{{count}} changes pending",
   "pwa.reglages.sync.sync_now_btn": "sync now",
   "pwa.reglages.sync.syncing": "syncing…",
   "pwa.reglages.sync.disconnect_btn": "disconnect",
@@ -73,7 +74,8 @@ export const pwa: Record<keyof typeof fr, string> = {
 
   "pwa.aujourdhui.bonjour_prenom": "hello {{prenom}}!",
   "pwa.aujourdhui.bonjour": "hello!",
-  "pwa.aujourdhui.enfants_prevus": "children expected: {{n}}",
+  "pwa.aujourdhui.enfants_prevus_one": "{{count}} child expected",
+  "pwa.aujourdhui.enfants_prevus_other": "{{count}} children expected",
   "pwa.aujourdhui.chargement": "looking at today's plan…",
   "pwa.aujourdhui.no_planning":
     "today isn't planned yet. create the plan on your computer: it will arrive here at the next sync.",

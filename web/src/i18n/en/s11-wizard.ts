@@ -40,9 +40,11 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.enfants.ageUnknown": "age not given",
   // Compact ages, as early-years records write them: these keys have no plural pair, and
   // "1m" reads right where "1 months" would not.
-  "wizard.enfants.ageMonths": "{{count}}m",
-  "wizard.enfants.ageYears": "{{count}}y",
-  "wizard.enfants.ageYearsMonths": "{{years}}y {{months}}m",
+  "wizard.enfants.ageMonths_one": "{{count}} month",
+  "wizard.enfants.ageMonths_other": "{{count}} months",
+  "wizard.enfants.ageYears": "{{count}} years",
+  "wizard.enfants.ageYearsMonths_one": "{{years}} years, {{count}} month",
+  "wizard.enfants.ageYearsMonths_other": "{{years}} years, {{count}} months",
   "wizard.enfants.modalTitleAdd": "add a child",
   "wizard.enfants.modalTitleEdit": "edit the child",
   "wizard.enfants.fieldPrenom": "first name",

@@ -69,7 +69,8 @@ export const calendrier: Record<keyof typeof fr, string> = {
   "calendrier.bandeau.aussi_aujourdhui": "it's also {{fete}}",
 
   "calendrier.question.titre": "will you be celebrating {{fete}} with your little ones?",
-  "calendrier.question.dans_n_jours": "days to go: {{n}}.",
+  "calendrier.question.dans_n_jours_one": "{{count}} day to go.",
+  "calendrier.question.dans_n_jours_other": "{{count}} days to go.",
   "calendrier.question.explication":
     "we'll only ask you once. you can always change your mind in ‘my year’.",
   "calendrier.question.oui": "yes",

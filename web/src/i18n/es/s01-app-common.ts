@@ -33,6 +33,8 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.update.later": "más tarde",
   "common.update.download": "descargar",
   "common.update.open_error": "no se ha podido abrir la página de descarga.",
+  "common.heure.placeholder": "p. ej., 9:30",
+  "common.heure.invalide": "hora no reconocida: escríbela, por ejemplo, como 9:30 o 09:30.",
 
   "common.day.lundi": "lunes",
   "common.day.mardi": "martes",

@@ -114,7 +114,7 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.detail.comment_faire": "cómo hacerlo",
   "aujourdhui.detail.variations_possibles": "variantes posibles",
   "aujourdhui.detail.benefices": "beneficios",
-  "aujourdhui.detail.vigilance": "precauciones",
+  "aujourdhui.detail.vigilance_deux_points": "precauciones:",
   "aujourdhui.detail.comment_passe": "¿qué tal ha ido?",
   "aujourdhui.detail.une_autre_idee": "otra idea",
   "aujourdhui.detail.fermer": "cerrar",

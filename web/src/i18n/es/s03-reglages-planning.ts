@@ -43,7 +43,7 @@ export const reglagesPlanning: Record<keyof typeof fr, string> = {
   "reglages.regles.block_variete": "variedad y novedad",
   "reglages.regles.delai_theme_label": "días antes de que vuelva un tema",
   "reglages.regles.delai_theme_hint": "durante estos días, un tema ya propuesto pasa después de los demás.",
-  "reglages.regles.delai_materiel_label": "días antes de que vuelva un objeto",
+  "reglages.regles.delai_materiel_label": "días antes de que vuelva una actividad",
   "reglages.regles.delai_materiel_hint": "durante estos días, una actividad ya propuesta pasa después de las demás.",
   "reglages.regles.variete_label": "variedad de las actividades",
   "reglages.regles.variete.basse": "baja (la mejor candidata)",

@@ -15,8 +15,8 @@ export const pwaCompteRendu: Record<keyof typeof fr, string> = {
   "pwa.aujourdhui.crj.appetit.moyen": "regular",
   "pwa.aujourdhui.crj.appetit.peu": "ha comido poco",
   "pwa.aujourdhui.crj.inclure_activites.label": "incluir las actividades del día",
-  "pwa.aujourdhui.crj.inclure_activites.avec_n":
-    "{{n}} actividad(es) tomada(s) automáticamente de la planificación.",
+  "pwa.aujourdhui.crj.inclure_activites.avec_n_one": "{{count}} actividad tomada automáticamente de la planificación.",
+  "pwa.aujourdhui.crj.inclure_activites.avec_n_other": "{{count}} actividades tomadas automáticamente de la planificación.",
   "pwa.aujourdhui.crj.inclure_activites.aucune": "hoy no hay ninguna actividad en la planificación.",
   "pwa.aujourdhui.crj.arrivee": "llegada",
   "pwa.aujourdhui.crj.depart": "salida",

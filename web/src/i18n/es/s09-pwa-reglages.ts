@@ -15,7 +15,8 @@ export const pwaReglages: Record<keyof typeof fr, string> = {
   "pwa.reglages.sync.received": "cambios recibidos del ordenador: {{n}}",
   "pwa.reglages.sync.auto_label": "sincronizar automáticamente",
   "pwa.reglages.sync.auto_hint": "al abrir la app y después de cada guardado, cuando hay conexión.",
-  "pwa.reglages.sync.conflicts_title": "{{n}} cambio(s) en conflicto por decidir",
+  "pwa.reglages.sync.conflicts_title_one": "{{count}} cambio en conflicto por decidir",
+  "pwa.reglages.sync.conflicts_title_other": "{{count}} cambios en conflicto por decidir",
   "pwa.reglages.sync.conflicts_description":
     "la misma ficha se ha modificado en los dos dispositivos. se ha conservado tu versión; elige con cuál te quedas.",
   "pwa.reglages.sync.keep_mine": "quedarme con mi versión",

@@ -50,7 +50,8 @@ export const pwa: Record<keyof typeof fr, string> = {
   "pwa.reglages.sync.never": "nunca",
   "pwa.reglages.sync.pending_label": "pendiente de envío",
   "pwa.reglages.sync.up_to_date": "al día",
-  "pwa.reglages.sync.pending_count": "{{n}} cambio(s)",
+  "pwa.reglages.sync.pending_count_one": "{{count}} cambio",
+  "pwa.reglages.sync.pending_count_other": "{{count}} cambios",
   "pwa.reglages.sync.sync_now_btn": "sincronizar ahora",
   "pwa.reglages.sync.syncing": "sincronizando…",
   "pwa.reglages.sync.disconnect_btn": "desconectar",
@@ -74,7 +75,8 @@ export const pwa: Record<keyof typeof fr, string> = {
 
   "pwa.aujourdhui.bonjour_prenom": "¡hola, {{prenom}}!",
   "pwa.aujourdhui.bonjour": "¡hola!",
-  "pwa.aujourdhui.enfants_prevus": "{{n}} niño(s) previsto(s)",
+  "pwa.aujourdhui.enfants_prevus_one": "{{count}} niño previsto",
+  "pwa.aujourdhui.enfants_prevus_other": "{{count}} niños previstos",
   "pwa.aujourdhui.chargement": "estoy mirando el programa del día…",
   "pwa.aujourdhui.no_planning":
     "el día todavía no está preparado. genéralo en tu ordenador: llegará aquí en la próxima sincronización.",

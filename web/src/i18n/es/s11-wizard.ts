@@ -1,5 +1,4 @@
-// Section 11: wizard — the seven steps of the first start. The age texts take "mes(es)" because
-// they are looked up with a count but have no singular form of their own.
+// Section 11: wizard — the seven steps of the first start.
 import type { wizard as fr } from "../fr/s11-wizard";
 
 export const wizard: Record<keyof typeof fr, string> = {
@@ -39,9 +38,11 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.enfants.deleteAriaLabel": "eliminar a {{prenom}}",
   "wizard.enfants.addChild": "añadir un niño",
   "wizard.enfants.ageUnknown": "edad sin indicar",
-  "wizard.enfants.ageMonths": "{{count}} mes(es)",
+  "wizard.enfants.ageMonths_one": "{{count}} mes",
+  "wizard.enfants.ageMonths_other": "{{count}} meses",
   "wizard.enfants.ageYears": "{{count}} años",
-  "wizard.enfants.ageYearsMonths": "{{years}} años y {{months}} mes(es)",
+  "wizard.enfants.ageYearsMonths_one": "{{years}} años y {{count}} mes",
+  "wizard.enfants.ageYearsMonths_other": "{{years}} años y {{count}} meses",
   "wizard.enfants.modalTitleAdd": "añadir un niño",
   "wizard.enfants.modalTitleEdit": "editar los datos del niño",
   "wizard.enfants.fieldPrenom": "nombre",

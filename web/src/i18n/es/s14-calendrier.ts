@@ -69,7 +69,8 @@ export const calendrier: Record<keyof typeof fr, string> = {
   "calendrier.bandeau.aussi_aujourdhui": "también es {{fete}}",
 
   "calendrier.question.titre": "¿celebras {{fete}} con tus peques?",
-  "calendrier.question.dans_n_jours": "es dentro de {{n}} día(s).",
+  "calendrier.question.dans_n_jours_one": "es dentro de {{count}} día.",
+  "calendrier.question.dans_n_jours_other": "es dentro de {{count}} días.",
   "calendrier.question.explication":
     "solo te lo preguntaremos una vez. siempre podrás cambiar de opinión en «mi año».",
   "calendrier.question.oui": "sí",

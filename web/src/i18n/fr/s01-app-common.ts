@@ -33,6 +33,8 @@ export const appCommon = {
   "common.update.later": "plus tard",
   "common.update.download": "télécharger",
   "common.update.open_error": "impossible d'ouvrir la page de téléchargement.",
+  "common.heure.placeholder": "par ex. 9h30",
+  "common.heure.invalide": "heure non reconnue : écrivez-la par exemple 9h30 ou 09:30.",
 
   "common.day.lundi": "lundi",
   "common.day.mardi": "mardi",

@@ -114,7 +114,7 @@ export const aujourdhui = {
   "aujourdhui.detail.comment_faire": "comment faire",
   "aujourdhui.detail.variations_possibles": "variations possibles",
   "aujourdhui.detail.benefices": "bénéfices",
-  "aujourdhui.detail.vigilance": "vigilance",
+  "aujourdhui.detail.vigilance_deux_points": "vigilance :",
   "aujourdhui.detail.comment_passe": "comment ça s'est passé ?",
   "aujourdhui.detail.une_autre_idee": "une autre idée",
   "aujourdhui.detail.fermer": "fermer",

@@ -14,7 +14,8 @@ export const pwaReglages = {
   "pwa.reglages.sync.received": "changements reçus de l'ordinateur : {{n}}",
   "pwa.reglages.sync.auto_label": "synchroniser automatiquement",
   "pwa.reglages.sync.auto_hint": "à l'ouverture de l'application et après chaque enregistrement, quand le réseau est là.",
-  "pwa.reglages.sync.conflicts_title": "{{n}} modification(s) en conflit à arbitrer",
+  "pwa.reglages.sync.conflicts_title_one": "{{count}} modification en conflit à arbitrer",
+  "pwa.reglages.sync.conflicts_title_other": "{{count}} modifications en conflit à arbitrer",
   "pwa.reglages.sync.conflicts_description":
     "la même fiche a été modifiée sur les deux appareils. votre version a été conservée ; choisissez laquelle garder.",
   "pwa.reglages.sync.keep_mine": "garder ma version",

@@ -51,7 +51,8 @@ export const pwa = {
   "pwa.reglages.sync.never": "jamais",
   "pwa.reglages.sync.pending_label": "en attente d'envoi",
   "pwa.reglages.sync.up_to_date": "à jour",
-  "pwa.reglages.sync.pending_count": "{{n}} modification(s)",
+  "pwa.reglages.sync.pending_count_one": "{{count}} modification",
+  "pwa.reglages.sync.pending_count_other": "{{count}} modifications",
   "pwa.reglages.sync.sync_now_btn": "synchroniser maintenant",
   "pwa.reglages.sync.syncing": "synchronisation…",
   "pwa.reglages.sync.disconnect_btn": "déconnecter",
@@ -76,7 +77,8 @@ export const pwa = {
 
   "pwa.aujourdhui.bonjour_prenom": "bonjour {{prenom}} !",
   "pwa.aujourdhui.bonjour": "bonjour !",
-  "pwa.aujourdhui.enfants_prevus": "{{n}} enfant(s) prévu(s)",
+  "pwa.aujourdhui.enfants_prevus_one": "{{count}} enfant prévu",
+  "pwa.aujourdhui.enfants_prevus_other": "{{count}} enfants prévus",
   "pwa.aujourdhui.chargement": "je regarde le programme du jour…",
   "pwa.aujourdhui.no_planning":
     "la journée n'est pas encore préparée. générez-la sur votre ordinateur : elle arrivera ici à la prochaine synchronisation.",

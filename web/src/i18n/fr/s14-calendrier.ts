@@ -66,7 +66,8 @@ export const calendrier = {
   "calendrier.bandeau.aussi_aujourdhui": "c'est aussi {{fete}}",
 
   "calendrier.question.titre": "vous fêtez {{fete}} avec vos p'tits loups ?",
-  "calendrier.question.dans_n_jours": "c'est dans {{n}} jour(s).",
+  "calendrier.question.dans_n_jours_one": "c'est dans {{count}} jour.",
+  "calendrier.question.dans_n_jours_other": "c'est dans {{count}} jours.",
   "calendrier.question.explication":
     "on ne vous le demandera qu'une fois. vous pourrez toujours changer d'avis dans « mon année ».",
   "calendrier.question.oui": "oui",
