@@ -35,27 +35,38 @@ describe("runBoot", () => {
     expect(step).not.toHaveBeenCalled();
   });
 
-  it("self-tests the database first, then runs the awaited steps in order, then the others", async () => {
+  it("runs the self-test and the independent steps together, a step after those it reads, then the others", async () => {
     host = installTestHost();
     const order: string[] = [];
-    let release!: () => void;
-    registerBootStep("wizard", (ctx) => {
-      order.push("wizard");
+    let releaseWizard!: () => void;
+    let releaseFonts!: () => void;
+    registerBootStep("wizard", async (ctx) => {
+      order.push("wizard start");
+      await new Promise<void>((r) => (releaseWizard = r));
       ctx.wizard = { completed: false, currentStep: 4 };
+      order.push("wizard done");
     }, { await: true });
-    registerBootStep("fonts", () => new Promise<void>((r) => (release = r)).then(() => order.push("fonts done")), {
+    registerBootStep("fonts", () => new Promise<void>((r) => (releaseFonts = r)).then(() => order.push("fonts done")), {
       await: false,
     });
-    registerBootStep("stores", async (ctx) => {
-      await new Promise((r) => setTimeout(r, 5));
-      order.push(`stores (wizard ${ctx.wizard.completed ? "done" : "pending"})`);
+    registerBootStep("stores", () => {
+      order.push("stores");
     }, { await: true });
+    registerBootStep("profile", (ctx) => {
+      order.push(`profile (wizard ${ctx.wizard.completed ? "done" : "pending"})`);
+    }, { await: true, after: ["wizard"] });
 
-    const context = await runBoot();
-    expect(order).toEqual(["wizard", "stores (wizard pending)"]);
-    expect(context.wizard).toEqual({ completed: false, currentStep: 4 });
+    const booting = runBoot();
+    // The independent step does not wait for the wizard, which is still running.
+    await vi.waitFor(() => expect(order).toEqual(["wizard start", "stores"]));
     expect(host.calls[0]?.cmd).toBe("plugin:sql|load");
-    release();
+    releaseWizard();
+    const context = await booting;
+    expect(order).toEqual(["wizard start", "stores", "wizard done", "profile (wizard pending)"]);
+    expect(context.wizard).toEqual({ completed: false, currentStep: 4 });
+    // The self-test had finished too: its row is written.
+    expect(host.calls.some((c) => JSON.stringify(c).includes("app_initialized_at"))).toBe(true);
+    releaseFonts();
     await vi.waitFor(() => expect(order).toContain("fonts done"));
   });
 
@@ -64,16 +75,30 @@ describe("runBoot", () => {
     expect((await runBoot()).wizard).toEqual({ completed: true, currentStep: 1 });
   });
 
-  it("stops at the first failing awaited step", async () => {
+  it("reports the earliest registered failure, skips the steps waiting for it, and starts no other", async () => {
     host = installTestHost();
-    const later = vi.fn();
+    const dependent = vi.fn();
     const detached = vi.fn();
-    registerBootStep("themes", () => Promise.reject(new TypeError("stores down")), { await: true });
-    registerBootStep("categories", later, { await: true });
+    // The later step fails first; the earlier one's error is still the one shown.
+    registerBootStep("themes", () => new Promise((_, reject) => setTimeout(() => reject(new TypeError("stores down")), 10)), {
+      await: true,
+    });
+    registerBootStep("categories", () => Promise.reject(new Error("categories down")), { await: true });
+    registerBootStep("profile", dependent, { await: true, after: ["themes"] });
     registerBootStep("sync", detached, { await: false });
     await expect(runBoot()).rejects.toThrow("stores down");
-    expect(later).not.toHaveBeenCalled();
+    expect(dependent).not.toHaveBeenCalled();
     expect(detached).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ["a step not registered", "nowhere", true],
+    ["a step not awaited", "detached", true],
+    ["from a step not awaited", "first", false],
+  ])("refuses a step waiting for %s", (_, before, awaited) => {
+    registerBootStep("first", () => {}, { await: true });
+    registerBootStep("detached", () => {}, { await: false });
+    expect(() => registerBootStep("step", () => {}, { await: awaited, after: [before] })).toThrow(/step/);
   });
 
   it("keeps failures of the steps it does not wait for out of the boot", async () => {
@@ -90,6 +115,8 @@ describe("runBoot", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     host = installTestHost();
     host.failNext("plugin:sql|load", "migration 15 was previously applied but has been modified");
+    // A step failing in its own way does not hide the self-test's error.
+    registerBootStep("wizard", () => Promise.reject(new Error("no wizard state")), { await: true });
     const failure = await runBoot().catch((e: unknown) => e);
     expect(formatBootError(failure)).toBe("migration 15 was previously applied but has been modified");
   });

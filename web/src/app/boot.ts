@@ -1,10 +1,11 @@
 import { selfTestDb } from "../data/db";
 import { HostError, isDesktopHost } from "./bridge";
 
-// The start of the page. The two first steps are the shell's own; the subsystems that come
-// later join through registerBootStep (awaited ones in registration order, then the others
-// started without waiting) and registerStartupTask (started by the entry before the first
-// render). Registration happens in app/features.ts, whose import order is the boot order.
+// The start of the page. The host check and the database self-test are the shell's own; the
+// subsystems join through registerBootStep (awaited ones run together, each after the steps it
+// names in `after`; then the others are started without waiting) and registerStartupTask
+// (started by the entry before the first render). Registration happens in app/features.ts,
+// whose import order is the order in which failures are reported.
 
 export const HOST_MISSING_MESSAGE =
   "hôte de bureau absent : cette page (index.html) est l'entrée de l'application de bureau Grelune " +
@@ -22,18 +23,33 @@ export interface BootContext {
 
 export type BootStepFn = (context: BootContext) => unknown;
 
+export interface BootStepOptions {
+  await: boolean;
+  /** The steps whose results this one reads (registered before it): it starts once they are done. */
+  after?: readonly string[];
+}
+
 interface BootStep {
   name: string;
   run: BootStepFn;
   await: boolean;
+  after: readonly string[];
 }
 
 const steps: BootStep[] = [];
 const startupTasks: { name: string; run: () => unknown }[] = [];
 
-export function registerBootStep(name: string, run: BootStepFn, options: { await: boolean }): void {
+export function registerBootStep(name: string, run: BootStepFn, options: BootStepOptions): void {
   if (steps.some((s) => s.name === name)) throw new Error(`boot step ${name} registered twice`);
-  steps.push({ name, run, await: options.await });
+  const after = options.after ?? [];
+  for (const before of after) {
+    // Naming only earlier awaited steps keeps the graph free of cycles.
+    if (!steps.some((s) => s.name === before && s.await)) {
+      throw new Error(`boot step ${name} waits for ${before}, which is not an awaited step registered before it`);
+    }
+  }
+  if (after.length > 0 && !options.await) throw new Error(`boot step ${name} is not awaited and cannot wait for others`);
+  steps.push({ name, run, await: options.await, after });
 }
 
 export function registerStartupTask(name: string, run: () => unknown): void {
@@ -58,15 +74,26 @@ export function runStartupTasks(): void {
   for (const task of startupTasks) startDetached(task.name, task.run);
 }
 
-/** Runs the boot sequence; the first failure of an awaited step stops it and is thrown. */
+/**
+ * Runs the boot: the self-test and the awaited steps together (each round trip to the host costs
+ * tens of milliseconds), a step only after those it names. A failure is thrown once all have
+ * settled: the self-test's first, then the earliest registered step's, so the same error shows
+ * whatever finished first; a step waiting for a failed one never runs, and the steps not awaited are not started.
+ */
 export async function runBoot(): Promise<BootContext> {
   if (!isDesktopHost()) throw new Error(HOST_MISSING_MESSAGE);
-  await selfTestDb();
   // The wizard's own step reads its state; without it the application opens directly.
   const context: BootContext = { wizard: { completed: true, currentStep: 1 } };
+  const selfTest = selfTestDb();
+  const running = new Map<string, Promise<unknown>>();
   for (const step of steps) {
-    if (step.await) await step.run(context);
+    if (!step.await) continue;
+    const before = step.after.map((name) => running.get(name));
+    running.set(step.name, Promise.all(before).then(() => step.run(context)));
   }
+  const results = await Promise.allSettled([selfTest, ...running.values()]);
+  const failure = results.find((result) => result.status === "rejected");
+  if (failure) throw failure.reason;
   for (const step of steps) {
     if (!step.await) startDetached(step.name, () => step.run(context));
   }

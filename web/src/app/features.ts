@@ -1,5 +1,6 @@
 // The subsystems that plug into the shell: each registers its boot steps, screens and settings
-// sections when imported here. The order of these imports is the order of the boot steps.
+// sections when imported here. The boot's steps run together, each after those it names; the
+// order of these imports is the order in which their failures are reported.
 import { provideDayPalette } from "../ui/palette";
 import { usePaletteDuJour } from "../calendar/useCalendrier";
 

@@ -12,7 +12,7 @@ beforeEach(() => {
 
 const host = withTestHost();
 
-it("loads the themes, then the categories, during the boot", async () => {
+it("loads the themes and the categories during the boot", async () => {
   await runBoot();
   expect(useThemesMaterielStore.getState().themes).toHaveLength(9);
   expect(useCategoriesMaterielStore.getState().tree).toHaveLength(10);
@@ -23,9 +23,13 @@ it("loads the themes, then the categories, during the boot", async () => {
   expect(categories).toBeGreaterThan(themes);
 });
 
-it("fails the boot when the themes cannot be read, before the categories", async () => {
+it.each([
+  ["themes_materiel", useThemesMaterielStore, useCategoriesMaterielStore],
+  ["categories_materiel", useCategoriesMaterielStore, useThemesMaterielStore],
+] as const)("fails the boot with the error of %s when it cannot be read, the other read together", async (table, failed, other) => {
   await getDb();
-  host.sqlite().exec("DROP TABLE themes_materiel");
-  await expect(runBoot()).rejects.toThrow("no such table: themes_materiel");
-  expect(useCategoriesMaterielStore.getState().loaded).toBe(false);
+  host.sqlite().exec(`DROP TABLE ${table}`);
+  await expect(runBoot()).rejects.toThrow(`no such table: ${table}`);
+  expect(failed.getState().loaded).toBe(false);
+  expect(other.getState().loaded).toBe(true);
 });

@@ -8,8 +8,14 @@ import { useCategoriesMaterielStore, useThemesMaterielStore } from "./stores";
 // and the themes section of the settings.
 
 export async function chargerVocabulairesMateriel(): Promise<void> {
-  // Two independent reads: read together.
-  await Promise.all([useThemesMaterielStore.getState().refresh(), useCategoriesMaterielStore.getState().refresh()]);
+  // Two independent reads, read together; both settle before a failure is told, and the themes'
+  // comes first, so the same error shows whichever read ended first.
+  const lus = await Promise.allSettled([
+    useThemesMaterielStore.getState().refresh(),
+    useCategoriesMaterielStore.getState().refresh(),
+  ]);
+  const echec = lus.find((lu) => lu.status === "rejected");
+  if (echec) throw echec.reason;
 }
 
 registerBootStep("vocabulaires-materiel", chargerVocabulairesMateriel, { await: true });

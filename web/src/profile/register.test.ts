@@ -13,6 +13,10 @@ afterEach(async () => {
 it("registers the section, and seeds the default day profile at boot once the wizard is done", async () => {
   vi.resetModules();
   vi.spyOn(console, "info").mockImplementation(() => {});
+  // The default day profile's step reads the wizard's state: it cannot be registered without it.
+  await expect(import("./register")).rejects.toThrow("waits for etat-wizard");
+  vi.resetModules();
+  await import("../wizard/register");
   await import("./register");
   const { runBoot } = await import("../app/boot");
   const { sectionFor } = await import("../app/registry");
@@ -21,8 +25,12 @@ it("registers the section, and seeds the default day profile at boot once the wi
   expect(await section.load()).toBe(ProfilSection);
 
   host = installTestHost();
+  const profils = () => host!.sqlite().prepare("SELECT nom, is_default FROM profils_journee").all();
+  await runBoot();
+  expect(profils()).toEqual([]);
+  const { completeWizard } = await import("../wizard/etat");
+  await completeWizard();
   await runBoot();
   await runBoot();
-  const rows = host.sqlite().prepare("SELECT nom, is_default FROM profils_journee").all();
-  expect(rows).toEqual([{ nom: "semaine standard", is_default: 1 }]);
+  expect(profils()).toEqual([{ nom: "semaine standard", is_default: 1 }]);
 });

@@ -16,5 +16,5 @@ registerBootStep(
   async (context) => {
     if (context.wizard.completed) await seedDefaultProfilJournee();
   },
-  { await: true },
+  { await: true, after: ["etat-wizard"] },
 );

@@ -53,16 +53,23 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
+/** Before a test ends ahead of its weather: a forecast still on its way would land in the next test's cache. */
+async function meteoArrivee() {
+  await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°c"));
+}
+
 interface Semis {
   jours?: NomJour[][];
   profil?: boolean;
+  /** The work address, which keys the weather's cache. */
+  adresse?: string;
 }
 
 /** A profile, a default day profile with two activity slots, children and a small catalogue. */
-function semer({ jours = [TOUS_LES_JOURS, TOUS_LES_JOURS], profil = true }: Semis = {}) {
+function semer({ jours = [TOUS_LES_JOURS, TOUS_LES_JOURS], profil = true, adresse = "12 rue des Lilas, Lyon" }: Semis = {}) {
   const db = host.sqlite();
   db.prepare("INSERT INTO settings (key, value) VALUES (?, ?)").run(CATALOGUE_VERSION_KEY, CATALOGUE_VERSION);
-  db.prepare("INSERT INTO profil_am (id, prenom, adresse) VALUES (1, 'Sophie', '12 rue des Lilas, Lyon')").run();
+  db.prepare("INSERT INTO profil_am (id, prenom, adresse) VALUES (1, 'Sophie', ?)").run(adresse);
   jours.forEach((j, i) =>
     db
       .prepare("INSERT INTO enfants (prenom, date_naissance, jours_presence_json, date_creation) VALUES (?, ?, ?, ?)")
@@ -142,6 +149,7 @@ describe("opening the day", () => {
       "10h00activité dirigée— aucune activité proposée10h00 — 10h45",
     ]);
     expect(screen.queryByTestId("autre-idee")).toBeNull();
+    await meteoArrivee();
   });
 });
 
@@ -149,7 +157,8 @@ describe("planning the day", () => {
   it("plans without the weather until it answers, then with it", async () => {
     let repondre!: () => void;
     adresses.repondre({ ...reponseAdresse(4.85, 45.75, "12 Rue des Lilas 69003 Lyon"), attente: new Promise<void>((ok) => (repondre = ok)) });
-    semer();
+    // An address of its own: a forecast of an earlier test still on its way cannot fill its cache.
+    semer({ adresse: "12 rue des Lilas, 69003 Lyon" });
     ouvrir();
     const generer = await screen.findByTestId("generer-jour");
     expect(screen.getByTestId("meteo-chip").textContent).toBe("météo indisponible");
@@ -217,6 +226,7 @@ describe("planning the day", () => {
     await screen.findByText("aucune autre activité compatible n'a été trouvée.");
     expect(titres()).toEqual([PEINTURE, PEINTURE]);
     expect(generations()).toBe(1);
+    await meteoArrivee();
   });
 
   it("plans the next day with children for the panel, with that day's forecast", async () => {

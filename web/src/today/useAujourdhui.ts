@@ -77,6 +77,11 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     try {
       // The catalogue's translated material texts (read with the catalogue) need no seed.
       void loadMaterielsTraduits();
+      // The day's plan is read alongside the day's data; its failure only counts once it is needed.
+      const planLu = getPlanningDay(cle).then(
+        (plan) => ({ plan }),
+        (erreur: unknown) => ({ erreur }),
+      );
       await seedCatalogueActivites();
       const lues = await chargerDonneesDuJour();
       if (numero !== chargement.current) return;
@@ -94,8 +99,10 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
       if (lues.profilId === null) {
         return setEtat({ kind: "error", message: translateKey("aujourdhui.page.error.no_profil") });
       }
-      const plan = await getPlanningDay(cle);
+      const lu = await planLu;
       if (numero !== chargement.current) return;
+      if ("erreur" in lu) throw lu.erreur;
+      const { plan } = lu;
       setEtat(
         plan
           ? { kind: "ready", profilId: lues.profilId, plages: plan.jour.plages, mood: "normal" }
