@@ -56,16 +56,16 @@ function permisesParLeCreneau(
   const groupe = cleDuGroupe(enfants);
   return listePour(memo, catalogue, `${horaires}|${groupe}`, () => {
     const longueur = longueurDe(plage);
-    const parHoraires = retenuePour(memo, catalogue, `horaires:${horaires}`, (a) => tientDans(a, longueur));
     // The group's ages and words are read when a first answer is missing.
     let parGroupe: ReturnType<typeof filtreEnfants> | undefined;
     const parEnfants = retenuePour(memo, catalogue, `enfants:${groupe}`, (a) =>
       (parGroupe ??= filtreEnfants(enfants, options.maintenant ?? new Date()))(a),
     );
     const positions: number[] = [];
-    catalogue.forEach((activite, i) => {
-      if (materielOk(activite, i) && parEnfants(i, activite) && parHoraires(i, activite)) positions.push(i);
-    });
+    for (let i = 0; i < catalogue.length; i += 1) {
+      const activite = catalogue[i]!;
+      if (tientDans(activite, longueur) && materielOk(activite, i) && parEnfants(i, activite)) positions.push(i);
+    }
     return positions;
   });
 }
