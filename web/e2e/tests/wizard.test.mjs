@@ -56,7 +56,7 @@ e2eTest('a new user goes through the whole wizard, resumed after a restart, to t
     await waitStep(app, 5);
     await app.click('[data-testid="wizard-enfant-add"]');
     await app.type('[data-testid="wizard-enfant-prenom"]', 'Léo');
-    await app.fill('[data-testid="wizard-enfant-naissance"]', '2024-05-10');
+    await app.type('[data-testid="wizard-enfant-naissance"]', '10/05/2024');
     await app.type('[data-testid="wizard-enfant-email"]', 'maman.leo@exemple.fr');
     await app.screenshot('wizard-5-enfant-dialogue');
     await app.click('[data-testid="wizard-enfant-save"]');
@@ -162,7 +162,9 @@ e2eTest('on a French system, English chosen on the welcome step holds for the wh
     await waitStep(app, 5);
     await app.click('[data-testid="wizard-enfant-add"]');
     await app.type('[data-testid="wizard-enfant-prenom"]', 'Léo');
-    await app.fill('[data-testid="wizard-enfant-naissance"]', new Date(Date.now() - 40 * 86_400_000).toISOString().slice(0, 10));
+    // The birth date typed as digits only, day first.
+    const [annee, mois, jour] = new Date(Date.now() - 40 * 86_400_000).toISOString().slice(0, 10).split('-');
+    await app.type('[data-testid="wizard-enfant-naissance"]', `${jour}${mois}${annee}`);
     await app.click('[data-testid="wizard-enfant-save"]');
     await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard-enfants]").innerText.includes("1 month")'), {
       what: 'the child, one month old',
