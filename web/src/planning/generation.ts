@@ -74,6 +74,8 @@ interface Jour {
   themesRecents: readonly string[][];
   themes: string[];
   ids: string[];
+  /** The same ids: a slot leaves out what the day already holds. */
+  exclus: Set<string>;
   calendrier: { deSaison: ReadonlySet<string>; feteActive: string | null } | null;
 }
 
@@ -145,6 +147,7 @@ function ouvrirJour(run: Run, date: Date, numero: number): Jour {
     themesRecents: derniers(run.themesParJour, prefs.delaiThemeJours),
     themes: [],
     ids: [],
+    exclus: new Set(),
     calendrier: null,
   };
 }
@@ -192,6 +195,7 @@ function placer(run: Run, jour: Jour, activite: Activite): void {
   run.total += 1;
   jour.themes.push(activite.theme_principal);
   jour.ids.push(activite.id);
+  jour.exclus.add(activite.id);
   jour.recents.add(activite.id);
   if (activite.fete_id) run.semainesFestives.add(jour.semaine);
 }
@@ -219,11 +223,11 @@ function remplirPlage(run: Run, jour: Jour, plage: PlageProfil) {
       mappingMateriel: contexte.mappingMateriel,
       scoring: scoringDuJour(run, jour),
       prefs: run.prefs,
-      idsExclus: new Set(jour.ids),
+      idsExclus: jour.exclus,
       dateDuJour: jour.cle,
       saisonDejaPlaceeCetteSemaine: run.semainesFestives.has(jour.semaine),
       jourDeTempsFort: jour.tempsFort !== null,
-      ...(contexte.rng ? { rng: contexte.rng } : {}),
+      rng: contexte.rng,
       maintenant: run.maintenant,
       vocabulaires: run.vocabulaires,
     },
