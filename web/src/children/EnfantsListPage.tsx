@@ -8,7 +8,7 @@ import { cn } from "../ui/cn";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { toast } from "../ui/toast";
 import { ageLibelle } from "./ages";
-import { dateAffichee } from "./datesAffichees";
+import { dateFrancaise } from "./datesFr";
 import { EnfantAvatar } from "./EnfantAvatar";
 import { EnfantFormModal } from "./EnfantFormModal";
 import { deleteEnfant, listEnfants, listEnfantsArchives, unarchiveEnfant, type Enfant } from "./enfants";
@@ -61,7 +61,7 @@ interface ArchivesProps {
 }
 
 function ArchivesEnfants({ archives, onReactiver, onSupprimer }: ArchivesProps) {
-  const { t, i18n } = useTranslation();
+  const { t } = useTranslation();
   const [ouvert, setOuvert] = useState(false);
   return (
     <section className="rounded-block border border-border bg-card shadow-soft">
@@ -84,7 +84,7 @@ function ArchivesEnfants({ archives, onReactiver, onSupprimer }: ArchivesProps) 
                 <p className="truncate font-semibold">{enfant.prenom}</p>
                 <p className="text-sm text-muted-foreground">
                   {ageLibelle(t, enfant.date_naissance)}
-                  {enfant.date_archivage && t("enfants.archives.depart", { date: dateAffichee(enfant.date_archivage, i18n.language) })}
+                  {enfant.date_archivage && t("enfants.archives.depart", { date: dateFrancaise(enfant.date_archivage) })}
                 </p>
               </div>
               <Button variant="ghost" size="sm" onClick={() => onReactiver(enfant)} data-testid="archive-reactiver">
