@@ -149,7 +149,7 @@ const DIX_PLAGES: PlageProfil[] = Array.from({ length: 10 }, (_, i) => {
 function enfantsATempsPartiel(): EnfantPresent[] {
   return enfants(20, [4, 9, 14, 20, 27, 33, 40], ["lait", "oeufs, gluten", null, "arachide", null]).map((e, i) => ({
     ...e,
-    jours_presence: i === 0 ? TOUTE_LA_SEMAINE : [TOUTE_LA_SEMAINE[i % 7]!, TOUTE_LA_SEMAINE[(i + 3) % 7]!],
+    jours_presence: i === 0 ? [...TOUTE_LA_SEMAINE] : [TOUTE_LA_SEMAINE[i % 7]!, TOUTE_LA_SEMAINE[(i + 3) % 7]!],
     demi_journees:
       i % 3 === 0 ? {} : { [TOUTE_LA_SEMAINE[i % 7]!]: { matin: i % 2 === 0, aprem: i % 2 === 1 } },
   }));

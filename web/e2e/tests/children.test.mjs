@@ -51,7 +51,7 @@ e2eTest('children: create in two steps, edit on the record, archive, find in the
     assert.equal((await app.sql('SELECT COUNT(*) AS n FROM enfants'))[0].n, 0);
 
     await app.type('[data-testid="enfant-prenom"]', 'Léo');
-    await app.fill('[data-testid="enfant-naissance"]', '2023-06-15');
+    await app.type('[data-testid="enfant-naissance"]', '15.6.2023');
     await app.click('[data-testid="enfant-form-suivant"]');
     await app.click('[data-testid="presence-jour-mercredi-aprem"]');
     await app.fill('[data-testid="enfant-allergies"]', 'arachide');

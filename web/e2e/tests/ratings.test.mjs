@@ -93,6 +93,16 @@ e2eTest('the childminder rates an activity, writes a word, finds both after a re
     await app.waitFor(async () => (await dialogs(app)) === 0, { what: 'the sheet closed again' });
     await app.waitFor(() => app.exec('return document.activeElement === document.querySelector(arguments[0])', FIRST_CARD), { what: 'the focus back on the card' });
 
+    // "Another idea" puts a new activity in the slot: Léa's rating stays with the one she did,
+    // and comes back with it when the change is undone.
+    await app.click(`${FIRST_CARD} [data-testid="autre-idee"]`);
+    await app.waitFor(async () => (await app.text(`${FIRST_CARD} [data-testid="plage-titre"]`)) !== titre, { what: 'another activity' });
+    await app.waitFor(async () => (await app.exec('return document.querySelector(arguments[0])?.dataset.value', pastilleOfLea)) === 'none', { what: 'no rating on the new activity' });
+    assert.equal(await app.exec('return document.querySelector(arguments[0])', `${FIRST_CARD} textarea[aria-label*="Léa"]`), null);
+    await app.click(`${FIRST_CARD} [data-testid="annuler-changement"]`);
+    await app.waitFor(async () => (await app.text(`${FIRST_CARD} [data-testid="plage-titre"]`)) === titre, { what: 'the first activity back' });
+    await app.waitFor(async () => (await app.exec('return document.querySelector(arguments[0])?.dataset.value', pastilleOfLea)) === 'LOVED', { what: 'its rating back' });
+
     // A few more days of ratings, and Léa's page says what she enjoys.
     const [{ id: lea }] = await select(app, "SELECT id FROM enfants WHERE prenom = 'Léa'");
     const creatives = await select(app, "SELECT id, titre FROM activites WHERE theme_principal = 'creatif' ORDER BY id LIMIT 2");

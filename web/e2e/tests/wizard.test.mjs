@@ -56,7 +56,7 @@ e2eTest('a new user goes through the whole wizard, resumed after a restart, to t
     await waitStep(app, 5);
     await app.click('[data-testid="wizard-enfant-add"]');
     await app.type('[data-testid="wizard-enfant-prenom"]', 'Léo');
-    await app.fill('[data-testid="wizard-enfant-naissance"]', '2024-05-10');
+    await app.type('[data-testid="wizard-enfant-naissance"]', '10/05/2024');
     await app.type('[data-testid="wizard-enfant-email"]', 'maman.leo@exemple.fr');
     await app.screenshot('wizard-5-enfant-dialogue');
     await app.click('[data-testid="wizard-enfant-save"]');
@@ -122,6 +122,62 @@ e2eTest('"later" leaves the wizard at once, with the default day from the defaul
     assert.deepEqual(await app.sql("SELECT value FROM settings WHERE key = 'wizard_completed'"), [{ value: 'true' }]);
     const plages = await app.sql('SELECT p.heure_debut, p.heure_fin FROM plages p JOIN profils_journee j ON j.id = p.profil_id WHERE j.is_default = 1 ORDER BY p.heure_debut');
     assert.deepEqual([plages.length, plages[0].heure_debut, plages[7].heure_fin], [8, '07:30', '18:30']);
+  } finally {
+    await app.close();
+  }
+});
+
+e2eTest('on a French system, English chosen on the welcome step holds for the whole wizard, after a restart and beyond', async () => {
+  const home = makeHome();
+  let app = await App.start({ home, firstRun: true, language: 'fr_FR.UTF-8' });
+  const titre = () => app.exec('return document.querySelector("[data-testid=wizard] h1, [data-testid=wizard] h2")?.textContent');
+  try {
+    await waitStep(app, 1);
+    assert.equal(await titre(), 'bienvenue dans grelune');
+    await app.screenshot('wizard-1-langues-fr');
+    await app.click('[data-testid="wizard-langue-en"]');
+    await app.waitFor(async () => (await titre()) === 'welcome to Grelune', { what: 'the English welcome' });
+    assert.equal(await app.exec('return document.documentElement.lang'), 'en');
+    await app.screenshot('wizard-1-langues-en');
+    await app.click('[data-testid="wizard-start"]');
+    await waitStep(app, 2);
+  } finally {
+    await app.close();
+  }
+
+  app = await App.start({ home, firstRun: true, language: 'fr_FR.UTF-8' });
+  try {
+    await waitStep(app, 2);
+    assert.equal(await titre(), 'what would you like me to call you?');
+    await app.type('[data-testid="wizard-prenom"]', 'Sophie');
+    await app.click('[data-testid="wizard-next"]');
+    await waitStep(app, 3);
+    // Typed key by key, as people write times.
+    await app.type('[data-testid="wizard-heure-accueil"]', '7.45');
+    await app.type('[data-testid="wizard-heure-depart"]', '6:15 pm');
+    await app.screenshot('wizard-3-horaires-en');
+    await app.click('[data-testid="wizard-next"]');
+    await waitStep(app, 4);
+    await app.click('[data-testid="wizard-next"]');
+    await waitStep(app, 5);
+    await app.click('[data-testid="wizard-enfant-add"]');
+    await app.type('[data-testid="wizard-enfant-prenom"]', 'Léo');
+    // The birth date typed as digits only, day first.
+    const [annee, mois, jour] = new Date(Date.now() - 40 * 86_400_000).toISOString().slice(0, 10).split('-');
+    await app.type('[data-testid="wizard-enfant-naissance"]', `${jour}${mois}${annee}`);
+    await app.click('[data-testid="wizard-enfant-save"]');
+    await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard-enfants]").innerText.includes("1 month")'), {
+      what: 'the child, one month old',
+    });
+    await app.screenshot('wizard-5-enfants-en');
+    await app.click('[data-testid="wizard-skip"]');
+    await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard]") === null && document.querySelector("nav") !== null'), {
+      what: 'the main screens',
+    });
+    assert.match(await app.exec('return document.querySelector("nav").innerText'), /today/);
+    assert.deepEqual(await app.sql('SELECT heure_accueil, heure_dernier_depart FROM profil_am'), [
+      { heure_accueil: '07:45', heure_dernier_depart: '18:15' },
+    ]);
   } finally {
     await app.close();
   }

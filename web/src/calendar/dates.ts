@@ -2,7 +2,7 @@
 // through the Date's day field, never through multiples of 24 hours, so a
 // change of daylight-saving time between two days cannot shift a result.
 
-const MS_PAR_JOUR = 86_400_000;
+export const MS_PAR_JOUR = 86_400_000;
 
 /** The local midnight of that year, month (1-12) and day; days may overflow the month. */
 export function dateLocale(annee: number, mois: number, jour: number): Date {
@@ -30,11 +30,6 @@ export function memeJour(a: Date, b: Date): boolean {
 /** Days from `a` to `b` (negative when `b` is earlier), rounded across DST changes. */
 export function joursEntre(a: Date, b: Date): number {
   return Math.round((debutDuJour(b).getTime() - debutDuJour(a).getTime()) / MS_PAR_JOUR);
-}
-
-/** `joursEntre` for two dates already at local midnight, without reading their local days. */
-export function joursEntreMinuits(a: Date, b: Date): number {
-  return Math.round((b.getTime() - a.getTime()) / MS_PAR_JOUR);
 }
 
 export function plusTot(a: Date, b: Date): Date {

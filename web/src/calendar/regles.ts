@@ -91,6 +91,11 @@ const memo = new WeakMap<RegleDate, Map<number, number>>();
 
 /** The day a rule gives in a year, at local midnight (a new Date each call). */
 export function evaluerRegleDate(regle: RegleDate, annee: number): Date {
+  return new Date(tempsDeRegle(regle, annee));
+}
+
+/** `evaluerRegleDate` as a time value, for callers that only compare days. */
+export function tempsDeRegle(regle: RegleDate, annee: number): number {
   let parAnnee = memo.get(regle);
   if (!parAnnee) memo.set(regle, (parAnnee = new Map()));
   let temps = parAnnee.get(annee);
@@ -98,7 +103,7 @@ export function evaluerRegleDate(regle: RegleDate, annee: number): Date {
     temps = calculerRegleDate(regle, annee).getTime();
     parAnnee.set(annee, temps);
   }
-  return new Date(temps);
+  return temps;
 }
 
 function calculerRegleDate(regle: RegleDate, annee: number): Date {

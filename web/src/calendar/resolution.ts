@@ -3,7 +3,7 @@ import { CLINS_DOEIL } from "./clinsDoeil";
 import { addDays } from "../data/dates";
 import { dateLocale, debutDuJour, joursEntre, memeJour } from "./dates";
 import { porteeConvient } from "./langue";
-import { evaluerRegleDate } from "./regles";
+import { evaluerRegleDate, tempsDeRegle } from "./regles";
 import { SAISONS, THEMES_SAISON } from "./tables";
 import type {
   ChoixPalette,
@@ -51,13 +51,24 @@ export function saisonActiveDuJour(date: Date, actifs: EnsembleActif): Occurrenc
 
 /** The theme's windows that apply in the language, computed for one year. */
 export function fenetresDuTheme(theme: ThemeSaison, annee: number, langue: LangueCalendrier): Fenetre[] {
-  const resultat: Fenetre[] = [];
+  return tempsDesFenetres(theme, annee, langue).map(({ debut, fin }) => ({ debut: new Date(debut), fin: new Date(fin) }));
+}
+
+/** `fenetresDuTheme` as time values of local midnights. */
+export function tempsDesFenetres(
+  theme: ThemeSaison,
+  annee: number,
+  langue: LangueCalendrier,
+): { debut: number; fin: number }[] {
+  const resultat: { debut: number; fin: number }[] = [];
   for (const fenetre of theme.fenetres) {
     if (!porteeConvient(fenetre.portee ?? theme.portee, langue)) continue;
-    const debut = evaluerRegleDate(fenetre.debut, annee);
-    let fin = evaluerRegleDate(fenetre.fin, annee);
-    if (fin.getTime() < debut.getTime()) {
-      fin = dateLocale(annee + 1, fin.getMonth() + 1, fin.getDate());
+    const debut = tempsDeRegle(fenetre.debut, annee);
+    let fin = tempsDeRegle(fenetre.fin, annee);
+    // A window over the new year ends on the same day of the next year.
+    if (fin < debut) {
+      const jour = new Date(fin);
+      fin = dateLocale(annee + 1, jour.getMonth() + 1, jour.getDate()).getTime();
     }
     resultat.push({ debut, fin });
   }
@@ -158,6 +169,6 @@ export function dateDeCle(cle: string): Date | null {
 const CLE = /^(\d+)-(\d+)-(\d+)(?:-|$)/;
 
 function joursDuMois(annee: number, mois: number): number {
-  if (mois !== 2) return [4, 6, 9, 11].includes(mois) ? 30 : 31;
+  if (mois !== 2) return mois === 4 || mois === 6 || mois === 9 || mois === 11 ? 30 : 31;
   return (annee % 4 === 0 && annee % 100 !== 0) || annee % 400 === 0 ? 29 : 28;
 }

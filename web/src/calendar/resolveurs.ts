@@ -3,10 +3,10 @@
 // starts), and each day once, so a run of 30 days costs about one year's tables rather than
 // 30 walks through every table.
 import { CLINS_DOEIL } from "./clinsDoeil";
-import { joursEntreMinuits } from "./dates";
+import { MS_PAR_JOUR } from "./dates";
 import { porteeConvient } from "./langue";
-import { evaluerRegleDate } from "./regles";
-import { dateDeCle, fenetresDuTheme } from "./resolution";
+import { tempsDeRegle } from "./regles";
+import { dateDeCle, tempsDesFenetres } from "./resolution";
 import { SAISONS, THEMES_SAISON } from "./tables";
 import type { ClinOeil, EnsembleActif, LangueCalendrier, Saison, SaisonId, TempsFort, ThemeSaison } from "./types";
 
@@ -43,10 +43,10 @@ function resoudreAnnee(annee: number, langue: LangueCalendrier, actifs: Ensemble
     (theme) => ({
       theme,
       fenetres: [annee - 1, annee].flatMap((a) =>
-        fenetresDuTheme(theme, a, langue).map((f) => ({
-          debut: f.debut.getTime(),
-          fin: f.fin.getTime(),
-          longueur: joursEntreMinuits(f.debut, f.fin) + 1,
+        tempsDesFenetres(theme, a, langue).map(({ debut, fin }) => ({
+          debut,
+          fin,
+          longueur: Math.round((fin - debut) / MS_PAR_JOUR) + 1,
         })),
       ),
     }),
@@ -54,11 +54,11 @@ function resoudreAnnee(annee: number, langue: LangueCalendrier, actifs: Ensemble
   const clins = new Map<number, ClinOeil>();
   for (const clin of CLINS_DOEIL) {
     if (!porteeConvient(clin.portee, langue) || !actifs.has(clin.id)) continue;
-    const jour = evaluerRegleDate(clin.date, annee).getTime();
+    const jour = tempsDeRegle(clin.date, annee);
     if (!clins.has(jour)) clins.set(jour, clin);
   }
   const debutsSaisons = [annee - 1, annee, annee + 1]
-    .flatMap((a) => SAISONS.map((saison) => ({ saison, debut: evaluerRegleDate(saison.debut, a).getTime() })))
+    .flatMap((a) => SAISONS.map((saison) => ({ saison, debut: tempsDeRegle(saison.debut, a) })))
     .sort((x, y) => x.debut - y.debut);
   return { themes, clins, debutsSaisons };
 }

@@ -8,6 +8,8 @@ import { Button } from "../ui/Button";
 import { cn } from "../ui/cn";
 import { Input, Textarea } from "../ui/Input";
 import { Modal, ModalBody, ModalContent, ModalDescription, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
+import { dateSaisieValide } from "../ui/date";
+import { DateField } from "../ui/DateField";
 import { heureSaisieValide } from "../ui/heure";
 import { TimeField } from "../ui/TimeField";
 import { toast } from "../ui/toast";
@@ -146,6 +148,11 @@ export function EnfantFormModal({ open, onOpenChange, enfant, onSaved }: EnfantF
       setStep(1);
       return;
     }
+    if (!dateSaisieValide(etat.textes.date_naissance)) {
+      toast.error(t("common.date.invalide"));
+      setStep(1);
+      return;
+    }
     if (!heureSaisieValide(etat.textes.heure_arrivee) || !heureSaisieValide(etat.textes.heure_depart)) {
       toast.error(t("common.heure.invalide"));
       setStep(2);
@@ -201,11 +208,10 @@ export function EnfantFormModal({ open, onOpenChange, enfant, onSaved }: EnfantF
               data-testid="enfant-prenom"
             />
             <Input label={optionnel(t("enfants.form.nom"))} value={etat.textes.nom} onChange={setTexte("nom")} data-testid="enfant-nom" />
-            <Input
-              type="date"
+            <DateField
               label={t("enfants.form.date_naissance")}
               value={etat.textes.date_naissance}
-              onChange={setTexte("date_naissance")}
+              onChange={(value) => setTexte("date_naissance")({ target: { value } })}
               data-testid="enfant-naissance"
             />
             <fieldset className="flex flex-col gap-1.5">

@@ -7,7 +7,7 @@ import { Card } from "../ui/Card";
 import { cn } from "../ui/cn";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { toast } from "../ui/toast";
-import { ageLibelle } from "./ages";
+import { ageTexte } from "./ages";
 import { dateFrancaise } from "./datesFr";
 import { EnfantAvatar } from "./EnfantAvatar";
 import { EnfantFormModal } from "./EnfantFormModal";
@@ -37,7 +37,7 @@ function EnfantCard({ enfant }: { enfant: Enfant }) {
       <EnfantAvatar photoPath={enfant.photo_path} dateNaissance={enfant.date_naissance} prenom={enfant.prenom} size={96} />
       <div>
         <p className="text-lg font-bold text-foreground">{enfant.prenom}</p>
-        <p className="text-sm text-muted-foreground">{ageLibelle(t, enfant.date_naissance)}</p>
+        <p className="text-sm text-muted-foreground">{ageTexte(enfant.date_naissance)}</p>
       </div>
       <PresenceDots jours={enfant.jours_presence} demiJournees={enfant.demi_journees} />
       <Button
@@ -83,7 +83,7 @@ function ArchivesEnfants({ archives, onReactiver, onSupprimer }: ArchivesProps) 
               <div className="min-w-0 flex-1">
                 <p className="truncate font-semibold">{enfant.prenom}</p>
                 <p className="text-sm text-muted-foreground">
-                  {ageLibelle(t, enfant.date_naissance)}
+                  {ageTexte(enfant.date_naissance)}
                   {enfant.date_archivage && t("enfants.archives.depart", { date: dateFrancaise(enfant.date_archivage) })}
                 </p>
               </div>

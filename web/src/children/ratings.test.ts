@@ -62,9 +62,19 @@ describe("rating sequences on one child and slot", () => {
     ["clearing removes the row and its word", [{ rate: "OK", note: "bien" }, { rate: null }], []],
     ["a null note given with a value removes the word", [{ mot: "x" }, { rate: "LOVED", note: null }], [{ value: "LOVED", note: null }]],
     [
-      "a later value for another activity keeps the first activity",
-      [{ rate: "OK", activite: "ACT001" }, { rate: "LOVED", activite: "ACT009" }],
-      [{ activite_id: "ACT001", value: "LOVED", created_at: T(0), updated_at: T(1) }],
+      "a value for the activity swapped into the slot rates that one, without the old word",
+      [{ rate: "OK", activite: "ACT001", note: "bien" }, { rate: "LOVED", activite: "ACT009" }],
+      [{ activite_id: "ACT009", value: "LOVED", note: null, created_at: T(0), updated_at: T(1) }],
+    ],
+    [
+      "a word for the swapped-in activity starts its rating at ok",
+      [{ rate: "LOVED", activite: "ACT001" }, { mot: "calme", activite: "ACT009" }],
+      [{ activite_id: "ACT009", value: "OK", note: "calme" }],
+    ],
+    [
+      "an empty word for the swapped-in activity leaves the old rating's word",
+      [{ rate: "LOVED", activite: "ACT001", note: "a ri" }, { mot: null, activite: "ACT009" }],
+      [{ activite_id: "ACT001", value: "LOVED", note: "a ri", updated_at: null }],
     ],
   ])("%s", async (_nom, etapes, attendu) => {
     await jouer(etapes);

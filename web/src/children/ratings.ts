@@ -161,14 +161,16 @@ export const ratingRepo = {
     const maintenant = new Date().toISOString();
     const avecNote = input.note !== undefined;
     const db = await getDb();
-    // The first activity and instant of a row are kept: a later change only moves the value
-    // (and the note when one is given).
+    // The first instant of a row is kept: a later change moves the value (and the note when one
+    // is given). A slot whose activity was swapped since its rating gets a rating of the new
+    // activity: the old one's word does not follow it.
     await db.execute(
       `INSERT INTO ratings (enfant_id, planning_date, plage_id, activite_id, value, note, created_at, updated_at)
        VALUES ($1, $2, $3, $4, $5, $6, $7, NULL)
        ON CONFLICT (enfant_id, planning_date, plage_id) DO UPDATE SET
          value = excluded.value,
-         note = CASE WHEN $8 = 1 THEN excluded.note ELSE ratings.note END,
+         note = CASE WHEN $8 = 1 THEN excluded.note WHEN ratings.activite_id = excluded.activite_id THEN ratings.note ELSE NULL END,
+         activite_id = excluded.activite_id,
          updated_at = $7`,
       [
         input.enfantId,
@@ -194,15 +196,19 @@ export const ratingRepo = {
     const db = await getDb();
     if (note === null) {
       const { rowsAffected } = await db.execute(
-        "UPDATE ratings SET note = NULL, updated_at = $1 WHERE enfant_id = $2 AND planning_date = $3 AND plage_id = $4",
-        [maintenant, input.enfantId, input.planningDate, input.plageId],
+        "UPDATE ratings SET note = NULL, updated_at = $1 WHERE enfant_id = $2 AND planning_date = $3 AND plage_id = $4 AND activite_id = $5",
+        [maintenant, input.enfantId, input.planningDate, input.plageId, input.activiteId],
       );
       if (rowsAffected === 0) return null;
     } else {
       await db.execute(
         `INSERT INTO ratings (enfant_id, planning_date, plage_id, activite_id, value, note, created_at, updated_at)
          VALUES ($1, $2, $3, $4, 'OK', $5, $6, NULL)
-         ON CONFLICT (enfant_id, planning_date, plage_id) DO UPDATE SET note = excluded.note, updated_at = $6`,
+         ON CONFLICT (enfant_id, planning_date, plage_id) DO UPDATE SET
+           note = excluded.note,
+           value = CASE WHEN ratings.activite_id = excluded.activite_id THEN ratings.value ELSE 'OK' END,
+           activite_id = excluded.activite_id,
+           updated_at = $6`,
         [input.enfantId, input.planningDate, input.plageId, input.activiteId, note, maintenant],
       );
     }

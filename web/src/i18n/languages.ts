@@ -7,6 +7,9 @@ export const LANGUAGE_STORAGE_KEY = "grln-language";
 
 const INTL_LOCALES: Record<Langue, string> = { fr: "fr-FR", en: "en-GB", es: "es-ES", de: "de-DE" };
 
+/** Each language named in itself, whatever the interface language. */
+export const NOMS_LANGUES: Record<Langue, string> = { fr: "Français", en: "English", es: "Español", de: "Deutsch" };
+
 export const baseLanguage = (code: string): string => code.split("-")[0] ?? "";
 
 export function isSupported(code: string): code is Langue {

@@ -97,7 +97,7 @@ export function MaterielPage() {
   }, []);
 
   return (
-    <div className="mx-auto flex w-full max-w-7xl flex-col gap-5 p-4 sm:p-6" data-testid="materiel-page">
+    <div className="mx-auto flex w-full max-w-7xl flex-col gap-5" data-testid="materiel-page">
       <header className="flex flex-wrap items-start justify-between gap-3">
         <div>
           <h1 className="text-3xl font-bold">{t("materiel.page.title")}</h1>

@@ -21,6 +21,7 @@ import { chargerMeteo } from "../today/chargerMeteo";
 import { toMeteoPrevue, type MeteoJournaliere } from "../today/meteo";
 import { BigButton, Button } from "../ui/Button";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
+import { DateField } from "../ui/DateField";
 import { Spinner } from "../ui/Spinner";
 import { toast } from "../ui/toast";
 import { cn } from "../ui/cn";
@@ -364,16 +365,19 @@ export function PlanningPage() {
               ))}
             </select>
           </label>
-          <label className="flex flex-col gap-1 text-sm font-semibold">
-            {t("planning.page.from_label")}
-            <input
-              type="date"
+          <div className="w-44">
+            <DateField
+              label={t("planning.page.from_label")}
               data-testid="planning-debut"
               value={cleDebut}
-              onChange={(e) => setDebut(dateDeCle(e.target.value) ?? debutDuJour(new Date()))}
-              className="h-10 rounded-input border border-input bg-background px-3"
+              onChange={(cle) => {
+                // Only a whole day moves the plan; an emptied field or a day half typed waits.
+                const jour = dateDeCle(cle);
+                if (jour) setDebut(jour);
+              }}
+              className="h-10 px-3"
             />
-          </label>
+          </div>
         </div>
       </header>
 

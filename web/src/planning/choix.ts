@@ -13,7 +13,7 @@ import {
   tientDans,
   type Correspondance,
 } from "./filtres";
-import { correspondancesDuRun, inventaireDuRun, listePour, retenuePour, type MemoFiltres } from "./memoFiltres";
+import { correspondancesDuRun, inventaireDuRun, listePour, type MemoFiltres } from "./memoFiltres";
 import { vocabulairesDuCatalogue } from "./preparation";
 import type { ChoixActivite, OptionsChoix, PlageProfil, ScoringChoix } from "./modele";
 import { noteurDuChoix } from "./score";
@@ -41,31 +41,27 @@ function cleDuGroupe(enfants: readonly { id: number }[]): string {
 }
 
 /**
- * The positions of the activities that the run's materials, the slot's children and its hours
- * allow. A run keeps them per hours and group: they are asked again at every day's slot.
+ * The positions of the activities that the run's materials and the slot's children allow. A
+ * run keeps them per group of children: they are asked again at every day's slots. The slot's
+ * length is checked on each candidate.
  */
-function permisesParLeCreneau(
-  plage: PlageProfil,
+function permisesPourLeGroupe(
   catalogue: readonly Activite[],
   options: OptionsChoix,
   materielOk: (activite: Activite, position: number) => boolean,
   memo?: MemoFiltres,
 ): readonly number[] {
   const { enfants } = options;
-  const horaires = `${plage.heure_debut}-${plage.heure_fin}`;
-  const groupe = cleDuGroupe(enfants);
-  return listePour(memo, catalogue, `${horaires}|${groupe}`, () => {
-    const longueur = longueurDe(plage);
-    const parHoraires = retenuePour(memo, catalogue, `horaires:${horaires}`, (a) => tientDans(a, longueur));
-    // The group's ages and words are read when a first answer is missing.
-    let parGroupe: ReturnType<typeof filtreEnfants> | undefined;
-    const parEnfants = retenuePour(memo, catalogue, `enfants:${groupe}`, (a) =>
-      (parGroupe ??= filtreEnfants(enfants, options.maintenant ?? new Date()))(a),
-    );
+  return listePour(memo, catalogue, cleDuGroupe(enfants), () => {
+    // The group's ages and words are read when a first answer is asked.
+    let parEnfants: ReturnType<typeof filtreEnfants> | undefined;
     const positions: number[] = [];
-    catalogue.forEach((activite, i) => {
-      if (materielOk(activite, i) && parEnfants(i, activite) && parHoraires(i, activite)) positions.push(i);
-    });
+    for (let i = 0; i < catalogue.length; i += 1) {
+      const activite = catalogue[i]!;
+      if (!materielOk(activite, i)) continue;
+      parEnfants ??= filtreEnfants(enfants, options.maintenant ?? new Date());
+      if (parEnfants(activite)) positions.push(i);
+    }
     return positions;
   });
 }
@@ -131,7 +127,8 @@ export function choisirActivitePourPlage(
   const connues = memo ? correspondancesDuRun(memo, catalogue, inventaire, mapping) : null;
   const materiel: MaterielDe = (activite, position) => connues?.[position] ?? correspondance(activite, inventaire, mapping);
   const materielOk = (activite: Activite, position: number) => servieParLInventaire(materiel(activite, position), inventaire);
-  const permises = permisesParLeCreneau(plage, catalogue, options, materielOk, memo);
+  const permises = permisesPourLeGroupe(catalogue, options, materielOk, memo);
+  const longueur = longueurDe(plage);
   const ceJour = permiseCeJour(options);
   const taille = tailleDuPool(options.prefs.varieteParJour);
   const exclus = options.idsExclus;
@@ -142,7 +139,7 @@ export function choisirActivitePourPlage(
   const noter = noteurDuChoix(options.scoring);
   for (const position of permises) {
     const activite = catalogue[position]!;
-    if (!ceJour(activite)) continue;
+    if (!tientDans(activite, longueur) || !ceJour(activite)) continue;
     const score = noter(activite);
     const restante = !exclus?.has(activite.id);
     if (rangDansLePool(toutes, score, taille) < 0 && !(restante && rangDansLePool(restantes, score, taille) >= 0)) continue;

@@ -234,4 +234,18 @@ describe("activitesDeLaSaison", () => {
   it("is empty without materials of the season", () => {
     expect(deSaison(undefined, "printemps")).toEqual(new Set());
   });
+
+  it("is kept with the material answers until an item's season tags, an item or an activity's id change", () => {
+    const index = indexInventaire(materiels);
+    const correspondances = catalogue.map((a) => correspondance(a, index));
+    const items = materiels.map((m) => ({ ...m, saisons: [...m.saisons] }));
+    const premiere = activitesDeLaSaison(catalogue, correspondances, items, "ete");
+    expect(activitesDeLaSaison(catalogue, correspondances, items, "ete")).toBe(premiere);
+    items[0]!.saisons.push("ete");
+    expect(activitesDeLaSaison(catalogue, correspondances, items, "ete")).toEqual(new Set(["A", "C"]));
+    const renumerotes = items.map((m, i) => ({ ...m, id: i === 0 ? 70 : m.id }));
+    expect(activitesDeLaSaison(catalogue, correspondances, renumerotes, "ete")).toEqual(new Set(["A", "C"]));
+    const autres = catalogue.map((a) => ({ ...a, id: `${a.id}2` }));
+    expect(activitesDeLaSaison(autres, correspondances, renumerotes, "ete")).toEqual(new Set(["A2", "C2"]));
+  });
 });

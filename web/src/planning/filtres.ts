@@ -8,6 +8,7 @@ import {
   indexInventaire,
   LANGUES_MATERIEL,
   motsRequisDuCatalogue,
+  nommeUnAllergene,
   preparerActivite,
   requisEnLangue,
   type ActiviteFiltrable,
@@ -81,11 +82,7 @@ export function filtreAllergenes(
   return sansAllergene(activite, allergenesDuGroupe(enfants));
 }
 
-function sansAllergene(activite: ActiviteFiltrable, mots: readonly string[]): boolean {
-  if (mots.length === 0) return true;
-  const texte = preparerActivite(activite).texteAllergenes;
-  return !mots.some((mot) => texte.includes(mot));
-}
+const sansAllergene = (activite: ActiviteFiltrable, mots: readonly string[]) => !nommeUnAllergene(activite, mots);
 
 type ActiviteDuGroupe = ActiviteFiltrable & Pick<Activite, "age_min_mois" | "age_max_mois" | "nb_enfants_min" | "nb_enfants_max">;
 
@@ -136,6 +133,10 @@ export function correspondance(
   return { mappes: null, sansBesoin: preparee.aucunMateriel || preparee.requis.length === 0, parMots };
 }
 
+/** Whether `valeurs` holds what `lire` reads from each of `elements`, in order. */
+const memesListes = <T, E>(valeurs: readonly T[], elements: readonly E[], lire: (e: E) => T) =>
+  valeurs.length === elements.length && elements.every((e, i) => lire(e) === valeurs[i]);
+
 /** Whether two mappings list the same ids for the same activities. */
 function memesMappings(a: MappingMateriel | null | undefined, b: MappingMateriel | null | undefined): boolean {
   if (a === b) return true;
@@ -150,6 +151,8 @@ function memesMappings(a: MappingMateriel | null | undefined, b: MappingMateriel
 
 interface EntreeCorrespondances {
   mots: MotsRequis;
+  /** The activities' ids, which the mapping is read by. */
+  ids: readonly string[];
   mapping: MappingMateriel | null | undefined;
   liste: readonly Correspondance[];
 }
@@ -169,11 +172,18 @@ export function correspondancesDuCatalogue(
 ): readonly Correspondance[] {
   const requis = motsRequisDuCatalogue(catalogue);
   const connue = correspondancesParInventaire.get(inventaire);
-  if (connue && connue.mots === requis && memesMappings(connue.mapping, mapping)) return connue.liste;
+  if (
+    connue &&
+    connue.mots === requis &&
+    memesListes(connue.ids, catalogue, (a) => a.id) &&
+    memesMappings(connue.mapping, mapping)
+  ) {
+    return connue.liste;
+  }
   const liste = calculerCorrespondances(catalogue, requis, inventaire, mapping);
   // A copy: a mapping changed in place afterwards must not be taken for the one seen here.
   const copie = mapping ? new Map([...mapping].map(([id, ids]) => [id, [...ids]])) : mapping;
-  correspondancesParInventaire.set(inventaire, { mots: requis, mapping: copie, liste });
+  correspondancesParInventaire.set(inventaire, { mots: requis, ids: catalogue.map((a) => a.id), mapping: copie, liste });
   return liste;
 }
 
@@ -201,8 +211,22 @@ function calculerCorrespondances(
 export const servieParLInventaire = (c: Correspondance, inventaire: InventaireIndex): boolean =>
   c.mappes ? c.mappes.every((id) => inventaire.ids.has(id)) : c.sansBesoin || c.parMots.length > 0;
 
-/** The ids of the items that serve it: the mapped ones at hand in mapping order, else the named ones in list order. */
+const servants = new WeakMap<Correspondance, { inventaire: InventaireIndex; ids: readonly number[] }>();
+
+/**
+ * The ids of the items that serve it: the mapped ones at hand in mapping order, else the named
+ * ones in list order. Kept with the answer, which the engine asks again each time it places
+ * the activity; each caller gets its own list.
+ */
 export function idsServants(c: Correspondance, inventaire: InventaireIndex): number[] {
+  const connus = servants.get(c);
+  if (connus?.inventaire === inventaire) return [...connus.ids];
+  const ids = calculerIdsServants(c, inventaire);
+  servants.set(c, { inventaire, ids: [...ids] });
+  return ids;
+}
+
+function calculerIdsServants(c: Correspondance, inventaire: InventaireIndex): number[] {
   if (c.mappes) return [...new Set(c.mappes.filter((id) => inventaire.ids.has(id)))];
   if (c.sansBesoin) return [];
   const positions: number[] = [];
@@ -299,8 +323,45 @@ export function activitesDeLaSaison(
   correspondances: readonly Correspondance[],
   materiels: readonly Pick<Materiel, "id" | "nom" | "saisons">[],
   saison: SaisonId,
-): Set<string> {
+): ReadonlySet<string> {
   const enSaison = materiels.map((m) => m.saisons.includes(saison));
+  let parSaison = saisonsParCorrespondances.get(correspondances);
+  if (!parSaison) saisonsParCorrespondances.set(correspondances, (parSaison = new Map()));
+  const connue = parSaison.get(saison);
+  if (
+    connue &&
+    memesListes(connue.activites, catalogue, (a) => a.id) &&
+    memesListes(connue.materiels, materiels, (m) => m.id) &&
+    memesListes(connue.enSaison, enSaison, (x) => x)
+  ) {
+    return connue.reponse;
+  }
+  const reponse = calculerActivitesDeLaSaison(catalogue, correspondances, materiels, enSaison);
+  parSaison.set(saison, {
+    activites: catalogue.map((a) => a.id),
+    materiels: materiels.map((m) => m.id),
+    enSaison,
+    reponse,
+  });
+  return reponse;
+}
+
+/**
+ * A season's answer, kept with the material answers it was worked out from (the planning
+ * screens ask again at every plan) while the activities' ids, the items' ids and which of them
+ * are tagged with the season stay the same.
+ */
+const saisonsParCorrespondances = new WeakMap<
+  readonly Correspondance[],
+  Map<SaisonId, { activites: string[]; materiels: number[]; enSaison: boolean[]; reponse: ReadonlySet<string> }>
+>();
+
+function calculerActivitesDeLaSaison(
+  catalogue: readonly Pick<Activite, "id">[],
+  correspondances: readonly Correspondance[],
+  materiels: readonly Pick<Materiel, "id">[],
+  enSaison: readonly boolean[],
+): ReadonlySet<string> {
   const deSaison = (position: number) => enSaison[position]!;
   const ids = new Set(materiels.filter((_, position) => enSaison[position]).map((m) => m.id));
   const activites = new Set<string>();

@@ -49,11 +49,13 @@ interface Run {
   /** The weeks (see `Jour.semaine`) that have a festive activity. */
   semainesFestives: Set<number>;
   joursSousMinimum: number;
-  saisons: Map<SaisonId, Set<string>>;
+  saisons: Map<SaisonId, ReadonlySet<string>>;
   /** The ids used before the run, copied into each day's recent ids. */
   recentsAvant: readonly string[];
   /** The children of each weekday's half: the same list from week to week. */
   groupes: Map<string, EnfantPresent[]>;
+  /** The children of each weekday. */
+  presents: Map<NomJour, EnfantPresent[]>;
   vocabulaires: Vocabulaires;
 }
 
@@ -72,7 +74,9 @@ interface Jour {
   themesRecents: readonly string[][];
   themes: string[];
   ids: string[];
-  calendrier: { deSaison: Set<string>; feteActive: string | null } | null;
+  /** The same ids: a slot leaves out what the day already holds. */
+  exclus: Set<string>;
+  calendrier: { deSaison: ReadonlySet<string>; feteActive: string | null } | null;
 }
 
 function fusionnerPreferences(...sources: (Partial<PreferencesPlanning> | undefined)[]): PreferencesPlanning {
@@ -112,8 +116,15 @@ function ouvrirRun(demande: DemandePlanning, contexte: ContextePlanning): Run {
     saisons: new Map(),
     recentsAvant: [...(contexte.idsRecemmentUsees ?? [])],
     groupes: new Map(),
+    presents: new Map(),
     vocabulaires: vocabulairesDuCatalogue(contexte.catalogue),
   };
+}
+
+function presentsLe(run: Run, nomJour: NomJour): EnfantPresent[] {
+  let enfants = run.presents.get(nomJour);
+  if (!enfants) run.presents.set(nomJour, (enfants = enfantsPresentsLeJour(run.demande.enfantsPresents, nomJour)));
+  return enfants;
 }
 
 function ouvrirJour(run: Run, date: Date, numero: number): Jour {
@@ -127,7 +138,7 @@ function ouvrirJour(run: Run, date: Date, numero: number): Jour {
     cle,
     semaine: numero - ((date.getDay() + 6) % 7),
     nomJour,
-    enfants: enfantsPresentsLeJour(run.demande.enfantsPresents, nomJour),
+    enfants: presentsLe(run, nomJour),
     humeur: run.humeurs.get(cle) ?? "normal",
     meteo,
     meteoFavorable: prefs.adaptationMeteo && meteo === "favorable",
@@ -136,6 +147,7 @@ function ouvrirJour(run: Run, date: Date, numero: number): Jour {
     themesRecents: derniers(run.themesParJour, prefs.delaiThemeJours),
     themes: [],
     ids: [],
+    exclus: new Set(),
     calendrier: null,
   };
 }
@@ -183,6 +195,7 @@ function placer(run: Run, jour: Jour, activite: Activite): void {
   run.total += 1;
   jour.themes.push(activite.theme_principal);
   jour.ids.push(activite.id);
+  jour.exclus.add(activite.id);
   jour.recents.add(activite.id);
   if (activite.fete_id) run.semainesFestives.add(jour.semaine);
 }
@@ -210,11 +223,11 @@ function remplirPlage(run: Run, jour: Jour, plage: PlageProfil) {
       mappingMateriel: contexte.mappingMateriel,
       scoring: scoringDuJour(run, jour),
       prefs: run.prefs,
-      idsExclus: new Set(jour.ids),
+      idsExclus: jour.exclus,
       dateDuJour: jour.cle,
       saisonDejaPlaceeCetteSemaine: run.semainesFestives.has(jour.semaine),
       jourDeTempsFort: jour.tempsFort !== null,
-      ...(contexte.rng ? { rng: contexte.rng } : {}),
+      rng: contexte.rng,
       maintenant: run.maintenant,
       vocabulaires: run.vocabulaires,
     },

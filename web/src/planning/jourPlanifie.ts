@@ -39,6 +39,21 @@ export function decouperMateriel(texte: string | null | undefined): string[] {
     .filter((morceau) => morceau !== "");
 }
 
+/** Each material text already cut, for the activities placed again and again. */
+const morceauxParTexte = new Map<string, readonly string[]>();
+
+/** `decouperMateriel`, a new list each time. */
+function morceauxDuMateriel(texte: string | null | undefined): string[] {
+  if (!texte) return decouperMateriel(texte);
+  let morceaux = morceauxParTexte.get(texte);
+  if (!morceaux) {
+    // A catalogue's texts in a few languages; the bound guards against many edits.
+    if (morceauxParTexte.size >= 2000) morceauxParTexte.clear();
+    morceauxParTexte.set(texte, (morceaux = decouperMateriel(texte)));
+  }
+  return [...morceaux];
+}
+
 /** The activity as the day keeps it: its length fitted to the slot, empty texts left out. */
 export function activiteChoisie(
   activite: Activite,
@@ -54,7 +69,7 @@ export function activiteChoisie(
     themes: [activite.theme_principal, ...activite.themes_secondaires],
     enfantsConcernes: enfants.map((enfant) => enfant.id),
     duree: Math.min(Math.max(longueur, activite.duree_min_min), activite.duree_max_min),
-    materielRequis: decouperMateriel(activite.materiel_texte),
+    materielRequis: morceauxDuMateriel(activite.materiel_texte),
     materielIds,
     raisonsDuChoix: raisons,
   };

@@ -1,29 +1,26 @@
 import { describe, expect, it, vi } from "vitest";
-import { nouveauMemoFiltres, retenuePour } from "./memoFiltres";
+import { listePour, nouveauMemoFiltres } from "./memoFiltres";
 import { activite } from "./moteur.fixtures";
 
-describe("retenuePour", () => {
+describe("listePour", () => {
   const catalogue = [activite("A"), activite("B")];
-  const [a, b] = catalogue as [ReturnType<typeof activite>, ReturnType<typeof activite>];
 
-  it("asks once per key and position, and keeps a refusal as well as an acceptance", () => {
+  it("makes a list once per key", () => {
     const memo = nouveauMemoFiltres();
-    const test = vi.fn((x: { id: string }) => x.id === "A");
-    const retenue = retenuePour(memo, catalogue, "k", test);
-    expect([retenue(0, a), retenue(1, b), retenue(0, a), retenue(1, b)]).toEqual([true, false, true, false]);
-    expect(retenuePour(memo, catalogue, "k", () => true)(1, b)).toBe(false);
-    expect(test).toHaveBeenCalledTimes(2);
-    expect(retenuePour(memo, catalogue, "autre", () => true)(1, b)).toBe(true);
+    const faire = vi.fn(() => [0]);
+    const liste = listePour(memo, catalogue, "k", faire);
+    expect(listePour(memo, catalogue, "k", () => [1])).toBe(liste);
+    expect(faire).toHaveBeenCalledTimes(1);
+    expect(listePour(memo, catalogue, "autre", () => [1])).toEqual([1]);
   });
 
-  it("forgets everything when given another catalogue, and asks every time without a memo", () => {
+  it("forgets everything when given another catalogue, and makes the list every time without a memo", () => {
     const memo = nouveauMemoFiltres();
-    retenuePour(memo, catalogue, "k", () => true)(0, a);
-    expect(retenuePour(memo, [...catalogue], "k", () => false)(0, a)).toBe(false);
-    const test = vi.fn(() => true);
-    const sans = retenuePour(undefined, catalogue, "k", test);
-    sans(0, a);
-    sans(0, a);
-    expect(test).toHaveBeenCalledTimes(2);
+    listePour(memo, catalogue, "k", () => [0]);
+    expect(listePour(memo, [...catalogue], "k", () => [1])).toEqual([1]);
+    const faire = vi.fn(() => [0]);
+    listePour(undefined, catalogue, "k", faire);
+    listePour(undefined, catalogue, "k", faire);
+    expect(faire).toHaveBeenCalledTimes(2);
   });
 });

@@ -3,14 +3,13 @@ import type { Materiel } from "../materials/types";
 import { correspondancesDuCatalogue, type Correspondance } from "./filtres";
 import { indexInventaire, type InventaireIndex, type Vocabulaires } from "./preparation";
 
-// Filter answers that hold for a whole run: the materials at hand, the children of a slot
-// (ages, number, allergies) and the slot's hours stay the same from one day to the next,
-// while a run asks about every activity for every slot of every day. Answers are kept by
-// the activity's position in the catalogue, for the one catalogue the run works on.
+// Filter answers that hold for a whole run: the materials at hand and the children of a slot
+// (ages, number, allergies) stay the same from one day to the next, while a run asks about
+// every activity for every slot of every day. Answers are kept by the activity's position in
+// the catalogue, for the one catalogue the run works on.
 
 export interface MemoFiltres {
   catalogue: readonly Activite[] | null;
-  tables: Map<string, Uint8Array>;
   /** Lists of activity positions, by key. */
   listes: Map<string, readonly number[]>;
   /** The run's materials, indexed once. */
@@ -19,13 +18,12 @@ export interface MemoFiltres {
   correspondances?: { index: InventaireIndex; mapping: MappingMateriel | null | undefined; liste: readonly Correspondance[] };
 }
 
-export const nouveauMemoFiltres = (): MemoFiltres => ({ catalogue: null, tables: new Map(), listes: new Map() });
+export const nouveauMemoFiltres = (): MemoFiltres => ({ catalogue: null, listes: new Map() });
 
 /** Forgets every answer when the run hands another catalogue. */
 function pourCatalogue(memo: MemoFiltres, catalogue: readonly Activite[]): void {
   if (memo.catalogue === catalogue) return;
   memo.catalogue = catalogue;
-  memo.tables.clear();
   memo.listes.clear();
   delete memo.correspondances;
 }
@@ -55,33 +53,6 @@ export function correspondancesDuRun(
   const liste = correspondancesDuCatalogue(catalogue, index, mapping);
   memo.correspondances = { index, mapping, liste };
   return liste;
-}
-
-/** Runs a test once per activity position and key; without a memo, every time. */
-export type Retenue = (position: number, activite: Activite) => boolean;
-
-const INCONNUE = 0;
-const OUI = 1;
-const NON = 2;
-
-export function retenuePour(
-  memo: MemoFiltres | undefined,
-  catalogue: readonly Activite[],
-  cle: string,
-  test: (activite: Activite) => boolean,
-): Retenue {
-  if (!memo) return (_, activite) => test(activite);
-  pourCatalogue(memo, catalogue);
-  let table = memo.tables.get(cle);
-  if (!table) memo.tables.set(cle, (table = new Uint8Array(catalogue.length)));
-  const reponses = table;
-  return (position, activite) => {
-    const connue = reponses[position] ?? INCONNUE;
-    if (connue !== INCONNUE) return connue === OUI;
-    const ok = test(activite);
-    reponses[position] = ok ? OUI : NON;
-    return ok;
-  };
 }
 
 /** A list made once per key; without a memo, every time. */

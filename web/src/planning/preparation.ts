@@ -40,6 +40,8 @@ interface EntreeActivite extends ActivitePreparee {
   source: TextesFiltres;
   /** The translated material texts as they were found, read or not. */
   bruts: readonly unknown[];
+  /** Whether `texteAllergenes` holds a word, by word asked. */
+  allergenes: Map<string, boolean>;
 }
 
 const activites = new WeakMap<object, EntreeActivite>();
@@ -73,19 +75,23 @@ function texteTraduit(activite: ActiviteFiltrable, langue: LangueTraduite): stri
 
 const textesTraduits = (activite: ActiviteFiltrable) => TRADUITES.map((langue) => texteTraduit(activite, langue));
 
-/** Whether `textes` are still the activity's translated material texts, without copying them. */
-const memesTraduits = (activite: ActiviteFiltrable, textes: readonly (string | undefined)[], decalage = 0) =>
-  TRADUITES.every((langue, i) => textes[i + decalage] === texteTraduit(activite, langue));
-
 /** The last entry made for each activity id: a catalogue read again holds the same texts. */
 const parId = new Map<string, EntreeActivite>();
+
+/** Whether the translated material texts are still those found, read or not, without copying them. */
+function memesBruts(activite: ActiviteFiltrable, bruts: readonly unknown[], decalage = 0): boolean {
+  const traduit = activite.materiel_traduit;
+  return (
+    traduit?.en === bruts[decalage] && traduit?.es === bruts[decalage + 1] && traduit?.de === bruts[decalage + 2]
+  );
+}
 
 const memesTextes = (entree: EntreeActivite | undefined, activite: ActiviteFiltrable, source: TextesFiltres) =>
   entree !== undefined &&
   entree.source.titre === source.titre &&
   entree.source.materiel_texte === source.materiel_texte &&
   entree.source.deroule === source.deroule &&
-  TRADUITES.every((langue, i) => activite.materiel_traduit?.[langue] === entree.bruts[i]);
+  memesBruts(activite, entree.bruts);
 
 export function preparerActivite(activite: ActiviteFiltrable & { id?: string }): ActivitePreparee {
   const source = textesFrancais(activite);
@@ -102,6 +108,7 @@ export function preparerActivite(activite: ActiviteFiltrable & { id?: string }):
   const fraiche: EntreeActivite = {
     source: { titre: source.titre, materiel_texte: source.materiel_texte, deroule: source.deroule },
     bruts: TRADUITES.map((langue) => activite.materiel_traduit?.[langue]),
+    allergenes: new Map(),
     texteAllergenes: foldText([source.titre, source.materiel_texte, source.deroule].filter((t) => t).join(" ")),
     aucunMateriel: isAucunMateriel(source.materiel_texte),
     requis,
@@ -113,6 +120,18 @@ export function preparerActivite(activite: ActiviteFiltrable & { id?: string }):
   activites.set(activite, fraiche);
   if (id !== undefined) parId.set(id, fraiche);
   return fraiche;
+}
+
+/** Whether the activity's title, materials or steps name one of the allergen words. */
+export function nommeUnAllergene(activite: ActiviteFiltrable & { id?: string }, mots: readonly string[]): boolean {
+  if (mots.length === 0) return false;
+  const { texteAllergenes, allergenes } = preparerActivite(activite) as EntreeActivite;
+  for (const mot of mots) {
+    let trouve = allergenes.get(mot);
+    if (trouve === undefined) allergenes.set(mot, (trouve = texteAllergenes.includes(mot)));
+    if (trouve) return true;
+  }
+  return false;
 }
 
 /** The needed words of an activity in one language (index in `LANGUES_MATERIEL`). */
@@ -135,8 +154,11 @@ function motsDuTexte(texte: string | null | undefined): string[] {
 }
 
 interface EntreeVocabulaires {
-  /** The material texts the words were taken from, activity by activity. */
-  vus: readonly (readonly (string | undefined)[])[];
+  /**
+   * Activity by activity, the French material text the words were taken from, then the
+   * translated ones as they were found, read or not.
+   */
+  vus: readonly (readonly unknown[])[];
   vocabulaires: Vocabulaires;
 }
 
@@ -151,7 +173,7 @@ function catalogueInchange(entree: EntreeVocabulaires, catalogue: readonly Activ
     entree.vus.length === catalogue.length &&
     entree.vus.every((textes, i) => {
       const activite = catalogue[i]!;
-      return textes[0] === textesFrancais(activite).materiel_texte && memesTraduits(activite, textes, 1);
+      return textes[0] === textesFrancais(activite).materiel_texte && memesBruts(activite, textes, 1);
     })
   );
 }
@@ -170,11 +192,10 @@ export function vocabulairesDuCatalogue(catalogue: readonly ActiviteFiltrable[])
   }
   const vocabulaires = LANGUES_MATERIEL.map(() => new Set<string>());
   const vus = catalogue.map((activite) => {
-    const textes = textesDesMots(activite);
-    textes.forEach((texte, i) => {
+    textesDesMots(activite).forEach((texte, i) => {
       for (const mot of motsDuTexte(texte)) vocabulaires[i]!.add(formeEnLangue(mot, i));
     });
-    return textes;
+    return [textesFrancais(activite).materiel_texte, ...TRADUITES.map((langue) => activite.materiel_traduit?.[langue])];
   });
   derniersVocabulaires = { vus, vocabulaires };
   vocabulairesParCatalogue.set(catalogue, derniersVocabulaires);

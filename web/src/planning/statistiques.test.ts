@@ -36,6 +36,15 @@ describe("computeStatistiques", () => {
       joursAvecExterieur: 2,
     });
   });
+
+  it("reads the catalogue as it is at each call, even changed in place", () => {
+    const catalogue = CATALOGUE.map((a) => ({ ...a }));
+    const jours: JourPlanifie[] = [{ date: "2026-03-02", plages: [placee(2, "IN", 20), placee(3, "NEUF", 20)] }];
+    expect(computeStatistiques(jours, catalogue).repartitionThemes).toEqual({ langage: 1 });
+    catalogue[1]!.id = "NEUF";
+    catalogue[0] = { ...catalogue[0]!, theme_principal: "musical" };
+    expect(computeStatistiques(jours, catalogue).repartitionThemes).toEqual({ musical: 1, motricite_globale: 1 });
+  });
 });
 
 describe("buildAlertes", () => {

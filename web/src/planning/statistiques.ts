@@ -4,12 +4,34 @@ import { TYPES_PLAGE_ACTIVITE, type JourPlanifie, type StatistiquesPlanning } fr
 // Figures of a plan. The catalogue gives each placed activity its main theme and place; an
 // activity no longer in it still counts in the totals.
 
+type ActiviteComptee = Pick<Activite, "id" | "theme_principal" | "lieu">;
+
+const parCatalogue = new WeakMap<
+  object,
+  { activites: readonly ActiviteComptee[]; ids: readonly string[]; parId: ReadonlyMap<string, ActiviteComptee> }
+>();
+
+/** Each id to its last activity in the catalogue; kept with the list while its records and ids stay. */
+function activitesParId(catalogue: readonly ActiviteComptee[]): ReadonlyMap<string, ActiviteComptee> {
+  const connu = parCatalogue.get(catalogue);
+  if (
+    connu &&
+    connu.activites.length === catalogue.length &&
+    catalogue.every((activite, i) => activite === connu.activites[i] && activite.id === connu.ids[i])
+  ) {
+    return connu.parId;
+  }
+  const parId = new Map<string, ActiviteComptee>();
+  for (const activite of catalogue) parId.set(activite.id, activite);
+  parCatalogue.set(catalogue, { activites: [...catalogue], ids: catalogue.map((a) => a.id), parId });
+  return parId;
+}
+
 export function computeStatistiques(
   jours: readonly JourPlanifie[],
-  catalogue: readonly Pick<Activite, "id" | "theme_principal" | "lieu">[],
+  catalogue: readonly ActiviteComptee[],
 ): StatistiquesPlanning {
-  const parId = new Map<string, (typeof catalogue)[number]>();
-  for (const activite of catalogue) parId.set(activite.id, activite);
+  const parId = activitesParId(catalogue);
   const stats: StatistiquesPlanning = {
     totalActivitesPlanifiees: 0,
     totalPlagesOuvertes: 0,

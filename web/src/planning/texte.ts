@@ -89,10 +89,20 @@ export function foldText(text: string): string {
  */
 export function allergenesDe(allergies: string | null | undefined): string[] {
   if (!allergies) return [];
-  const plie = foldText(allergies);
-  const traduits = allergenesTraduits(plie);
-  return ALLERGENES.filter((mot) => plie.includes(mot) || traduits.has(mot));
+  let mots = allergenesParNote.get(allergies);
+  if (!mots) {
+    const plie = foldText(allergies);
+    const traduits = allergenesTraduits(plie);
+    mots = ALLERGENES.filter((mot) => plie.includes(mot) || traduits.has(mot));
+    // The notes of a few children, read again at every plan; the bound guards against many.
+    if (allergenesParNote.size >= 500) allergenesParNote.clear();
+    allergenesParNote.set(allergies, mots);
+  }
+  return [...mots];
 }
+
+/** The words found in each note already read. */
+const allergenesParNote = new Map<string, readonly string[]>();
 
 export function singularize(token: string): string {
   return token.length > 4 && (token.endsWith("s") || token.endsWith("x")) ? token.slice(0, -1) : token;

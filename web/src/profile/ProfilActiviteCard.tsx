@@ -1,6 +1,7 @@
 import { useId } from "react";
 import { useTranslation } from "react-i18next";
 import { Card, CardContent, CardHeader, CardTitle } from "../ui/Card";
+import { DateField } from "../ui/DateField";
 import { Input, Textarea } from "../ui/Input";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "../ui/Select";
 import type { ProfilCardProps } from "./profilForm";
@@ -31,8 +32,7 @@ export function ProfilActiviteCard({ profil, onChange }: ProfilCardProps) {
           onChange={(e) => onChange({ numero_agrement: e.target.value })}
           data-testid="profil-agrement"
         />
-        <Input
-          type="date"
+        <DateField
           label={
             <>
               {t("reglages.profil.activite.premier_agrement.label")}
@@ -40,7 +40,7 @@ export function ProfilActiviteCard({ profil, onChange }: ProfilCardProps) {
             </>
           }
           value={profil.date_premier_agrement ?? ""}
-          onChange={(e) => onChange({ date_premier_agrement: e.target.value === "" ? null : e.target.value })}
+          onChange={(date) => onChange({ date_premier_agrement: date === "" ? null : date })}
           data-testid="profil-premier-agrement"
         />
         <div className="flex flex-col gap-1.5">

@@ -1,14 +1,12 @@
 import { useId } from "react";
 import { useTranslation } from "react-i18next";
 import { changeLanguage, SUPPORTED_LANGUAGES, type Langue } from "../i18n";
-import { baseLanguage } from "../i18n/languages";
+import { baseLanguage, NOMS_LANGUES } from "../i18n/languages";
 import { Card, CardContent, CardHeader, CardTitle } from "../ui/Card";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "../ui/Select";
 import type { DemarrerPar } from "./profilAm";
 import type { ProfilCardProps } from "./profilForm";
 
-// Each language is named in itself, whatever the interface language.
-const NOMS_LANGUES: Record<Langue, string> = { fr: "Français", en: "English", es: "Español", de: "Deutsch" };
 
 const DEMARRER_PAR: readonly { value: DemarrerPar; texte: string }[] = [
   { value: "aujourdhui", texte: "reglages.profil.preferences.demarrer_par.aujourdhui" },

@@ -4,6 +4,7 @@ import { Link } from "react-router";
 import { ActionBar } from "../ui/ActionBar";
 import { Button } from "../ui/Button";
 import { Card, CardContent, CardHeader, CardTitle } from "../ui/Card";
+import { dateSaisieValide } from "../ui/date";
 import { toast } from "../ui/toast";
 import { loadProfilComplet, saveProfilComplet, type ProfilComplet } from "./profilAm";
 import { ProfilActiviteCard } from "./ProfilActiviteCard";
@@ -68,6 +69,10 @@ export function ProfilSection() {
   async function save(profil: ProfilComplet) {
     if (!profil.prenom.trim()) {
       toast.error(t("reglages.profil.toast.save.prenom_required"));
+      return;
+    }
+    if (!dateSaisieValide(profil.date_premier_agrement ?? "")) {
+      toast.error(t("common.date.invalide"));
       return;
     }
     setSaving(true);

@@ -17,6 +17,11 @@ describe("times", () => {
     ["", 0],
     ["24:00", 1440],
     ["00:05", 5],
+    ["9:30", 570],
+    [" 9:30", 570],
+    ["09: 5", 545],
+    ["99:99", 6039],
+    ["-1:30", -30],
   ])("timeToMinutes(%j) is %i", (text, minutes) => {
     expect(timeToMinutes(text)).toBe(minutes);
   });
@@ -24,6 +29,7 @@ describe("times", () => {
   it("gives NaN for a part that is no number, which fails every comparison", () => {
     const n = timeToMinutes("9h:30");
     expect(Number.isNaN(n)).toBe(true);
+    for (const texte of ["0a:30", "09:3x", "09;30"]) expect(timeToMinutes(texte)).toBeNaN();
     expect(n < 600 || n >= 600).toBe(false);
   });
 

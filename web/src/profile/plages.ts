@@ -46,8 +46,20 @@ export function isDefaultProtectedType(type: TypePlage): boolean {
   return type === "repas" || type === "sieste";
 }
 
+/** The digit at `i`, or -100 (enough to make a sum of two negative) when it is none. */
+function chiffre(texte: string, i: number): number {
+  const code = texte.charCodeAt(i) - 48;
+  return code >= 0 && code <= 9 ? code : -100;
+}
+
 /** Minutes since midnight; a missing part counts as 0, a part that is no number gives NaN. */
 export function timeToMinutes(heure: string): number {
+  // The stored form, read without cutting the text: the planner reads every slot's hours.
+  if (heure.length === 5 && heure.charCodeAt(2) === 58) {
+    const h = chiffre(heure, 0) * 10 + chiffre(heure, 1);
+    const m = chiffre(heure, 3) * 10 + chiffre(heure, 4);
+    if (h >= 0 && m >= 0) return h * 60 + m;
+  }
   const [h = "", m = ""] = heure.split(":");
   const part = (text: string) => (text === "" ? 0 : Number(text));
   return part(h) * 60 + part(m);

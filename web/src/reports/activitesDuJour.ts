@@ -3,6 +3,7 @@ import type { ActiviteDuRapport, RessentiActivite } from "./documentTypes";
 
 /** A child's rating of one slot, as the day's ratings give it. */
 export interface NotationDuJour {
+  activiteId: string;
   value: RessentiActivite | null;
   note: string | null;
 }
@@ -16,7 +17,9 @@ export function activitesPourCompteRendu(
   return plages.flatMap((plage) => {
     const activite = plage.activite;
     if (!activite || !activite.enfantsConcernes.includes(enfantId)) return [];
-    const notation = notations.get(`${plage.plageHoraireId}:${enfantId}`);
+    const stockee = notations.get(`${plage.plageHoraireId}:${enfantId}`);
+    // A rating left by the activity the slot held before "another idea" is not this one's.
+    const notation = stockee?.activiteId === activite.activiteId ? stockee : undefined;
     return [{ titre: activite.titre, ressenti: notation?.value ?? null, note: notation?.note ?? null }];
   });
 }

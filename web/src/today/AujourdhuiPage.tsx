@@ -162,7 +162,15 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
       <RatingRow
         enfants={enfants}
         jourSemaineFr={jourSemaine}
-        ratingsByEnfantId={new Map(enfants.flatMap((e) => notes.ratingsByPlageEnfant.get(cleNotation(id, e.id)) ?? []).map((n) => [n.enfantId, n]))}
+        ratingsByEnfantId={
+          new Map(
+            enfants
+              .flatMap((e) => notes.ratingsByPlageEnfant.get(cleNotation(id, e.id)) ?? [])
+              // A rating of the activity the slot held before a swap is not this activity's.
+              .filter((n) => n.activiteId === activite.activiteId)
+              .map((n) => [n.enfantId, n]),
+          )
+        }
         onRatingChange={(change) => void notes.handleRatingChange(id, activite.activiteId, change)}
         onNoteChange={(change) => void notes.handleNoteChange(id, activite.activiteId, change)}
       />

@@ -5,6 +5,8 @@ import { ageLibelle } from "../children/ages";
 import { isValidEmail } from "../children/contacts";
 import { Button } from "../ui/Button";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
+import { dateSaisieValide } from "../ui/date";
+import { DateField } from "../ui/DateField";
 import { Input } from "../ui/Input";
 import { Modal, ModalBody, ModalContent, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
 import {
@@ -50,7 +52,7 @@ function EnfantDialog({ open, enfant, onClose, onSaved }: EnfantDialogProps) {
   async function save() {
     if (!prenom.trim() || saving) return;
     setEmailVu(true);
-    if (emailInvalide) return;
+    if (emailInvalide || !dateSaisieValide(date)) return;
     setSaving(true);
     try {
       const naissance = date === "" ? null : date;
@@ -87,11 +89,10 @@ function EnfantDialog({ open, enfant, onClose, onSaved }: EnfantDialogProps) {
               onChange={(e) => setPrenom(e.target.value)}
               data-testid="wizard-enfant-prenom"
             />
-            <Input
-              type="date"
+            <DateField
               label={t("wizard.enfants.fieldDateNaissance")}
               value={date}
-              onChange={(e) => setDate(e.target.value)}
+              onChange={setDate}
               data-testid="wizard-enfant-naissance"
             />
             <Input

@@ -1,5 +1,8 @@
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
+import { changeLanguage, SUPPORTED_LANGUAGES } from "../i18n";
+import { baseLanguage, NOMS_LANGUES } from "../i18n/languages";
+import { cn } from "../ui/cn";
 import { BigButton } from "../ui/Button";
 import { BrandMark } from "../ui/BrandMark";
 import { Input } from "../ui/Input";
@@ -7,6 +10,39 @@ import { loadWizardPrenom, saveWizardPrenom } from "./donnees";
 import { StepFooter, StepTitle, type StepProps } from "./WizardFrame";
 
 // The welcome, first-name and "ready" steps.
+
+/**
+ * The interface language, each named in itself: the first start follows the system's language,
+ * which may not be hers. The choice applies at once and is the one the profile shows.
+ */
+function ChoixLangue() {
+  const { t, i18n } = useTranslation();
+  const actuelle = baseLanguage(i18n.language || "fr");
+  return (
+    <div role="group" aria-label={t("reglages.language.label")} className="flex flex-wrap justify-center gap-2" data-testid="wizard-langues">
+      {SUPPORTED_LANGUAGES.map((code) => (
+        <button
+          key={code}
+          type="button"
+          lang={code}
+          aria-pressed={code === actuelle}
+          onClick={() =>
+            void changeLanguage(code).catch((error: unknown) => console.error("[wizard] language:", error))
+          }
+          className={cn(
+            "rounded-full border-2 px-4 py-1.5 text-sm font-semibold transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring",
+            code === actuelle
+              ? "border-primary bg-primary text-primary-foreground"
+              : "border-border bg-card text-muted-foreground hover:border-primary hover:text-foreground",
+          )}
+          data-testid={`wizard-langue-${code}`}
+        >
+          {NOMS_LANGUES[code]}
+        </button>
+      ))}
+    </div>
+  );
+}
 
 export function EtapeBienvenue({ next, busy }: StepProps) {
   const { t } = useTranslation();
@@ -17,6 +53,7 @@ export function EtapeBienvenue({ next, busy }: StepProps) {
       <BigButton onClick={() => void next()} disabled={busy} data-testid="wizard-start">
         {t("wizard.bienvenue.cta")}
       </BigButton>
+      <ChoixLangue />
     </div>
   );
 }

@@ -35,6 +35,8 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.update.open_error": "Die Download-Seite konnte nicht geöffnet werden.",
   "common.heure.placeholder": "Z. B. 9:30",
   "common.heure.invalide": "Uhrzeit nicht erkannt: Schreiben Sie sie zum Beispiel als 9:30 oder 09:30.",
+  "common.date.placeholder": "TT.MM.JJJJ",
+  "common.date.invalide": "Datum nicht erkannt: Schreiben Sie es zum Beispiel als 10.05.2024.",
 
   "common.day.lundi": "Montag",
   "common.day.mardi": "Dienstag",

@@ -35,6 +35,8 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.update.open_error": "the download page could not be opened.",
   "common.heure.placeholder": "e.g. 9:30",
   "common.heure.invalide": "time not recognised: write it as 9:30 or 09:30, for example.",
+  "common.date.placeholder": "dd/mm/yyyy",
+  "common.date.invalide": "date not recognised: write it as 10/05/2024, for example.",
 
   "common.day.lundi": "Monday",
   "common.day.mardi": "Tuesday",

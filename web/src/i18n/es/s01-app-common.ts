@@ -35,6 +35,8 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.update.open_error": "no se ha podido abrir la página de descarga.",
   "common.heure.placeholder": "p. ej., 9:30",
   "common.heure.invalide": "hora no reconocida: escríbela, por ejemplo, como 9:30 o 09:30.",
+  "common.date.placeholder": "dd/mm/aaaa",
+  "common.date.invalide": "fecha no reconocida: escríbela, por ejemplo, como 10/05/2024.",
 
   "common.day.lundi": "lunes",
   "common.day.mardi": "martes",

@@ -35,6 +35,8 @@ export const appCommon = {
   "common.update.open_error": "impossible d'ouvrir la page de téléchargement.",
   "common.heure.placeholder": "par ex. 9h30",
   "common.heure.invalide": "heure non reconnue : écrivez-la par exemple 9h30 ou 09:30.",
+  "common.date.placeholder": "jj/mm/aaaa",
+  "common.date.invalide": "date non reconnue : écrivez-la par exemple 10/05/2024.",
 
   "common.day.lundi": "lundi",
   "common.day.mardi": "mardi",

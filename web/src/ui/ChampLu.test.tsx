@@ -65,3 +65,32 @@ it("shows a value set from outside", () => {
   rerender(<TimeField label="arrivée" value="18:30" onChange={() => {}} />);
   expect(champ().value).toBe("18:30");
 });
+
+it("gives a date field the same reading: typed without separators, stored whole, written in the language's form", async () => {
+  const { DateField } = await import("./DateField");
+  function Jour() {
+    const [value, setValue] = useState("");
+    return (
+      <>
+        <DateField label="naissance" value={value} onChange={setValue} />
+        <output data-testid="stored">{value}</output>
+      </>
+    );
+  }
+  render(<Jour />);
+  const naissance = screen.getByLabelText("naissance") as HTMLInputElement;
+  fireEvent.change(naissance, { target: { value: "10052024" } });
+  expect(stored()).toBe("2024-05-10");
+  fireEvent.blur(naissance);
+  expect(naissance.value).toBe("10/05/2024");
+  fireEvent.change(naissance, { target: { value: "31/02/2024" } });
+  fireEvent.blur(naissance);
+  expect(screen.getByText(/date non reconnue/)).toBeDefined();
+});
+
+it("writes back what the form kept when it refuses an emptied field", () => {
+  render(<TimeField label="arrivée" value="08:15" onChange={() => {}} />);
+  fireEvent.change(champ(), { target: { value: "" } });
+  fireEvent.blur(champ());
+  expect(champ().value).toBe("08:15");
+});
