@@ -143,8 +143,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
     setForm((f) => ({ ...f, [cle]: f[cle] === valeur ? null : valeur }));
 
   const sujet = t("aujourdhui.crj.email.subject", { prenom: enfantPrenom, date: formatDateLongue(dateIso) });
-  // Signed with her first name under the closing words, as a letter to the family ends.
-  const corps = [t("aujourdhui.crj.email.body", { prenom: enfantPrenom }), amPrenom.trim()].filter(Boolean).join("\n");
+  const corps = t("aujourdhui.crj.email.body", { prenom: enfantPrenom });
 
   async function generer() {
     if (!heureSaisieValide(form.arrivee) || !heureSaisieValide(form.depart)) {
