@@ -135,7 +135,7 @@ e2eTest('a batch completion shows its progress material by material and keeps th
     }
     await app.navigate('app://localhost/materiel');
     await app.waitForElement('[data-testid="banniere-completion"]');
-    assert.match(await textOf(app, '[data-testid="banniere-completion"]'), /20 fiches de matériel attendent d'être complétées/);
+    assert.match(await textOf(app, '[data-testid="banniere-completion"]'), /20 fiches arrivées du téléphone attendent d'être complétées/);
     await app.click('[data-testid="completion-ouvrir"]');
     await app.click('[data-testid="lot-lancer"]');
     await app.waitForElement('[data-testid="lot-en-cours"]');

@@ -22,7 +22,7 @@ export function filtrerMateriel(liste: readonly Materiel[], f: FiltresMateriel):
   );
 }
 
-/** Bare cards, from the phone or saved with a name only: no theme, no minimum age and no place. */
+/** Bare cards from the phone: no theme, no minimum age and no place. */
 export const aCompleter = (m: Materiel) => m.themes.length === 0 && m.age_min_mois === null && m.lieu === null;
 export const sansSaison = (m: Materiel) => m.saisons.length === 0;
 

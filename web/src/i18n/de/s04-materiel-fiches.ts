@@ -83,8 +83,8 @@ export const materielFiches: Record<keyof typeof fr, string> = {
   "materiel.page.empty.cta": "Meinen ersten Gegenstand hinzufügen",
   "materiel.page.no.results": "Kein Gegenstand passt zu Ihrer Suche.",
 
-  "materiel.completion.banner_one": "{{count}} Eintrag wartet darauf, vervollständigt zu werden.",
-  "materiel.completion.banner_other": "{{count}} Einträge warten darauf, vervollständigt zu werden.",
+  "materiel.completion.banner_one": "{{count}} Eintrag vom Handy wartet darauf, vervollständigt zu werden.",
+  "materiel.completion.banner_other": "{{count}} Einträge vom Handy warten darauf, vervollständigt zu werden.",
   "materiel.completion.cta": "Mit der KI-Hilfe vervollständigen",
   "materiel.completion.title": "Einträge vom Handy vervollständigen",
   "materiel.completion.intro_one":

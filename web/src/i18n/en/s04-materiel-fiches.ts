@@ -83,8 +83,8 @@ export const materielFiches: Record<keyof typeof fr, string> = {
   "materiel.page.empty.cta": "add my first item",
   "materiel.page.no.results": "no items match your search.",
 
-  "materiel.completion.banner_one": "{{count}} card is waiting to be completed.",
-  "materiel.completion.banner_other": "{{count}} cards are waiting to be completed.",
+  "materiel.completion.banner_one": "{{count}} card from the phone is waiting to be completed.",
+  "materiel.completion.banner_other": "{{count}} cards from the phone are waiting to be completed.",
   "materiel.completion.cta": "complete with the smart assistant",
   "materiel.completion.title": "complete the cards from the phone",
   "materiel.completion.intro_one": "{{count}} card was photographed on the phone, with no theme, age or location.",

@@ -83,8 +83,8 @@ export const materielFiches: Record<keyof typeof fr, string> = {
   "materiel.page.empty.cta": "añadir mi primer objeto",
   "materiel.page.no.results": "ningún objeto coincide con tu búsqueda.",
 
-  "materiel.completion.banner_one": "{{count}} ficha está esperando a que la completes.",
-  "materiel.completion.banner_other": "{{count}} fichas están esperando a que las completes.",
+  "materiel.completion.banner_one": "{{count}} ficha llegada del móvil está esperando a que la completes.",
+  "materiel.completion.banner_other": "{{count}} fichas llegadas del móvil están esperando a que las completes.",
   "materiel.completion.cta": "completar con la ayuda inteligente",
   "materiel.completion.title": "completar las fichas del móvil",
   "materiel.completion.intro_one": "{{count}} ficha se fotografió en el móvil, sin tema, edad ni lugar.",

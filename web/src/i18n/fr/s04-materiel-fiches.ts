@@ -82,8 +82,8 @@ export const materielFiches = {
   "materiel.page.empty.cta": "ajouter mon premier objet",
   "materiel.page.no.results": "aucun objet ne correspond à votre recherche.",
 
-  "materiel.completion.banner_one": "{{count}} fiche de matériel attend d'être complétée.",
-  "materiel.completion.banner_other": "{{count}} fiches de matériel attendent d'être complétées.",
+  "materiel.completion.banner_one": "{{count}} fiche arrivée du téléphone attend d'être complétée.",
+  "materiel.completion.banner_other": "{{count}} fiches arrivées du téléphone attendent d'être complétées.",
   "materiel.completion.cta": "compléter avec l'aide intelligente",
   "materiel.completion.title": "compléter les fiches du téléphone",
   "materiel.completion.intro_one":
