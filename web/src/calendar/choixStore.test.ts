@@ -3,6 +3,8 @@ import { getSettings, setSettings } from "../data/settings";
 import { trackWrite } from "../sync/trackWrite";
 import { withTestHost } from "../test/withTestHost";
 import {
+  _resetChoixFetesLus,
+  choixFetesDejaLus,
   loadChoixFetes,
   loadFetesDemandees,
   marquerFeteDemandee,
@@ -21,6 +23,17 @@ beforeEach(() => {
 });
 
 describe("reading", () => {
+  it("keeps a copy of the last read, for the next screen to draw with", async () => {
+    _resetChoixFetesLus();
+    expect(choixFetesDejaLus()).toBeNull();
+    await setSettings("saison.fetes", '{"holi":"oui"}');
+    const lus = await loadChoixFetes();
+    lus.avent = "non";
+    expect(choixFetesDejaLus()).toEqual({ holi: "oui" });
+    await saveChoixFete("avent", "oui");
+    expect(choixFetesDejaLus()).toEqual({ holi: "oui", avent: "oui" });
+  });
+
   it("reads nothing stored as no choice, and keeps only valid entries in stored order", async () => {
     expect(await loadChoixFetes()).toEqual({});
     await setSettings("saison.fetes", '{"holi":"oui","inconnu":"oui","hiver":"peut-etre","avent":"non"}');

@@ -14,9 +14,13 @@ function tourATour<T>(etape: () => Promise<T>): Promise<T> {
   return resultat;
 }
 
+// The choices as last read or written on this page, for a screen's first frame.
+let dernierLu: ChoixFetes | null = null;
+
 async function ecrireChoixFetes(choix: ChoixFetes): Promise<void> {
   const value = JSON.stringify(choix);
   await setSettings(CLE_CHOIX_FETES, value);
+  dernierLu = { ...choix };
   try {
     const { trackWrite } = await import("../sync/trackWrite");
     await trackWrite({
@@ -32,7 +36,22 @@ async function ecrireChoixFetes(choix: ChoixFetes): Promise<void> {
 }
 
 export async function loadChoixFetes(): Promise<ChoixFetes> {
-  return lireChoixFetes(await getSettings(CLE_CHOIX_FETES));
+  const choix = lireChoixFetes(await getSettings(CLE_CHOIX_FETES));
+  dernierLu = { ...choix };
+  return choix;
+}
+
+/**
+ * The choices as last read on this page (a copy), or null before any read: a screen that
+ * opens draws with them at once, and reads them again.
+ */
+export function choixFetesDejaLus(): ChoixFetes | null {
+  return dernierLu ? { ...dernierLu } : null;
+}
+
+/** For tests: forget the last read, as a new page does. */
+export function _resetChoixFetesLus(): void {
+  dernierLu = null;
 }
 
 /**

@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setSettings } from "../data/settings";
 import { i18n } from "../i18n";
 import { withTestHost } from "../test/withTestHost";
+import { _resetChoixFetesLus, loadChoixFetes } from "./choixStore";
 import { useCalendrier } from "./useCalendrier";
 
 async function laisserRepondre() {
@@ -30,6 +31,7 @@ afterEach(() => {
 const host = withTestHost();
 
 beforeEach(async () => {
+  _resetChoixFetesLus();
   await act(() => i18n.changeLanguage("fr"));
 });
 
@@ -48,6 +50,18 @@ describe("useCalendrier", () => {
     expect(c.mentionBandeau).toBe(i18n.t("calendrier.theme.semis_pousses"));
     expect(c.resolveurFete("2026-10-25")).toBe("citrouilles");
     expect(c.actives.has("printemps")).toBe(true);
+  });
+
+  it("draws at once with the choices read before, then brings a change made since", async () => {
+    vi.setSystemTime(new Date(2026, 7, 8, 9, 0));
+    await setSettings("saison.fetes", '{"journee_du_chat":"oui"}');
+    await loadChoixFetes();
+    await setSettings("saison.fetes", '{"journee_du_chat":"non"}');
+    const { result } = renderHook(() => useCalendrier());
+    expect(result.current.pret).toBe(true);
+    expect(result.current.actives.has("journee_du_chat")).toBe(true);
+    for (let i = 0; i < 10 && result.current.actives.has("journee_du_chat"); i++) await laisserRepondre();
+    expect(result.current.actives.has("journee_du_chat")).toBe(false);
   });
 
   it("follows the stored choices", async () => {

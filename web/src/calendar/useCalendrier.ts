@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useMemo, useState } from "react";
 import { useTranslation } from "../i18n";
 import { ensembleActif, idsActifsParDefaut } from "./actifs";
-import { loadChoixFetes } from "./choixStore";
+import { choixFetesDejaLus, loadChoixFetes } from "./choixStore";
 import { CALENDRIER_EN_ATTENTE, calendrierDuJour, type CalendrierDuJour, type Traduire } from "./jour";
 import { langueCalendrier } from "./langue";
 import { dateDeCle } from "./resolution";
@@ -24,7 +24,12 @@ export function useCalendrier(): CalendrierDuJour {
   const cleDuJour = useDateDuJour();
   const { t, i18n } = useTranslation();
   const langue = langueCalendrier(i18n.language);
-  const [choix, setChoix] = useState<Choix>(AVANT_LECTURE);
+  // Read before (at start, or by another screen), the choices draw the first frame; the read below
+  // brings any change made since.
+  const [choix, setChoix] = useState<Choix>(() => {
+    const lus = choixFetesDejaLus();
+    return lus ? { actives: ensembleActif(lus, idsActifsParDefaut()), pret: true } : AVANT_LECTURE;
+  });
 
   useEffect(() => {
     let monte = true;

@@ -151,6 +151,26 @@ describe("opening the day", () => {
     await meteoArrivee();
   });
 
+  it.each([
+    ["a stored plan", true, "aujourdhui-pret"],
+    ["no plan yet", false, "carte-premiere-fois"],
+  ])("draws the day in its first frame when the reading begun at start has ended: %s", async (_, avecPlan, carte) => {
+    semer();
+    if (avecPlan) {
+      const plages: PlagePlanifiee[] = [{ plageHoraireId: 3, heureDebut: "11:45", heureFin: "12:30", type: "repas", nom: "déjeuner" }];
+      await savePlanningRun(1, { joursPlanifies: [{ date: toDateKey(new Date()), plages }], statistiques: {} as never, alertes: [] }, { mood: "fatigues" });
+    }
+    const lecture = commencerLectureDuJour();
+    await Promise.all([lecture.donnees, lecture.plan]);
+    ouvrir();
+    // No loading card first: the day is there from the first render.
+    expect(screen.getByTestId(carte)).toBeDefined();
+    expect(screen.queryByTestId("carte-chargement")).toBeNull();
+    if (avecPlan) expect(screen.getByTestId("mood-normal").getAttribute("aria-pressed")).toBe("true");
+    await meteoArrivee();
+    expect(screen.getByTestId(carte)).toBeDefined();
+  });
+
   it("shows a stored plan with the mood 'normal', whatever mood it was made in", async () => {
     semer();
     const plages: PlagePlanifiee[] = [

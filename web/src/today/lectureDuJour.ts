@@ -12,6 +12,8 @@ export interface LectureDuJour {
   donnees: Promise<DonneesDuJour>;
   /** The day's stored plan; its failure only counts once the plan is needed. */
   plan: Promise<{ plan: PlanningEnregistre | null } | { erreur: unknown }>;
+  /** Both reads once they have ended well, for the screen's first frame; null before. */
+  lue: { donnees: DonneesDuJour; plan: PlanningEnregistre | null } | null;
 }
 
 /** The day's data, the built-in catalogue copied in first when its version is not the stored one. */
@@ -24,24 +26,33 @@ export async function lireDonneesDuJour(): Promise<DonneesDuJour> {
 }
 
 export function lireJour(cle: string): LectureDuJour {
-  return {
+  const lecture: LectureDuJour = {
     donnees: lireDonneesDuJour(),
     plan: getPlanningDay(cle).then(
       (plan) => ({ plan }),
       (erreur: unknown) => ({ erreur }),
     ),
+    lue: null,
   };
+  void Promise.all([lecture.donnees, lecture.plan]).then(
+    ([donnees, lu]) => {
+      if ("plan" in lu) lecture.lue = { donnees, plan: lu.plan };
+    },
+    () => {},
+  );
+  return lecture;
 }
 
 let enAttente: { cle: string; langue: string; lecture: LectureDuJour } | null = null;
 
 /** Starts the reading of today for the screen about to open. */
-export function commencerLectureDuJour(maintenant = new Date()): void {
+export function commencerLectureDuJour(maintenant = new Date()): LectureDuJour {
   const cle = toDateKey(maintenant);
   const lecture = lireJour(cle);
   // Its failure is the screen's to show, once it takes the reading.
   lecture.donnees.catch(() => {});
   enAttente = { cle, langue: currentLanguage(), lecture };
+  return lecture;
 }
 
 /** The reading started for this day in the current language, handed out once; null otherwise. */

@@ -1,11 +1,11 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { ResolveursDeCle } from "../calendar/jour";
 import { loadMaterielsTraduits } from "../catalogue/overlay";
-import { toDateKey } from "../data/dates";
+import { toDateKey, type NomJour } from "../data/dates";
 import { translateKey, useTranslation } from "../i18n";
 import { listMateriel } from "../materials/materiel";
 import type { DemandePlanning, PlagePlanifiee } from "../planning/modele";
-import { savePlanningRun } from "../planning/planningStore";
+import { savePlanningRun, type PlanningEnregistre } from "../planning/planningStore";
 import { showPlanningAlerts } from "../planning/showPlanningAlerts";
 import type { HumeurGroupe } from "../planning/types";
 import { toast } from "../ui/toast";
@@ -37,6 +37,22 @@ export type EtatPret = Extract<EtatAujourdhui, { kind: "ready" }>;
 
 const texteErreur = (erreur: unknown) => (typeof erreur === "string" ? erreur : String(erreur));
 
+/** The state the day's data gives by itself (no child expected, no day profile), or the day profile its plan is shown with. */
+function ouvrirJour(lues: DonneesDuJour, jour: NomJour): { etat: EtatAujourdhui } | { profilId: number } {
+  // The ratings of the day are read again here once they join the screen.
+  if (enfantsPresentsLe(lues.enfants, jour).length === 0) return { etat: { kind: "no-children" } };
+  if (lues.profilId === null) {
+    return { etat: { kind: "error", message: translateKey("aujourdhui.page.error.no_profil") } };
+  }
+  return { profilId: lues.profilId };
+}
+
+function etatAvecPlan(profilId: number, plan: PlanningEnregistre | null): EtatAujourdhui {
+  return plan
+    ? { kind: "ready", profilId, plages: plan.jour.plages, mood: "normal" }
+    : { kind: "no-planning", profilId };
+}
+
 /** User Timing names of the steps of planning today, read by the performance measurement. */
 export const MESURES = {
   contexte: "aujourdhui.contexte",
@@ -51,8 +67,17 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
   const cle = toDateKey(aujourdhui);
   const jour = nomDuJour(aujourdhui);
 
-  const [etat, setEtatState] = useState<EtatAujourdhui>({ kind: "loading" });
-  const [donnees, setDonnees] = useState<DonneesDuJour | null>(null);
+  // At start the boot began the day's reading; already ended, it gives the screen's first frame.
+  const [premiere] = useState(() => prendreLectureDuJour(cle));
+  const lueAuDepart = premiere?.lue ?? null;
+  const [etat, setEtatState] = useState<EtatAujourdhui>(() => {
+    if (!lueAuDepart) return { kind: "loading" };
+    const ouvert = ouvrirJour(lueAuDepart.donnees, jour);
+    return "etat" in ouvert ? ouvert.etat : etatAvecPlan(ouvert.profilId, lueAuDepart.plan);
+  });
+  const [donnees, setDonnees] = useState<DonneesDuJour | null>(lueAuDepart?.donnees ?? null);
+  const lecturePremiere = useRef(premiere);
+  const montreeAuDepart = useRef(lueAuDepart !== null);
   const [meteo, setMeteo] = useState<MeteoActuelle>(METEO_INDISPONIBLE);
   const [bulletin, setBulletin] = useState<BulletinMeteo | null>(null);
   const undo = useUndo();
@@ -73,12 +98,16 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
 
   const bootstrap = useCallback(async () => {
     const numero = ++chargement.current;
-    setEtat({ kind: "loading" });
+    const prise = lecturePremiere.current;
+    lecturePremiere.current = null;
+    const dejaMontree = montreeAuDepart.current;
+    montreeAuDepart.current = false;
+    if (!dejaMontree) setEtat({ kind: "loading" });
     try {
       // The catalogue's translated material texts (read with the catalogue) need no seed.
       void loadMaterielsTraduits();
       // The day's plan is read alongside the day's data; at start both were begun by the boot.
-      const { donnees, plan: planLu } = prendreLectureDuJour(cle) ?? lireJour(cle);
+      const { donnees, plan: planLu } = prise ?? lireJour(cle);
       const lues = await donnees;
       if (numero !== chargement.current) return;
       courant.current.donnees = lues;
@@ -90,20 +119,14 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
         setMeteo(resultat.bundle.today);
         setBulletin(resultat.bundle);
       });
-      // The ratings of the day are read again here once they join the screen.
-      if (enfantsPresentsLe(lues.enfants, jour).length === 0) return setEtat({ kind: "no-children" });
-      if (lues.profilId === null) {
-        return setEtat({ kind: "error", message: translateKey("aujourdhui.page.error.no_profil") });
-      }
+      // Shown from the first frame: the state already comes from these reads.
+      if (dejaMontree) return;
+      const ouvert = ouvrirJour(lues, jour);
+      if ("etat" in ouvert) return setEtat(ouvert.etat);
       const lu = await planLu;
       if (numero !== chargement.current) return;
       if ("erreur" in lu) throw lu.erreur;
-      const { plan } = lu;
-      setEtat(
-        plan
-          ? { kind: "ready", profilId: lues.profilId, plages: plan.jour.plages, mood: "normal" }
-          : { kind: "no-planning", profilId: lues.profilId },
-      );
+      setEtat(etatAvecPlan(ouvert.profilId, lu.plan));
     } catch (erreur) {
       console.error("[AujourdhuiPage] bootstrap failed:", erreur);
       if (numero === chargement.current) setEtat({ kind: "error", message: texteErreur(erreur) });
