@@ -169,8 +169,9 @@ export function correspondancesDuCatalogue(
   catalogue: readonly ActiviteMateriel[],
   inventaire: InventaireIndex,
   mapping?: MappingMateriel | null,
+  /** The catalogue's needed words, when the caller has just asked for them. */
+  requis: MotsRequis = motsRequisDuCatalogue(catalogue),
 ): readonly Correspondance[] {
-  const requis = motsRequisDuCatalogue(catalogue);
   const connue = correspondancesParInventaire.get(inventaire);
   if (
     connue &&

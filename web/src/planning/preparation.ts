@@ -67,11 +67,11 @@ export function formeEnLangue(token: string, langue: number): string {
 const formesEnLangue = (tokens: readonly string[], langue: number) =>
   langue === ALLEMAND ? tokens.map((token) => formeEnLangue(token, langue)) : tokens;
 
+/** A translated text as the activity's own when it says something. */
+const texteLisible = (texte: unknown) => (typeof texte === "string" && texte.trim() !== "" ? texte : undefined);
+
 /** The activity's own material text in a language, when it has one. */
-function texteTraduit(activite: ActiviteFiltrable, langue: LangueTraduite): string | undefined {
-  const texte = activite.materiel_traduit?.[langue];
-  return typeof texte === "string" && texte.trim() !== "" ? texte : undefined;
-}
+const texteTraduit = (activite: ActiviteFiltrable, langue: LangueTraduite) => texteLisible(activite.materiel_traduit?.[langue]);
 
 const textesTraduits = (activite: ActiviteFiltrable) => TRADUITES.map((langue) => texteTraduit(activite, langue));
 
@@ -79,11 +79,9 @@ const textesTraduits = (activite: ActiviteFiltrable) => TRADUITES.map((langue) =
 const parId = new Map<string, EntreeActivite>();
 
 /** Whether the translated material texts are still those found, read or not, without copying them. */
-function memesBruts(activite: ActiviteFiltrable, bruts: readonly unknown[], decalage = 0): boolean {
+function memesBruts(activite: ActiviteFiltrable, bruts: readonly unknown[]): boolean {
   const traduit = activite.materiel_traduit;
-  return (
-    traduit?.en === bruts[decalage] && traduit?.es === bruts[decalage + 1] && traduit?.de === bruts[decalage + 2]
-  );
+  return traduit?.en === bruts[0] && traduit?.es === bruts[1] && traduit?.de === bruts[2];
 }
 
 const memesTextes = (entree: EntreeActivite | undefined, activite: ActiviteFiltrable, source: TextesFiltres) =>
@@ -153,52 +151,28 @@ function motsDuTexte(texte: string | null | undefined): string[] {
     .map(singularize);
 }
 
-interface EntreeVocabulaires {
-  /**
-   * Activity by activity, the French material text the words were taken from, then the
-   * translated ones as they were found, read or not.
-   */
-  vus: readonly (readonly unknown[])[];
-  vocabulaires: Vocabulaires;
-}
-
-const vocabulairesParCatalogue = new WeakMap<object, EntreeVocabulaires>();
-/** The last vocabularies worked out: a catalogue read again holds the same texts. */
-let derniersVocabulaires: EntreeVocabulaires | undefined;
-
-const textesDesMots = (activite: ActiviteFiltrable) => [textesFrancais(activite).materiel_texte, ...textesTraduits(activite)];
-
-function catalogueInchange(entree: EntreeVocabulaires, catalogue: readonly ActiviteFiltrable[]): boolean {
-  return (
-    entree.vus.length === catalogue.length &&
-    entree.vus.every((textes, i) => {
-      const activite = catalogue[i]!;
-      return textes[0] === textesFrancais(activite).materiel_texte && memesBruts(activite, textes, 1);
-    })
-  );
-}
-
 /**
- * The words of the catalogue's material texts in each language. Kept with the catalogue list
- * (a run and the next one ask for the same) and as the last ones worked out (a screen reads
- * the catalogue again when it opens), and worked out again when a material text changed.
+ * The words of the catalogue's material texts in each language, from its prepared activities:
+ * kept with them, so worked out again when a material text changed.
  */
 export function vocabulairesDuCatalogue(catalogue: readonly ActiviteFiltrable[]): Vocabulaires {
-  const entree = vocabulairesParCatalogue.get(catalogue);
-  if (entree && catalogueInchange(entree, catalogue)) return entree.vocabulaires;
-  if (derniersVocabulaires && catalogueInchange(derniersVocabulaires, catalogue)) {
-    vocabulairesParCatalogue.set(catalogue, derniersVocabulaires);
-    return derniersVocabulaires.vocabulaires;
-  }
-  const vocabulaires = LANGUES_MATERIEL.map(() => new Set<string>());
-  const vus = catalogue.map((activite) => {
-    textesDesMots(activite).forEach((texte, i) => {
-      for (const mot of motsDuTexte(texte)) vocabulaires[i]!.add(formeEnLangue(mot, i));
+  return vocabulairesDesMots(motsRequisDuCatalogue(catalogue));
+}
+
+const vocabulairesParMots = new WeakMap<MotsRequis, Vocabulaires>();
+
+/** `vocabulairesDuCatalogue` of the catalogue whose needed words these are. */
+export function vocabulairesDesMots(requis: MotsRequis): Vocabulaires {
+  let vocabulaires = vocabulairesParMots.get(requis);
+  if (vocabulaires) return vocabulaires;
+  const ensembles = LANGUES_MATERIEL.map(() => new Set<string>());
+  for (const preparee of requis.preparees as readonly EntreeActivite[]) {
+    const textes = [preparee.source.materiel_texte, ...preparee.bruts.map(texteLisible)];
+    textes.forEach((texte, i) => {
+      for (const mot of motsDuTexte(texte)) ensembles[i]!.add(formeEnLangue(mot, i));
     });
-    return [textesFrancais(activite).materiel_texte, ...TRADUITES.map((langue) => activite.materiel_traduit?.[langue])];
-  });
-  derniersVocabulaires = { vus, vocabulaires };
-  vocabulairesParCatalogue.set(catalogue, derniersVocabulaires);
+  }
+  vocabulairesParMots.set(requis, (vocabulaires = ensembles));
   return vocabulaires;
 }
 
