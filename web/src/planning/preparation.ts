@@ -121,9 +121,14 @@ export function preparerActivite(activite: ActiviteFiltrable & { id?: string }):
 }
 
 /** Whether the activity's title, materials or steps name one of the allergen words. */
-export function nommeUnAllergene(activite: ActiviteFiltrable & { id?: string }, mots: readonly string[]): boolean {
+export function nommeUnAllergene(
+  activite: ActiviteFiltrable & { id?: string },
+  mots: readonly string[],
+  /** The activity's entry, when the caller holds it. */
+  preparee?: ActivitePreparee,
+): boolean {
   if (mots.length === 0) return false;
-  const { texteAllergenes, allergenes } = preparerActivite(activite) as EntreeActivite;
+  const { texteAllergenes, allergenes } = (preparee ?? preparerActivite(activite)) as EntreeActivite;
   for (const mot of mots) {
     let trouve = allergenes.get(mot);
     if (trouve === undefined) allergenes.set(mot, (trouve = texteAllergenes.includes(mot)));
@@ -183,28 +188,59 @@ export interface MotsRequis {
   mots: readonly ReadonlyMap<string, readonly number[]>[];
 }
 
-const motsParCatalogue = new WeakMap<object, MotsRequis>();
+interface EntreeMots {
+  requis: MotsRequis;
+  /** Activity by activity, the texts its entry was prepared from (`TEXTES_RELEVES` each). */
+  textes: readonly unknown[];
+}
 
-const memesPreparees = (connue: MotsRequis | undefined, preparees: readonly ActivitePreparee[]) =>
-  connue !== undefined && connue.preparees.length === preparees.length && connue.preparees.every((p, i) => p === preparees[i]);
+const motsParCatalogue = new WeakMap<object, EntreeMots>();
+/** The last needed words worked out: a catalogue read again holds the same texts. */
+let derniersMots: EntreeMots | undefined;
 
-/** The last needed words worked out: a catalogue read again prepares to the same entries. */
-let derniersMots: MotsRequis | undefined;
+const TEXTES_RELEVES = 6;
+
+/** Whether the catalogue holds, in order, the texts the entry was made from; one pass, no copy. */
+function memesTextesQue(entree: EntreeMots | undefined, catalogue: readonly ActiviteFiltrable[]): boolean {
+  if (!entree || entree.textes.length !== catalogue.length * TEXTES_RELEVES) return false;
+  const textes = entree.textes;
+  for (let i = 0, j = 0; i < catalogue.length; i += 1, j += TEXTES_RELEVES) {
+    const activite = catalogue[i]!;
+    const source = textesFrancais(activite);
+    const traduit = activite.materiel_traduit;
+    if (
+      textes[j] !== source.titre ||
+      textes[j + 1] !== source.materiel_texte ||
+      textes[j + 2] !== source.deroule ||
+      textes[j + 3] !== traduit?.en ||
+      textes[j + 4] !== traduit?.es ||
+      textes[j + 5] !== traduit?.de
+    ) {
+      return false;
+    }
+  }
+  return true;
+}
 
 /**
  * The needed words of a whole catalogue, by language: a run looks the names of its materials
  * up in it instead of each activity's words in the names. Kept with the catalogue list and as
- * the last ones worked out, and worked out again when an activity of it was prepared anew.
+ * the last ones worked out, and worked out again when a text of an activity changed.
  */
-
 export function motsRequisDuCatalogue(catalogue: readonly ActiviteFiltrable[]): MotsRequis {
-  const preparees = catalogue.map(preparerActivite);
   const connue = motsParCatalogue.get(catalogue);
-  if (memesPreparees(connue, preparees)) return connue!;
-  if (memesPreparees(derniersMots, preparees)) {
+  if (memesTextesQue(connue, catalogue)) return connue!.requis;
+  if (memesTextesQue(derniersMots, catalogue)) {
     motsParCatalogue.set(catalogue, derniersMots!);
-    return derniersMots!;
+    return derniersMots!.requis;
   }
+  const textes: unknown[] = [];
+  for (const activite of catalogue) {
+    const source = textesFrancais(activite);
+    const traduit = activite.materiel_traduit;
+    textes.push(source.titre, source.materiel_texte, source.deroule, traduit?.en, traduit?.es, traduit?.de);
+  }
+  const preparees = catalogue.map(preparerActivite);
   const mots = LANGUES_MATERIEL.map(() => new Map<string, number[]>());
   preparees.forEach((preparee, position) => {
     if (preparee.requis.length === 0) return;
@@ -216,9 +252,9 @@ export function motsRequisDuCatalogue(catalogue: readonly ActiviteFiltrable[]): 
       }
     });
   });
-  derniersMots = { preparees, mots };
+  derniersMots = { requis: { preparees, mots }, textes };
   motsParCatalogue.set(catalogue, derniersMots);
-  return derniersMots;
+  return derniersMots.requis;
 }
 
 /**
