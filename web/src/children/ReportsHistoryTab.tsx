@@ -6,7 +6,7 @@ import { listComptesRendusJour } from "../reports/comptesRendus";
 import { compteRenduFileName, exportPathExists, getEnfantExportDir } from "../reports/dossierExport";
 import { Button } from "../ui/Button";
 import { toast } from "../ui/toast";
-import { jourAffiche } from "./datesAffichees";
+import { jourFrancais } from "./datesFr";
 
 interface Carnet {
   date: string;
@@ -33,7 +33,7 @@ async function resoudre(enfantId: number, prenom: string): Promise<Carnet[]> {
 }
 
 export function ReportsHistoryTab({ enfantId, prenom }: { enfantId: number; prenom: string }) {
-  const { t, i18n } = useTranslation();
+  const { t } = useTranslation();
   const [carnets, setCarnets] = useState<Carnet[] | null>(null);
 
   useEffect(() => {
@@ -76,7 +76,7 @@ export function ReportsHistoryTab({ enfantId, prenom }: { enfantId: number; pren
           <NotebookText aria-hidden="true" className="size-5 shrink-0 text-primary" />
           <div className="min-w-0 flex-1">
             <p className="font-semibold">
-              {t("enfants.rapports.carnet_jour")} · {jourAffiche(carnet.date, i18n.language)}
+              {t("enfants.rapports.carnet_jour")} · {jourFrancais(carnet.date)}
             </p>
             <p className="text-sm text-muted-foreground">{t("enfants.rapports.carnet_jour_hint")}</p>
           </div>

@@ -32,10 +32,7 @@ export function groupesDeJours<T>(jours: readonly T[]): T[][] {
 const parHeure = (plages: readonly PlagePlanifiee[]) => [...plages].sort((a, b) => a.heureDebut.localeCompare(b.heureDebut));
 
 /** The body rows of one group: one per distinct (start, type), the first cell the slot. */
-export function lignesDuGroupe(
-  jours: readonly PlagePlanifiee[][],
-  libelle: (type: string) => string = libelleType,
-): string[][] {
+export function lignesDuGroupe(jours: readonly PlagePlanifiee[][]): string[][] {
   const paires: { heure: string; type: string }[] = [];
   for (const plages of jours) {
     for (const plage of parHeure(plages)) {
@@ -47,11 +44,11 @@ export function lignesDuGroupe(
   // A stable sort: pairs with the same start keep their first-seen order.
   paires.sort((a, b) => a.heure.localeCompare(b.heure));
   return paires.map(({ heure, type }) => [
-    `${formatHeure(heure)} · ${libelle(type)}`,
+    `${formatHeure(heure)} · ${libelleType(type)}`,
     ...jours.map((plages) => {
       const plage = parHeure(plages).find((p) => p.heureDebut === heure && p.type === type);
       if (!plage) return "—";
-      return plage.activite?.titre ?? libelle(plage.type);
+      return plage.activite?.titre ?? libelleType(plage.type);
     }),
   ]);
 }
@@ -89,12 +86,6 @@ export async function exportPlanningPdf(
   const doc = new JsPDF({ orientation: "landscape", unit: "mm", format: "a4" });
   const largeur = doc.internal.pageSize.getWidth();
   const hauteur = doc.internal.pageSize.getHeight();
-  // Slot types as the screens name them, so a Spanish plan reads "comida", not "repas".
-  const libelle = (type: string) => {
-    const cle = `reglages.plage_type.${type}`;
-    const texte = t(cle);
-    return texte === cle ? libelleType(type) : texte;
-  };
 
   doc.setFont("helvetica", "bold");
   doc.setFontSize(16);
@@ -120,10 +111,7 @@ export async function exportPlanningPdf(
       startY: 30,
       theme: "grid",
       head: [[t("pdf.planning.columnSlot"), ...groupe.map((p) => enteteJour(p.date, locale))]],
-      body: lignesDuGroupe(
-        groupe.map((p) => p.jour.plages),
-        libelle,
-      ),
+      body: lignesDuGroupe(groupe.map((p) => p.jour.plages)),
       headStyles: { fillColor: ENTETE_RGB, textColor: [255, 255, 255], fontStyle: "bold" },
       bodyStyles: { fontSize: 9, cellPadding: 2.5 },
       columnStyles: { 0: { cellWidth: 50, fontStyle: "bold" } },
