@@ -5,7 +5,7 @@ import "./app/features";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { App } from "./app/App";
-import { runStartupTasks } from "./app/boot";
+import { runBoot, runStartupTasks } from "./app/boot";
 
 async function start() {
   // A development-only way to look at the shell in an ordinary browser.
@@ -14,6 +14,10 @@ async function start() {
     installPreviewHost();
   }
   runStartupTasks();
+  // The boot's round trips run while the texts load and the loading screen draws.
+  const boot = runBoot();
+  // Its failure is shown by the app, which takes it over at the first render.
+  boot.catch(() => {});
   // The chosen language's texts before the first screen (French is part of this script); a
   // table that cannot be loaded leaves the French texts.
   await loadLanguageTable(i18n.language).catch((error: unknown) => console.error("[i18n] texts:", error));
@@ -21,7 +25,7 @@ async function start() {
   if (!root) throw new Error("no #root element");
   createRoot(root).render(
     <StrictMode>
-      <App />
+      <App boot={boot} />
     </StrictMode>,
   );
   setTimeout(() => void loadPhoneTexts().catch(() => {}), 3000);

@@ -84,6 +84,24 @@ describe("boot", () => {
     expect(screen.queryByRole("navigation")).toBeNull();
   });
 
+  it.each([
+    ["done", () => Promise.resolve({ wizard: { completed: true, currentStep: 1 } }), /aujourd'hui/],
+    ["failed", () => Promise.reject(new TypeError("stores down")), "TypeError: stores down"],
+  ])("takes over the boot the entry started, %s, without running its own", async (_, booter, shown) => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const boot = booter();
+    boot.catch(() => {});
+    host = installTestHost();
+    const step = vi.fn();
+    registerBootStep("step", step, { await: true });
+    at("/");
+    render(<App boot={boot} />);
+    expect(await screen.findAllByText(shown)).not.toHaveLength(0);
+    expect(step).not.toHaveBeenCalled();
+    // No self-test of its own either.
+    expect(host.calls.some((c) => JSON.stringify(c).includes("app_initialized_at"))).toBe(false);
+  });
+
   it("shows the registered overlays above the routed application", async () => {
     registerOverlay(() => <p role="dialog">une nouvelle version est disponible</p>);
     await renderApp("/");

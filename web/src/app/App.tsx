@@ -3,7 +3,7 @@ import { createBrowserRouter, RouterProvider } from "react-router";
 import { AppToaster } from "../ui/toast";
 import { useAppStore } from "./appStore";
 import { BootErrorScreen } from "./BootErrorScreen";
-import { formatBootError, runBoot } from "./boot";
+import { formatBootError, runBoot, type BootContext } from "./boot";
 import { LoadingScreen } from "./LoadingScreen";
 import { registeredOverlays, registeredWizard } from "./registry";
 import { buildRoutes } from "./routes";
@@ -21,7 +21,13 @@ function RoutedApp() {
   );
 }
 
-export function App({ reload = () => window.location.reload() }: { reload?: () => void }) {
+interface AppProps {
+  /** The boot, when the entry started it before the first render; otherwise the app starts it. */
+  boot?: Promise<BootContext>;
+  reload?: () => void;
+}
+
+export function App({ boot, reload = () => window.location.reload() }: AppProps) {
   const ready = useAppStore((s) => s.ready);
   const wizardCompleted = useAppStore((s) => s.wizardCompleted);
   const [error, setError] = useState<string | null>(null);
@@ -32,7 +38,7 @@ export function App({ reload = () => window.location.reload() }: { reload?: () =
     // Once per load of the page; only the retry (a reload) runs it again.
     if (started.current) return;
     started.current = true;
-    runBoot().then(
+    (boot ?? runBoot()).then(
       (context) => {
         const store = useAppStore.getState();
         setStartStep(context.wizard.currentStep);
@@ -44,7 +50,7 @@ export function App({ reload = () => window.location.reload() }: { reload?: () =
         setError(formatBootError(failure));
       },
     );
-  }, []);
+  }, [boot]);
 
   if (error !== null) return <BootErrorScreen error={error} onRetry={reload} />;
   if (!ready) return <LoadingScreen />;

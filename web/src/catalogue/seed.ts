@@ -43,8 +43,13 @@ function valeurs(a: Activite, dateCreation: string): SqlValue[] {
   ];
 }
 
+/** True when this version of the catalogue has been copied in. */
+export async function catalogueAJour(): Promise<boolean> {
+  return (await getSettings(CATALOGUE_VERSION_KEY)) === CATALOGUE_VERSION;
+}
+
 export async function seedCatalogueActivites(): Promise<void> {
-  if ((await getSettings(CATALOGUE_VERSION_KEY)) === CATALOGUE_VERSION) return;
+  if (await catalogueAJour()) return;
   const { CATALOGUE_ACTIVITES, CATALOGUE_SAISON, CATALOGUE_NOUVEAUTES } = await import("./listes");
   const db = await getDb();
   const dateCreation = new Date().toISOString();

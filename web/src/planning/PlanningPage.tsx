@@ -1,5 +1,5 @@
 import { Printer, RefreshCw } from "lucide-react";
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useEffect, useId, useMemo, useRef, useState } from "react";
 import { isAiConfigured, getAiClient } from "../ai/aiClient";
 import { libelleTempsFort } from "../calendar/libelleTempsFort";
 import { langueCalendrier } from "../calendar/langue";
@@ -22,6 +22,7 @@ import { toMeteoPrevue, type MeteoJournaliere } from "../today/meteo";
 import { BigButton, Button } from "../ui/Button";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { DateField } from "../ui/DateField";
+import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "../ui/Select";
 import { Spinner } from "../ui/Spinner";
 import { toast } from "../ui/toast";
 import { cn } from "../ui/cn";
@@ -68,6 +69,7 @@ export function PlanningPage() {
   const [debut, setDebut] = useState(() => debutDuJour(new Date()));
   const [donnees, setDonnees] = useState<Donnees | null>(null);
   const [profilId, setProfilId] = useState<number | null>(null);
+  const profilLabelId = useId();
   const [meteoParDate, setMeteoParDate] = useState<Map<string, MeteoJournaliere>>(new Map());
   const [plannings, setPlannings] = useState<PlanningEnregistre[]>([]);
   const [chargement, setChargement] = useState(true);
@@ -350,21 +352,22 @@ export function PlanningPage() {
               </button>
             ))}
           </div>
-          <label className="flex flex-col gap-1 text-sm font-semibold">
-            {t("planning.page.profile_label")}
-            <select
-              value={profilId ?? ""}
-              data-testid="planning-profil"
-              onChange={(e) => setProfilId(Number(e.target.value))}
-              className="h-10 rounded-input border border-input bg-background px-3"
-            >
-              {donnees.profils.map((p) => (
-                <option key={p.id} value={p.id}>
-                  {p.nom}
-                </option>
-              ))}
-            </select>
-          </label>
+          <div className="flex flex-col gap-1 text-sm font-semibold">
+            <span id={profilLabelId}>{t("planning.page.profile_label")}</span>
+            {/* The application's own choice list, not the system's: it looks like the fields beside it. */}
+            <Select value={profilId === null ? undefined : String(profilId)} onValueChange={(value) => setProfilId(Number(value))}>
+              <SelectTrigger aria-labelledby={profilLabelId} data-testid="planning-profil" className="h-10 min-w-44 rounded-input px-3 text-base font-normal">
+                <SelectValue />
+              </SelectTrigger>
+              <SelectContent>
+                {donnees.profils.map((p) => (
+                  <SelectItem key={p.id} value={String(p.id)}>
+                    {p.nom}
+                  </SelectItem>
+                ))}
+              </SelectContent>
+            </Select>
+          </div>
           <div className="w-44">
             <DateField
               label={t("planning.page.from_label")}

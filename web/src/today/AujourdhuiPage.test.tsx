@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { toast as sonner } from "sonner";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
@@ -14,6 +14,7 @@ import { resetSyncCaches } from "../sync/testSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { AujourdhuiPage } from "./AujourdhuiPage";
+import { commencerLectureDuJour } from "./lectureDuJour";
 import { demarrerServiceFactice, reponseAdresse, reponsePrevisions, type ServiceFactice } from "./servicesFactices";
 
 const TOUS_LES_JOURS: NomJour[] = [...JOURS_SEMAINE];
@@ -132,6 +133,22 @@ describe("opening the day", () => {
     host.sqlite().prepare("INSERT INTO profils_journee (nom, is_default) VALUES ('vide', 1)").run();
     fireEvent.click(screen.getByText("réessayer"));
     await screen.findByTestId("carte-premiere-fois");
+  });
+
+  it("opens on the reading begun at start, without reading the day again", async () => {
+    semer();
+    commencerLectureDuJour();
+    ouvrir();
+    await screen.findByTestId("carte-premiere-fois");
+    const lectures = (table: string) =>
+      host.callsOf("plugin:sql|select").filter((c) => String(c.args.query).includes(`FROM ${table} `)).length;
+    expect([lectures("activites"), lectures("enfants"), lectures("planning")]).toEqual([1, 1, 1]);
+    // Taken once: opening again reads afresh.
+    cleanup();
+    ouvrir();
+    await screen.findByTestId("carte-premiere-fois");
+    expect([lectures("activites"), lectures("enfants"), lectures("planning")]).toEqual([2, 2, 2]);
+    await meteoArrivee();
   });
 
   it("shows a stored plan with the mood 'normal', whatever mood it was made in", async () => {

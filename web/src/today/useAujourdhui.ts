@@ -1,16 +1,16 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { ResolveursDeCle } from "../calendar/jour";
 import { loadMaterielsTraduits } from "../catalogue/overlay";
-import { seedCatalogueActivites } from "../catalogue/seed";
 import { toDateKey } from "../data/dates";
 import { translateKey, useTranslation } from "../i18n";
 import { listMateriel } from "../materials/materiel";
 import type { DemandePlanning, PlagePlanifiee } from "../planning/modele";
-import { getPlanningDay, savePlanningRun } from "../planning/planningStore";
+import { savePlanningRun } from "../planning/planningStore";
 import { showPlanningAlerts } from "../planning/showPlanningAlerts";
 import type { HumeurGroupe } from "../planning/types";
 import { toast } from "../ui/toast";
-import { chargerDonneesDuJour, construireContexte, type DonneesDuJour } from "./chargementJour";
+import { construireContexte, type DonneesDuJour } from "./chargementJour";
+import { lireJour, prendreLectureDuJour } from "./lectureDuJour";
 import { enfantPourMoteur, enfantsPresentsLe, nomDuJour } from "./journee";
 import { chargerMeteo } from "./chargerMeteo";
 import { METEO_INDISPONIBLE, toMeteoPrevue, type BulletinMeteo, type MeteoActuelle } from "./meteo";
@@ -77,13 +77,9 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     try {
       // The catalogue's translated material texts (read with the catalogue) need no seed.
       void loadMaterielsTraduits();
-      // The day's plan is read alongside the day's data; its failure only counts once it is needed.
-      const planLu = getPlanningDay(cle).then(
-        (plan) => ({ plan }),
-        (erreur: unknown) => ({ erreur }),
-      );
-      await seedCatalogueActivites();
-      const lues = await chargerDonneesDuJour();
+      // The day's plan is read alongside the day's data; at start both were begun by the boot.
+      const { donnees, plan: planLu } = prendreLectureDuJour(cle) ?? lireJour(cle);
+      const lues = await donnees;
       if (numero !== chargement.current) return;
       courant.current.donnees = lues;
       setDonnees(lues);
