@@ -34,6 +34,7 @@ describe("matchMaterielRequis", () => {
     ["Botellas de plástico, cinta adhesiva", ["botellas", "plástico", "cinta", "adhesiva"]],
     ["Pâte à sel, bœuf en carton", ["pâte", "bœuf"]],
     ["Holzlöffel, Schüssel", ["holzlöffel", "schüssel"]],
+    ["Gießkanne, Maßband", ["gießkanne", "maßband"]],
   ])("names each missing word of %j as the text writes it", (texte, mots) => {
     expect(matchMaterielRequis(texte, []).map((m) => m.mot)).toEqual(mots);
   });

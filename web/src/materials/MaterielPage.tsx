@@ -100,7 +100,7 @@ export function MaterielPage() {
     <div className="mx-auto flex w-full max-w-7xl flex-col gap-5" data-testid="materiel-page">
       <header className="flex flex-wrap items-start justify-between gap-3">
         <div>
-          <h1 className="text-3xl font-bold">{t("materiel.page.title")}</h1>
+          <h1 className="text-3xl font-bold text-primary">{t("materiel.page.title")}</h1>
           <p className="text-sm text-muted-foreground" data-testid="materiel-compte">
             {chargement
               ? t("materiel.page.loading")

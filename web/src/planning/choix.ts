@@ -55,12 +55,14 @@ function permisesPourLeGroupe(
   return listePour(memo, catalogue, cleDuGroupe(enfants), () => {
     // The group's ages and words are read when a first answer is asked.
     let parEnfants: ReturnType<typeof filtreEnfants> | undefined;
+    // The run's prepared texts, by position: the catalogue is not checked again per activity.
+    const preparees = memo?.requis?.preparees;
     const positions: number[] = [];
     for (let i = 0; i < catalogue.length; i += 1) {
       const activite = catalogue[i]!;
       if (!materielOk(activite, i)) continue;
       parEnfants ??= filtreEnfants(enfants, options.maintenant ?? new Date());
-      if (parEnfants(activite)) positions.push(i);
+      if (parEnfants(activite, preparees?.[i])) positions.push(i);
     }
     return positions;
   });

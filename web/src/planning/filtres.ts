@@ -12,6 +12,7 @@ import {
   preparerActivite,
   requisEnLangue,
   type ActiviteFiltrable,
+  type ActivitePreparee,
   type InventaireIndex,
   type MotsRequis,
   type Vocabulaires,
@@ -82,18 +83,23 @@ export function filtreAllergenes(
   return sansAllergene(activite, allergenesDuGroupe(enfants));
 }
 
-const sansAllergene = (activite: ActiviteFiltrable, mots: readonly string[]) => !nommeUnAllergene(activite, mots);
+const sansAllergene = (activite: ActiviteFiltrable, mots: readonly string[], preparee?: ActivitePreparee) =>
+  !nommeUnAllergene(activite, mots, preparee);
 
 type ActiviteDuGroupe = ActiviteFiltrable & Pick<Activite, "age_min_mois" | "age_max_mois" | "nb_enfants_min" | "nb_enfants_max">;
 
-/** The age, group and allergy filters of one group of children, their ages and words read once. */
+/**
+ * The age, group and allergy filters of one group of children, their ages and words read once.
+ * A caller holding the activity's prepared texts passes them.
+ */
 export function filtreEnfants(
   enfants: readonly Pick<EnfantPresent, "date_naissance" | "allergies">[],
   maintenant: Date,
-): (activite: ActiviteDuGroupe) => boolean {
+): (activite: ActiviteDuGroupe, preparee?: ActivitePreparee) => boolean {
   const ages = agesDuGroupe(enfants, maintenant);
   const mots = allergenesDuGroupe(enfants);
-  return (activite) => agesDansLesBornes(activite, ages) && filtreGroupe(activite, enfants) && sansAllergene(activite, mots);
+  return (activite, preparee) =>
+    agesDansLesBornes(activite, ages) && filtreGroupe(activite, enfants) && sansAllergene(activite, mots, preparee);
 }
 
 type MaterielDispo = Pick<Materiel, "id" | "nom">;
@@ -169,8 +175,9 @@ export function correspondancesDuCatalogue(
   catalogue: readonly ActiviteMateriel[],
   inventaire: InventaireIndex,
   mapping?: MappingMateriel | null,
+  /** The catalogue's needed words, when the caller has just asked for them. */
+  requis: MotsRequis = motsRequisDuCatalogue(catalogue),
 ): readonly Correspondance[] {
-  const requis = motsRequisDuCatalogue(catalogue);
   const connue = correspondancesParInventaire.get(inventaire);
   if (
     connue &&

@@ -11,8 +11,8 @@ import {
   enfantsPresentsLeJour,
   plagePlanifiee,
 } from "./jourPlanifie";
-import { correspondancesDuRun, inventaireDuRun, nouveauMemoFiltres, type MemoFiltres } from "./memoFiltres";
-import { vocabulairesDuCatalogue, type Vocabulaires } from "./preparation";
+import { correspondancesDuRun, inventaireDuRun, memoDuRun, type MemoFiltres } from "./memoFiltres";
+import { motsRequisDuCatalogue, vocabulairesDesMots, type Vocabulaires } from "./preparation";
 import {
   PREFERENCES_PAR_DEFAUT,
   TYPES_PLAGE_ACTIVITE,
@@ -70,7 +70,8 @@ interface Jour {
   meteo: MeteoPlanning;
   meteoFavorable: boolean;
   tempsFort: TempsFort | null;
-  recents: Set<string>;
+  /** Made when the day's first slot is filled (days without children need none). */
+  recents: Set<string> | null;
   themesRecents: readonly string[][];
   themes: string[];
   ids: string[];
@@ -99,6 +100,8 @@ function resoudre<T>(resolveur: Resolveur<T> | undefined, cle: string): T | null
 const derniers = <T>(liste: readonly T[], n: number): readonly T[] => (n > 0 ? liste.slice(-n) : []);
 
 function ouvrirRun(demande: DemandePlanning, contexte: ContextePlanning): Run {
+  // The catalogue's texts are checked once per run, for its words and its vocabularies.
+  const requis = motsRequisDuCatalogue(contexte.catalogue);
   return {
     demande,
     contexte,
@@ -106,7 +109,7 @@ function ouvrirRun(demande: DemandePlanning, contexte: ContextePlanning): Run {
     humeurs: new Map((demande.contextes ?? []).map((c) => [toDateKey(c.date), c.type])),
     meteos: new Map((demande.meteoPrevue ?? []).map((m) => [toDateKey(m.date), m.condition])),
     maintenant: contexte.maintenant ?? new Date(),
-    memo: nouveauMemoFiltres(),
+    memo: memoDuRun(contexte.catalogue, requis),
     comptesThemes: {},
     total: 0,
     themesParJour: [],
@@ -117,7 +120,7 @@ function ouvrirRun(demande: DemandePlanning, contexte: ContextePlanning): Run {
     recentsAvant: [...(contexte.idsRecemmentUsees ?? [])],
     groupes: new Map(),
     presents: new Map(),
-    vocabulaires: vocabulairesDuCatalogue(contexte.catalogue),
+    vocabulaires: vocabulairesDesMots(requis),
   };
 }
 
@@ -132,8 +135,6 @@ function ouvrirJour(run: Run, date: Date, numero: number): Jour {
   const cle = toDateKey(date);
   const nomJour = JOURS_SEMAINE[date.getDay()]!;
   const meteo = prefs.adaptationMeteo ? (run.meteos.get(cle) ?? "favorable") : "favorable";
-  const recents = new Set(run.recentsAvant);
-  for (const ids of derniers(run.idsParJour, prefs.delaiMaterielJours)) for (const id of ids) recents.add(id);
   return {
     cle,
     semaine: numero - ((date.getDay() + 6) % 7),
@@ -143,13 +144,21 @@ function ouvrirJour(run: Run, date: Date, numero: number): Jour {
     meteo,
     meteoFavorable: prefs.adaptationMeteo && meteo === "favorable",
     tempsFort: contexte.tempsFort?.(cle) ?? null,
-    recents,
+    recents: null,
     themesRecents: derniers(run.themesParJour, prefs.delaiThemeJours),
     themes: [],
     ids: [],
     exclus: new Set(),
     calendrier: null,
   };
+}
+
+/** The ids used before the run and on the last days, then those placed today. */
+function recentsDuJour(run: Run, jour: Jour): Set<string> {
+  if (jour.recents) return jour.recents;
+  const recents = new Set(run.recentsAvant);
+  for (const ids of derniers(run.idsParJour, run.prefs.delaiMaterielJours)) for (const id of ids) recents.add(id);
+  return (jour.recents = recents);
 }
 
 function estPlanifie(run: Run, jour: Jour): boolean {
@@ -179,7 +188,7 @@ function scoringDuJour(run: Run, jour: Jour): ScoringChoix {
     themesRecents: jour.themesRecents,
     comptesThemes: run.comptesThemes,
     totalActivitesChoisies: run.total,
-    idsRecemmentUsees: jour.recents,
+    idsRecemmentUsees: recentsDuJour(run, jour),
     exclureCategoriesRecentes: run.prefs.exclureCategoriesRecentes,
     equilibreSurPeriode: run.prefs.equilibreSurPeriode,
     exterieurSiBeau: run.prefs.exterieurSiBeau,
@@ -196,7 +205,7 @@ function placer(run: Run, jour: Jour, activite: Activite): void {
   jour.themes.push(activite.theme_principal);
   jour.ids.push(activite.id);
   jour.exclus.add(activite.id);
-  jour.recents.add(activite.id);
+  recentsDuJour(run, jour).add(activite.id);
   if (activite.fete_id) run.semainesFestives.add(jour.semaine);
 }
 

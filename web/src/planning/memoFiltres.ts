@@ -1,7 +1,7 @@
 import type { Activite, MappingMateriel } from "../catalogue/types";
 import type { Materiel } from "../materials/types";
 import { correspondancesDuCatalogue, type Correspondance } from "./filtres";
-import { indexInventaire, type InventaireIndex, type Vocabulaires } from "./preparation";
+import { indexInventaire, type InventaireIndex, type MotsRequis, type Vocabulaires } from "./preparation";
 
 // Filter answers that hold for a whole run: the materials at hand and the children of a slot
 // (ages, number, allergies) stay the same from one day to the next, while a run asks about
@@ -12,6 +12,8 @@ export interface MemoFiltres {
   catalogue: readonly Activite[] | null;
   /** Lists of activity positions, by key. */
   listes: Map<string, readonly number[]>;
+  /** The needed words of the run's catalogue, asked for when the run opens. */
+  requis?: MotsRequis;
   /** The run's materials, indexed once. */
   inventaire?: { materiels: readonly Materiel[]; index: InventaireIndex };
   /** What the run's materials say of each activity, by position. */
@@ -26,6 +28,12 @@ function pourCatalogue(memo: MemoFiltres, catalogue: readonly Activite[]): void 
   memo.catalogue = catalogue;
   memo.listes.clear();
   delete memo.correspondances;
+  delete memo.requis;
+}
+
+/** A memo for a run on `catalogue`, whose needed words were just asked for. */
+export function memoDuRun(catalogue: readonly Activite[], requis: MotsRequis): MemoFiltres {
+  return { catalogue, listes: new Map(), requis };
 }
 
 /** The index of the run's materials: built (or checked) once per run, not once per slot. */
@@ -50,7 +58,7 @@ export function correspondancesDuRun(
   pourCatalogue(memo, catalogue);
   const connues = memo.correspondances;
   if (connues && connues.index === index && connues.mapping === mapping) return connues.liste;
-  const liste = correspondancesDuCatalogue(catalogue, index, mapping);
+  const liste = correspondancesDuCatalogue(catalogue, index, mapping, memo.requis);
   memo.correspondances = { index, mapping, liste };
   return liste;
 }

@@ -4,6 +4,7 @@ import {
   allergenesDuGroupe,
   indexInventaire,
   LANGUES_MATERIEL,
+  motsRequisDuCatalogue,
   preparerActivite,
   tokensDuMateriel,
   vocabulairesDuCatalogue,
@@ -132,6 +133,12 @@ describe("a catalogue and materials read again", () => {
     expect(relue.map(preparerActivite)).toEqual(preparees);
     relue.forEach((a, i) => expect(preparerActivite(a)).toBe(preparees[i]));
     expect(vocabulairesDuCatalogue(relue)).toBe(vocabulaires);
+    const requis = motsRequisDuCatalogue(premiere);
+    expect(motsRequisDuCatalogue(relue)).toBe(requis);
+    relue[1]!.materiel_texte = "Farine, rouleau";
+    expect(motsRequisDuCatalogue(relue).mots[0]!.get("rouleau")).toEqual([1]);
+    relue[1]!.materiel_texte = "Farine, sel";
+    expect(motsRequisDuCatalogue(relue).mots[0]!.get("rouleau")).toBeUndefined();
     expect(indexInventaire(materiels(), vocabulaires)).toBe(index);
 
     const changees: [string, (c: ReturnType<typeof lecture>) => void, (c: ReturnType<typeof lecture>) => void][] = [

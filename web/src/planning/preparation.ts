@@ -67,11 +67,11 @@ export function formeEnLangue(token: string, langue: number): string {
 const formesEnLangue = (tokens: readonly string[], langue: number) =>
   langue === ALLEMAND ? tokens.map((token) => formeEnLangue(token, langue)) : tokens;
 
+/** A translated text as the activity's own when it says something. */
+const texteLisible = (texte: unknown) => (typeof texte === "string" && texte.trim() !== "" ? texte : undefined);
+
 /** The activity's own material text in a language, when it has one. */
-function texteTraduit(activite: ActiviteFiltrable, langue: LangueTraduite): string | undefined {
-  const texte = activite.materiel_traduit?.[langue];
-  return typeof texte === "string" && texte.trim() !== "" ? texte : undefined;
-}
+const texteTraduit = (activite: ActiviteFiltrable, langue: LangueTraduite) => texteLisible(activite.materiel_traduit?.[langue]);
 
 const textesTraduits = (activite: ActiviteFiltrable) => TRADUITES.map((langue) => texteTraduit(activite, langue));
 
@@ -79,11 +79,9 @@ const textesTraduits = (activite: ActiviteFiltrable) => TRADUITES.map((langue) =
 const parId = new Map<string, EntreeActivite>();
 
 /** Whether the translated material texts are still those found, read or not, without copying them. */
-function memesBruts(activite: ActiviteFiltrable, bruts: readonly unknown[], decalage = 0): boolean {
+function memesBruts(activite: ActiviteFiltrable, bruts: readonly unknown[]): boolean {
   const traduit = activite.materiel_traduit;
-  return (
-    traduit?.en === bruts[decalage] && traduit?.es === bruts[decalage + 1] && traduit?.de === bruts[decalage + 2]
-  );
+  return traduit?.en === bruts[0] && traduit?.es === bruts[1] && traduit?.de === bruts[2];
 }
 
 const memesTextes = (entree: EntreeActivite | undefined, activite: ActiviteFiltrable, source: TextesFiltres) =>
@@ -123,9 +121,14 @@ export function preparerActivite(activite: ActiviteFiltrable & { id?: string }):
 }
 
 /** Whether the activity's title, materials or steps name one of the allergen words. */
-export function nommeUnAllergene(activite: ActiviteFiltrable & { id?: string }, mots: readonly string[]): boolean {
+export function nommeUnAllergene(
+  activite: ActiviteFiltrable & { id?: string },
+  mots: readonly string[],
+  /** The activity's entry, when the caller holds it. */
+  preparee?: ActivitePreparee,
+): boolean {
   if (mots.length === 0) return false;
-  const { texteAllergenes, allergenes } = preparerActivite(activite) as EntreeActivite;
+  const { texteAllergenes, allergenes } = (preparee ?? preparerActivite(activite)) as EntreeActivite;
   for (const mot of mots) {
     let trouve = allergenes.get(mot);
     if (trouve === undefined) allergenes.set(mot, (trouve = texteAllergenes.includes(mot)));
@@ -153,52 +156,28 @@ function motsDuTexte(texte: string | null | undefined): string[] {
     .map(singularize);
 }
 
-interface EntreeVocabulaires {
-  /**
-   * Activity by activity, the French material text the words were taken from, then the
-   * translated ones as they were found, read or not.
-   */
-  vus: readonly (readonly unknown[])[];
-  vocabulaires: Vocabulaires;
-}
-
-const vocabulairesParCatalogue = new WeakMap<object, EntreeVocabulaires>();
-/** The last vocabularies worked out: a catalogue read again holds the same texts. */
-let derniersVocabulaires: EntreeVocabulaires | undefined;
-
-const textesDesMots = (activite: ActiviteFiltrable) => [textesFrancais(activite).materiel_texte, ...textesTraduits(activite)];
-
-function catalogueInchange(entree: EntreeVocabulaires, catalogue: readonly ActiviteFiltrable[]): boolean {
-  return (
-    entree.vus.length === catalogue.length &&
-    entree.vus.every((textes, i) => {
-      const activite = catalogue[i]!;
-      return textes[0] === textesFrancais(activite).materiel_texte && memesBruts(activite, textes, 1);
-    })
-  );
-}
-
 /**
- * The words of the catalogue's material texts in each language. Kept with the catalogue list
- * (a run and the next one ask for the same) and as the last ones worked out (a screen reads
- * the catalogue again when it opens), and worked out again when a material text changed.
+ * The words of the catalogue's material texts in each language, from its prepared activities:
+ * kept with them, so worked out again when a material text changed.
  */
 export function vocabulairesDuCatalogue(catalogue: readonly ActiviteFiltrable[]): Vocabulaires {
-  const entree = vocabulairesParCatalogue.get(catalogue);
-  if (entree && catalogueInchange(entree, catalogue)) return entree.vocabulaires;
-  if (derniersVocabulaires && catalogueInchange(derniersVocabulaires, catalogue)) {
-    vocabulairesParCatalogue.set(catalogue, derniersVocabulaires);
-    return derniersVocabulaires.vocabulaires;
-  }
-  const vocabulaires = LANGUES_MATERIEL.map(() => new Set<string>());
-  const vus = catalogue.map((activite) => {
-    textesDesMots(activite).forEach((texte, i) => {
-      for (const mot of motsDuTexte(texte)) vocabulaires[i]!.add(formeEnLangue(mot, i));
+  return vocabulairesDesMots(motsRequisDuCatalogue(catalogue));
+}
+
+const vocabulairesParMots = new WeakMap<MotsRequis, Vocabulaires>();
+
+/** `vocabulairesDuCatalogue` of the catalogue whose needed words these are. */
+export function vocabulairesDesMots(requis: MotsRequis): Vocabulaires {
+  let vocabulaires = vocabulairesParMots.get(requis);
+  if (vocabulaires) return vocabulaires;
+  const ensembles = LANGUES_MATERIEL.map(() => new Set<string>());
+  for (const preparee of requis.preparees as readonly EntreeActivite[]) {
+    const textes = [preparee.source.materiel_texte, ...preparee.bruts.map(texteLisible)];
+    textes.forEach((texte, i) => {
+      for (const mot of motsDuTexte(texte)) ensembles[i]!.add(formeEnLangue(mot, i));
     });
-    return [textesFrancais(activite).materiel_texte, ...TRADUITES.map((langue) => activite.materiel_traduit?.[langue])];
-  });
-  derniersVocabulaires = { vus, vocabulaires };
-  vocabulairesParCatalogue.set(catalogue, derniersVocabulaires);
+  }
+  vocabulairesParMots.set(requis, (vocabulaires = ensembles));
   return vocabulaires;
 }
 
@@ -209,28 +188,59 @@ export interface MotsRequis {
   mots: readonly ReadonlyMap<string, readonly number[]>[];
 }
 
-const motsParCatalogue = new WeakMap<object, MotsRequis>();
+interface EntreeMots {
+  requis: MotsRequis;
+  /** Activity by activity, the texts its entry was prepared from (`TEXTES_RELEVES` each). */
+  textes: readonly unknown[];
+}
 
-const memesPreparees = (connue: MotsRequis | undefined, preparees: readonly ActivitePreparee[]) =>
-  connue !== undefined && connue.preparees.length === preparees.length && connue.preparees.every((p, i) => p === preparees[i]);
+const motsParCatalogue = new WeakMap<object, EntreeMots>();
+/** The last needed words worked out: a catalogue read again holds the same texts. */
+let derniersMots: EntreeMots | undefined;
 
-/** The last needed words worked out: a catalogue read again prepares to the same entries. */
-let derniersMots: MotsRequis | undefined;
+const TEXTES_RELEVES = 6;
+
+/** Whether the catalogue holds, in order, the texts the entry was made from; one pass, no copy. */
+function memesTextesQue(entree: EntreeMots | undefined, catalogue: readonly ActiviteFiltrable[]): boolean {
+  if (!entree || entree.textes.length !== catalogue.length * TEXTES_RELEVES) return false;
+  const textes = entree.textes;
+  for (let i = 0, j = 0; i < catalogue.length; i += 1, j += TEXTES_RELEVES) {
+    const activite = catalogue[i]!;
+    const source = textesFrancais(activite);
+    const traduit = activite.materiel_traduit;
+    if (
+      textes[j] !== source.titre ||
+      textes[j + 1] !== source.materiel_texte ||
+      textes[j + 2] !== source.deroule ||
+      textes[j + 3] !== traduit?.en ||
+      textes[j + 4] !== traduit?.es ||
+      textes[j + 5] !== traduit?.de
+    ) {
+      return false;
+    }
+  }
+  return true;
+}
 
 /**
  * The needed words of a whole catalogue, by language: a run looks the names of its materials
  * up in it instead of each activity's words in the names. Kept with the catalogue list and as
- * the last ones worked out, and worked out again when an activity of it was prepared anew.
+ * the last ones worked out, and worked out again when a text of an activity changed.
  */
-
 export function motsRequisDuCatalogue(catalogue: readonly ActiviteFiltrable[]): MotsRequis {
-  const preparees = catalogue.map(preparerActivite);
   const connue = motsParCatalogue.get(catalogue);
-  if (memesPreparees(connue, preparees)) return connue!;
-  if (memesPreparees(derniersMots, preparees)) {
+  if (memesTextesQue(connue, catalogue)) return connue!.requis;
+  if (memesTextesQue(derniersMots, catalogue)) {
     motsParCatalogue.set(catalogue, derniersMots!);
-    return derniersMots!;
+    return derniersMots!.requis;
   }
+  const textes: unknown[] = [];
+  for (const activite of catalogue) {
+    const source = textesFrancais(activite);
+    const traduit = activite.materiel_traduit;
+    textes.push(source.titre, source.materiel_texte, source.deroule, traduit?.en, traduit?.es, traduit?.de);
+  }
+  const preparees = catalogue.map(preparerActivite);
   const mots = LANGUES_MATERIEL.map(() => new Map<string, number[]>());
   preparees.forEach((preparee, position) => {
     if (preparee.requis.length === 0) return;
@@ -242,9 +252,9 @@ export function motsRequisDuCatalogue(catalogue: readonly ActiviteFiltrable[]): 
       }
     });
   });
-  derniersMots = { preparees, mots };
+  derniersMots = { requis: { preparees, mots }, textes };
   motsParCatalogue.set(catalogue, derniersMots);
-  return derniersMots;
+  return derniersMots.requis;
 }
 
 /**

@@ -15,7 +15,7 @@ describe("foldText", () => {
     ["Œufs de Pâques", "oeufs de paques"],
     ["cœur, nœud", "coeur, noeud"],
     ["Ænéide et ex æquo", "aeneide et ex aequo"],
-    ["Niño, Größe, Maïs", "nino, große, mais"],
+    ["Niño, Größe, Maïs", "nino, grosse, mais"],
     ["déjà ÇA", "deja ca"],
   ])("%s → %s", (text, folded) => {
     expect(foldText(text)).toBe(folded);

@@ -80,7 +80,9 @@ export function foldText(text: string): string {
     .replace(MARQUES_COMBINANTES, "")
     .replace(/[œŒ]/g, "oe")
     .replace(/[æÆ]/g, "ae")
-    .toLowerCase();
+    .toLowerCase()
+    // German sharp s has no accent to drop: written out, "Gießkanne" stays one word.
+    .replace(/ß/g, "ss");
 }
 
 /**
