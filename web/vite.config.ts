@@ -39,9 +39,14 @@ function startAfterFirstFrame(): Plugin {
   };
 }
 
-export default defineConfig({
+// The router's package exports only its development build (extra checks and warnings); the
+// release takes its production build.
+const routerProduction = fileURLToPath(new URL("./node_modules/react-router/dist/production/index.mjs", import.meta.url));
+
+export default defineConfig(({ command }) => ({
   base: "/",
   plugins: [react(), tailwindcss(), startAfterFirstFrame()],
+  resolve: command === "build" ? { alias: [{ find: /^react-router$/, replacement: routerProduction }] } : {},
   define: { __GRELUNE_DEPLOYMENT__: JSON.stringify(deployment) },
   build: {
     outDir: "dist",
@@ -52,4 +57,4 @@ export default defineConfig({
     // facilities of later features are loaded with import() on first use.
     chunkSizeWarningLimit: 600,
   },
-});
+}));

@@ -1,7 +1,6 @@
 import { dateDeCle } from "../calendar/resolution";
 import { addDays, toDateKey } from "../data/dates";
 import { getDb } from "../data/db";
-import { trackWrite } from "../sync/trackWrite";
 import type { PlagePlanifiee, ResultatPlanning } from "./modele";
 
 // Stored plans. Every generation of a day is a new row; readers take the newest of each
@@ -69,7 +68,9 @@ async function newestRows(debut: string, fin: string): Promise<PlanningRow[]> {
   return db.select<PlanningRow>(NEWEST_IN_RANGE, [debut, fin]);
 }
 
-function journaliser(profilId: number, date: string, plages: readonly PlagePlanifiee[], horloge: string): Promise<void> {
+async function journaliser(profilId: number, date: string, plages: readonly PlagePlanifiee[], horloge: string): Promise<void> {
+  // The journal's modules load with the first stored plan, outside the main script.
+  const { trackWrite } = await import("../sync/trackWrite");
   return trackWrite({
     tableName: "planning",
     rowId: date,
