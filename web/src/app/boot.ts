@@ -69,6 +69,15 @@ function startDetached(name: string, run: () => unknown): void {
     .catch((error: unknown) => console.warn(`[boot] ${name} failed (ignored):`, error));
 }
 
+/** How long start-up work nobody waits on (backup, sync, update check) leaves the first screen alone. */
+export const NON_URGENT_DELAY_MS = 1500;
+
+/** Resolves once the first screen has had its time to draw: the host round trips and script
+ * loads of non-urgent work then no longer compete with it. */
+export function afterFirstScreen(): Promise<void> {
+  return new Promise((resolve) => setTimeout(resolve, NON_URGENT_DELAY_MS));
+}
+
 /** Started by the entry, before the first render, without waiting. */
 export function runStartupTasks(): void {
   for (const task of startupTasks) startDetached(task.name, task.run);

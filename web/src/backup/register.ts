@@ -1,10 +1,14 @@
-import { registerStartupTask } from "../app/boot";
+import { afterFirstScreen, registerStartupTask } from "../app/boot";
 import { lazyScreen } from "../app/lazyScreen";
 import { registerReglagesSection } from "../app/registry";
 
-// The daily copy starts before the first render and is never waited for.
+// The daily copy starts once the first screen is drawn and is never waited for.
 // Its module (with the archive writer) is fetched then, outside the main script.
-registerStartupTask("backup-auto", () => import("./autoBackup").then((m) => m.runAutoBackup()));
+registerStartupTask("backup-auto", () =>
+  afterFirstScreen()
+    .then(() => import("./autoBackup"))
+    .then((m) => m.runAutoBackup()),
+);
 
 // The sections load their code when first shown.
 registerReglagesSection("sauvegarde", lazyScreen(() => import("./SauvegardeSection").then((m) => m.SauvegardeSection)));

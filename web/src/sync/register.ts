@@ -1,13 +1,14 @@
-import { registerBootStep } from "../app/boot";
+import { afterFirstScreen, registerBootStep } from "../app/boot";
 import { lazyScreen } from "../app/lazyScreen";
 import { registerReglagesSection } from "../app/registry";
 
 // Synchronisation at start-up: one cycle when a cloud account is connected, started without
-// holding the boot (the runner's module loads then, and it never fails).
+// holding the boot, once the first screen is drawn (the runner's module loads then, and it never fails).
 
 registerBootStep(
   "sync",
   async () => {
+    await afterFirstScreen();
     const { runSyncIfConnected } = await import("./syncRunner");
     await runSyncIfConnected();
   },

@@ -1,5 +1,5 @@
 import { createElement, lazy, Suspense } from "react";
-import { registerBootStep } from "../boot";
+import { afterFirstScreen, registerBootStep } from "../boot";
 import { lazyScreen } from "../lazyScreen";
 import { registerOverlay, registerReglagesSection } from "../registry";
 import { useUpdateStore } from "./updateStore";
@@ -10,6 +10,7 @@ import { useUpdateStore } from "./updateStore";
 registerBootStep(
   "update-check",
   async () => {
+    await afterFirstScreen();
     const { checkForUpdateAtStartup } = await import("./updateCheck");
     const update = await checkForUpdateAtStartup();
     if (update) useUpdateStore.getState().setUpdate(update);
