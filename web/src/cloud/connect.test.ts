@@ -1,14 +1,12 @@
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
+import { beforeEach, describe, expect, it } from "vitest";
+import type { FakeCloud } from "../test/fakeCloud";
+import { fakeCloudForFile } from "../test/fakeCloudForFile";
 import { connectCloud, DROPBOX_NOT_CONFIGURED, oauthErrorMessage, type LoopbackDeps } from "./connect";
 import { DROPBOX_APP_KEY_PLACEHOLDER } from "./config";
 import { GOOGLE_SYNC_FOLDER_NAME } from "./googleDrive";
 
 let cloud: FakeCloud;
-beforeAll(async () => {
-  cloud = await startFakeCloud();
-});
-afterAll(() => cloud.close());
+fakeCloudForFile((c) => (cloud = c));
 beforeEach(() => {
   cloud.drive.clear();
   cloud.requests.length = 0;

@@ -1,5 +1,6 @@
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
+import { beforeEach, describe, expect, it } from "vitest";
+import type { FakeCloud } from "../test/fakeCloud";
+import { fakeCloudForFile } from "../test/fakeCloudForFile";
 import { GOOGLE_SYNC_FOLDER_NAME, GoogleDriveProvider } from "./googleDrive";
 
 // Two "Grelune Sync" folders can exist (two devices connecting at the same moment to an empty
@@ -7,10 +8,7 @@ import { GOOGLE_SYNC_FOLDER_NAME, GoogleDriveProvider } from "./googleDrive";
 // answers in: the oldest.
 
 let cloud: FakeCloud;
-beforeAll(async () => {
-  cloud = await startFakeCloud();
-});
-afterAll(() => cloud.close());
+fakeCloudForFile((c) => (cloud = c));
 beforeEach(() => {
   cloud.drive.clear();
   cloud.pageSize = 1;

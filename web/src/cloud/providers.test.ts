@@ -1,15 +1,13 @@
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
+import { beforeEach, describe, expect, it } from "vitest";
+import type { FakeCloud } from "../test/fakeCloud";
+import { fakeCloudForFile } from "../test/fakeCloudForFile";
 import { isDropboxConfigured, isGoogleAuthorizedOrigin } from "./config";
 import { DropboxProvider } from "./dropbox";
 import { GoogleDriveProvider } from "./googleDrive";
 import { GoogleTokenError, type CloudProvider } from "./provider";
 
 let cloud: FakeCloud;
-beforeAll(async () => {
-  cloud = await startFakeCloud();
-});
-afterAll(() => cloud.close());
+fakeCloudForFile((c) => (cloud = c));
 beforeEach(() => {
   cloud.drive.clear();
   cloud.dropbox.clear();

@@ -1,11 +1,12 @@
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it } from "vitest";
 import { createEnfant } from "../children/enfants";
 import { disconnectCloud, persistCloudConnection } from "../cloud/connection";
 import { saveCloudCredentials } from "../cloud/credentials";
 import { getDeviceKey } from "../cloud/deviceKey";
 import { DropboxProvider } from "../cloud/dropbox";
 import type { CloudCredentials } from "../cloud/provider";
-import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
+import type { FakeCloud } from "../test/fakeCloud";
+import { fakeCloudForFile } from "../test/fakeCloudForFile";
 import { withTestHost } from "../test/withTestHost";
 import { LAST_SYNC_AT_KEY, readyProvider, runSyncIfConnected, type ProviderFactory } from "./syncRunner";
 import { DEVICE_U, freshSyncDevice, resetSyncCaches } from "./testSupport";
@@ -15,10 +16,7 @@ import { DEVICE_U, freshSyncDevice, resetSyncCaches } from "./testSupport";
 
 const host = withTestHost({ openDb: true });
 let cloud: FakeCloud;
-beforeAll(async () => {
-  cloud = await startFakeCloud();
-});
-afterAll(() => cloud.close());
+fakeCloudForFile((c) => (cloud = c));
 
 const factory: ProviderFactory = {
   buildProvider: (stored) =>
