@@ -69,7 +69,7 @@ function startDetached(name: string, run: () => unknown): void {
     .catch((error: unknown) => console.warn(`[boot] ${name} failed (ignored):`, error));
 }
 
-/** How long start-up work nobody waits on (backup, sync, update check) leaves the first screen alone. */
+/** How long start-up work nobody waits on (the daily copy, the update check) leaves the first screen alone. */
 export const NON_URGENT_DELAY_MS = 1500;
 
 /** Resolves once the first screen has had its time to draw: the host round trips and script

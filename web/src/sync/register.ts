@@ -1,14 +1,14 @@
-import { afterFirstScreen, registerBootStep } from "../app/boot";
+import { registerBootStep } from "../app/boot";
 import { lazyScreen } from "../app/lazyScreen";
 import { registerReglagesSection } from "../app/registry";
 
 // Synchronisation at start-up: one cycle when a cloud account is connected, started without
-// holding the boot, once the first screen is drawn (the runner's module loads then, and it never fails).
+// holding the boot (the runner's module loads then, and it never fails). Not deferred: a page
+// opened again must not meet a cycle of its own start in the middle of what she asks.
 
 registerBootStep(
   "sync",
   async () => {
-    await afterFirstScreen();
     const { runSyncIfConnected } = await import("./syncRunner");
     await runSyncIfConnected();
   },
