@@ -115,9 +115,12 @@ export function traduireActivite(francais: Activite): Activite {
  * with its material text in the other languages (for the planner's material matching).
  */
 export async function listActivites(): Promise<Activite[]> {
-  const [traduits] = await Promise.all([loadMaterielsTraduits(), ensureActiviteTranslations(currentLanguage() || "fr")]);
-  const db = await getDb();
-  const rows = await db.select<ActiviteRow>(`SELECT ${COLONNES} FROM activites ORDER BY rowid`);
+  // The rows are read while the translated texts load.
+  const [traduits, , rows] = await Promise.all([
+    loadMaterielsTraduits(),
+    ensureActiviteTranslations(currentLanguage() || "fr"),
+    getDb().then((db) => db.select<ActiviteRow>(`SELECT ${COLONNES} FROM activites ORDER BY rowid`)),
+  ]);
   return rows.map((row) => {
     const activite = traduireActivite(versActivite(row));
     const materiel = traduits.get(activite.id);

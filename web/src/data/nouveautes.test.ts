@@ -82,6 +82,12 @@ describe("novelty start date", () => {
     expect(error).not.toHaveBeenCalled();
   });
 
+  it("draws the window at once when the start date was read before (as at start-up)", async () => {
+    await getNouveautesDepuis();
+    const { result } = renderHook(() => useNouveautes());
+    expect(result.current.enCours).toBe(true);
+  });
+
   it("closes the hook's window 60 days after the start", async () => {
     await setSettings(NOUVEAUTES_DEPUIS_KEY, "2000-01-01");
     const { result } = renderHook(() => useNouveautes());

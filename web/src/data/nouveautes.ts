@@ -16,6 +16,8 @@ const IDS_CARNET: ReadonlySet<string> = new Set(
 const DATE_KEY = /^\d{4}-\d{2}-\d{2}$/;
 
 let depuis: Promise<string> | null = null;
+/** The start date once computed on this page: the menu draws its badge with it at once. */
+let depuisConnu: string | null = null;
 
 async function lireOuPoserDepuis(): Promise<string> {
   const stored = await getSettings(NOUVEAUTES_DEPUIS_KEY);
@@ -27,16 +29,20 @@ async function lireOuPoserDepuis(): Promise<string> {
 
 /** Computed once per page and shared; a failure is forgotten so the next caller retries. */
 export function getNouveautesDepuis(): Promise<string> {
-  depuis ??= lireOuPoserDepuis().catch((error: unknown) => {
-    depuis = null;
-    throw error;
-  });
+  depuis ??= lireOuPoserDepuis().then(
+    (key) => (depuisConnu = key),
+    (error: unknown) => {
+      depuis = null;
+      throw error;
+    },
+  );
   return depuis;
 }
 
 /** For tests: forget the computed start date. */
 export function resetNouveautesDepuis(): void {
   depuis = null;
+  depuisConnu = null;
 }
 
 function dayNumber(key: string): number {
@@ -59,7 +65,7 @@ export interface Nouveautes {
 }
 
 export function useNouveautes(): Nouveautes {
-  const [start, setStart] = useState<string | null>(null);
+  const [start, setStart] = useState<string | null>(() => depuisConnu);
   useEffect(() => {
     let alive = true;
     getNouveautesDepuis().then(

@@ -2,7 +2,14 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { CATALOGUE_VERSION, CATALOGUE_VERSION_KEY } from "../catalogue/seed";
 import { i18n } from "../i18n";
 import { withTestHost } from "../test/withTestHost";
-import { commencerLectureDuJour, lireDonneesDuJour, prendreLectureDuJour } from "./lectureDuJour";
+import {
+  ACCUEIL_PRET_STORAGE_KEY,
+  commencerLectureDuJour,
+  lectureApresBoot,
+  lireAvantBoot,
+  lireDonneesDuJour,
+  prendreLectureDuJour,
+} from "./lectureDuJour";
 
 const host = withTestHost({ openDb: true });
 
@@ -12,6 +19,8 @@ const insertionsCatalogue = () =>
 
 afterEach(async () => {
   prendreLectureDuJour("");
+  lectureApresBoot(false);
+  window.history.replaceState(null, "", "/");
   await i18n.changeLanguage("fr");
 });
 
@@ -65,5 +74,80 @@ describe("the reading begun at start", () => {
     process.off("unhandledRejection", nonTraitee);
     expect(nonTraitee).not.toHaveBeenCalled();
     await expect(prendreLectureDuJour("2026-12-17")!.donnees).rejects.toThrow("no such table: enfants");
+  });
+});
+
+describe("the reads begun before the boot", () => {
+  const jour = new Date(2026, 11, 17, 8, 30);
+  const versionStockee = () =>
+    host.sqlite().prepare("INSERT INTO settings (key, value) VALUES (?, ?)").run(CATALOGUE_VERSION_KEY, CATALOGUE_VERSION);
+  const profilParDefaut = () =>
+    Number(host.sqlite().prepare("INSERT INTO profils_journee (nom, is_default) VALUES ('semaine', 1)").run().lastInsertRowid);
+  const apresLesLectures = () => new Promise((r) => setTimeout(r, 30));
+
+  it.each([
+    ["the last boot found the wizard done, at /", "1", "/", 1],
+    ["no word of the last boot", null, "/", 0],
+    ["another screen first", "1", "/enfants", 0],
+  ])("begin only when %s", async (_, indice, chemin, lectures) => {
+    if (indice) window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, indice);
+    window.history.replaceState(null, "", chemin);
+    lireAvantBoot(jour);
+    await apresLesLectures();
+    expect(activitesLues()).toBe(lectures);
+  });
+
+  it("are handed to the screen at the boot's end without reading again, and write nothing before it", async () => {
+    versionStockee();
+    const profil = profilParDefaut();
+    window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, "1");
+    lireAvantBoot(jour);
+    await apresLesLectures();
+    lectureApresBoot(true, jour);
+    const lecture = prendreLectureDuJour("2026-12-17")!;
+    expect((await lecture.donnees).profilId).toBe(profil);
+    expect(await lecture.plan).toEqual({ plan: null });
+    expect(activitesLues()).toBe(1);
+    expect(host.callsOf("plugin:sql|execute")).toHaveLength(0);
+  });
+
+  it.each([
+    ["the catalogue is copied in after the boot, then read again", false, true, 181],
+    ["a default day profile made by the boot is read again", true, false, 0],
+  ])("are read again where the boot may have changed them: %s", async (_, versionAJour, profilAvant, insertions) => {
+    if (versionAJour) versionStockee();
+    if (profilAvant) profilParDefaut();
+    window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, "1");
+    lireAvantBoot(jour);
+    await apresLesLectures();
+    expect(insertionsCatalogue()).toBe(0);
+    // The boot's own step makes the default profile when there was none.
+    const profil = profilAvant ? null : profilParDefaut();
+    lectureApresBoot(true, jour);
+    const donnees = await prendreLectureDuJour("2026-12-17")!.donnees;
+    expect(insertionsCatalogue()).toBe(insertions);
+    expect(activitesLues()).toBe(2);
+    if (profil !== null) expect(donnees.profilId).toBe(profil);
+  });
+
+  it("are left when the wizard is not done, and the next start then waits for its boot", async () => {
+    window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, "1");
+    lireAvantBoot(jour);
+    lectureApresBoot(false, jour);
+    expect(prendreLectureDuJour("2026-12-17")).toBeNull();
+    expect(window.localStorage.getItem(ACCUEIL_PRET_STORAGE_KEY)).toBeNull();
+    lectureApresBoot(true, jour);
+    expect(window.localStorage.getItem(ACCUEIL_PRET_STORAGE_KEY)).toBe("1");
+  });
+
+  it("are left for a fresh reading when the language changed before the boot's end", async () => {
+    versionStockee();
+    window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, "1");
+    lireAvantBoot(jour);
+    await apresLesLectures();
+    await i18n.changeLanguage("en");
+    lectureApresBoot(true, jour);
+    await prendreLectureDuJour("2026-12-17")!.donnees;
+    expect(activitesLues()).toBe(2);
   });
 });

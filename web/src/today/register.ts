@@ -2,18 +2,13 @@ import { registerBootStep, registerStartupTask } from "../app/boot";
 import { registerScreen } from "../app/registry";
 import { loadMaterielsTraduits } from "../catalogue/overlay";
 import { AujourdhuiPage } from "./AujourdhuiPage";
-import { commencerLectureDuJour } from "./lectureDuJour";
+import { lectureApresBoot, lireAvantBoot } from "./lectureDuJour";
 
 // The today screen is the program's first page, at "/". The catalogue's translated material
 // texts it reads with the catalogue load from the start, while the boot waits on the database.
 registerScreen("aujourdhui", AujourdhuiPage);
 registerStartupTask("textes-materiel-traduits", loadMaterielsTraduits);
-// Once the boot is done, the day's reads begin while the layout draws, when the today screen
-// is the one about to open.
-registerBootStep(
-  "lecture-du-jour",
-  (context) => {
-    if (context.wizard.completed && window.location.pathname === "/") commencerLectureDuJour();
-  },
-  { await: false },
-);
+// The day's reads begin with the boot when the last one found the wizard done; the boot's end
+// hands them to the today screen about to open (or begins them then), while the layout draws.
+registerStartupTask("lecture-du-jour", lireAvantBoot);
+registerBootStep("lecture-du-jour", (context) => lectureApresBoot(context.wizard.completed), { await: false });
