@@ -4,6 +4,7 @@ import tailwindcss from "@tailwindcss/vite";
 import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
+import { textesMaterielTraduits } from "./scripts/textesMateriel.ts";
 
 // Deployment settings (addresses of outside services): the same file gives the host its
 // content security policy; GRELUNE_DEPLOYMENT names another one, as for the test build.
@@ -14,6 +15,8 @@ const deployment: Record<string, string> = JSON.parse(readFileSync(deploymentFil
 // The page's first frame (the mark in index.html) is drawn before the application's script
 // runs: the script is fetched from the start (preloaded) but started by a small one after the
 // next frame. Run as a module script, it would run first and the frame would wait for it.
+const PREMIER_ECRAN = /^assets\/(inter-latin-(400|600|700)|nunito-sans-latin-(700|800))-normal-[\w-]+\.woff2$/;
+
 function startAfterFirstFrame(): Plugin {
   return {
     name: "grelune-start-after-first-frame",
@@ -31,9 +34,14 @@ function startAfterFirstFrame(): Plugin {
         'if(document.visibilityState==="hidden")go();else{requestAnimationFrame(()=>setTimeout(go,0));setTimeout(go,1000)}\n';
       const fileName = `assets/start-${createHash("sha256").update(source).digest("hex").slice(0, 8)}.js`;
       this.emitFile({ type: "asset", fileName, source });
+      // The typefaces of the first screen load from the start too: its text then draws once, in
+      // them, instead of in the fallback first and again as each one arrives.
+      const faces = Object.keys(bundle).filter((name) => PREMIER_ECRAN.test(name));
+      if (faces.length !== 5) throw new Error(`index.html: ${faces.length} typefaces of the first screen, not 5`);
+      const preloads = faces.map((name) => `<link rel="preload" as="font" type="font/woff2" crossorigin href="/${name}">\n    `);
       page.source = html.replace(
         tag[0],
-        `<link rel="modulepreload" crossorigin href="${tag[1]}">\n    <script type="module" crossorigin src="/${fileName}"></script>`,
+        `${preloads.join("")}<link rel="modulepreload" crossorigin href="${tag[1]}">\n    <script type="module" crossorigin src="/${fileName}"></script>`,
       );
     },
   };
@@ -45,7 +53,7 @@ const routerProduction = fileURLToPath(new URL("./node_modules/react-router/dist
 
 export default defineConfig(({ command }) => ({
   base: "/",
-  plugins: [react(), tailwindcss(), startAfterFirstFrame()],
+  plugins: [react(), tailwindcss(), textesMaterielTraduits(), startAfterFirstFrame()],
   resolve: command === "build" ? { alias: [{ find: /^react-router$/, replacement: routerProduction }] } : {},
   define: { __GRELUNE_DEPLOYMENT__: JSON.stringify(deployment) },
   build: {

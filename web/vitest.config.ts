@@ -1,11 +1,12 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
+import { textesMaterielTraduits } from "./scripts/textesMateriel.ts";
 
 // Day keys and daylight-saving cases are checked in the users' own time zone.
 process.env.TZ = "Europe/Paris";
 
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), textesMaterielTraduits()],
   test: {
     environment: "happy-dom",
     include: ["src/**/*.test.{ts,tsx}", "pictures/**/*.test.ts"],

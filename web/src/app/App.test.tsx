@@ -131,7 +131,7 @@ describe("routes and layout", () => {
 
   it("shows the not-found page inside the layout, its button going to /", async () => {
     await renderApp("/xyz");
-    expect(screen.getByText("hum, cette page n'existe pas")).toBeDefined();
+    expect(await screen.findByText("hum, cette page n'existe pas")).toBeDefined();
     expect(screen.getByRole("complementary", { name: "menu principal" })).toBeDefined();
     fireEvent.click(screen.getByRole("button", { name: "retour à l'accueil" }));
     await waitFor(() => expect(window.location.pathname).toBe("/"));

@@ -2,9 +2,8 @@ import type { ComponentType, ReactNode } from "react";
 import { Navigate, type RouteObject } from "react-router";
 import { AppLayout } from "./AppLayout";
 import { REGLAGES_NAV } from "./nav";
-import { NotFoundPage } from "./NotFoundPage";
 import { PlaceholderPage } from "./PlaceholderPage";
-import { ReglagesLayout } from "./ReglagesLayout";
+import { lazyScreen } from "./lazyScreen";
 import { screenFor, sectionFor, type ScreenId } from "./registry";
 
 const PAGES: readonly { path: string; id: ScreenId; titleKey: string }[] = [
@@ -17,6 +16,11 @@ const PAGES: readonly { path: string; id: ScreenId; titleKey: string }[] = [
   { path: "/aide", id: "aide", titleKey: "nav.menu.help" },
   { path: "/aide/:articleId", id: "aide-article", titleKey: "nav.menu.help" },
 ];
+
+// The settings' frame loads with the first section shown, like the sections themselves; the
+// page of an unknown address when it is shown.
+const ReglagesLayout = lazyScreen(() => import("./ReglagesLayout").then((m) => m.ReglagesLayout));
+const NotFoundPage = lazyScreen(() => import("./NotFoundPage").then((m) => m.NotFoundPage));
 
 function element(Screen: ComponentType | undefined, fallback: ReactNode) {
   return Screen ? <Screen /> : fallback;

@@ -30,7 +30,11 @@ const { modules } = vi.hoisted(() => {
     },
   };
 });
-vi.mock("./overlayModules", () => ({ OVERLAY_MODULES: modules }));
+// The material texts the build takes from those modules.
+vi.mock("./overlayModules", () => ({
+  OVERLAY_MODULES: modules,
+  TEXTES_MATERIEL: async () => ({ default: { ACT001: { en: "5 to 8 cushions of various sizes, floor mat" } } }),
+}));
 
 const host = withTestHost();
 

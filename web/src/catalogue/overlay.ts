@@ -1,4 +1,4 @@
-import { OVERLAY_MODULES, type OverlayModule } from "./overlayModules";
+import { OVERLAY_MODULES, TEXTES_MATERIEL, type OverlayModule, type TextesMateriel } from "./overlayModules";
 import type { Activite, TextesActivite } from "./types";
 
 // English, Spanish and German texts of the catalogue, laid over the French records after
@@ -42,7 +42,7 @@ async function chargerLangue(code: string): Promise<Map<string, Partial<TextesAc
   return map;
 }
 
-type MaterielsTraduits = ReadonlyMap<string, Partial<Record<"en" | "es" | "de", string>>>;
+type MaterielsTraduits = ReadonlyMap<string, TextesMateriel[string]>;
 
 let materielsTraduits: Promise<MaterielsTraduits> | null = null;
 
@@ -53,22 +53,14 @@ let materielsTraduits: Promise<MaterielsTraduits> | null = null;
  * tried again at the next call.
  */
 export function loadMaterielsTraduits(): Promise<MaterielsTraduits> {
-  materielsTraduits ??= (async () => {
-    const parId = new Map<string, Partial<Record<"en" | "es" | "de", string>>>();
-    const codes = ["en", "es", "de"] as const;
-    const langues = await Promise.all(codes.map((code) => chargerLangue(code)));
-    for (const [i, code] of codes.entries()) {
-      for (const [id, record] of langues[i]!) {
-        const texte = record.materiel_texte;
-        if (typeof texte === "string" && texte.trim() !== "") parId.set(id, { ...parId.get(id), [code]: texte });
-      }
-    }
-    return parId;
-  })().catch((error: unknown) => {
-    console.warn("[activites] textes de matériel traduits non chargés :", error);
-    materielsTraduits = null;
-    return new Map();
-  });
+  materielsTraduits ??= TEXTES_MATERIEL().then(
+    (module) => new Map(Object.entries(module.default)),
+    (error: unknown) => {
+      console.warn("[activites] textes de matériel traduits non chargés :", error);
+      materielsTraduits = null;
+      return new Map();
+    },
+  );
   return materielsTraduits;
 }
 

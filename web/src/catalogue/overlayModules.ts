@@ -9,3 +9,8 @@ export const OVERLAY_MODULES: Record<string, () => Promise<OverlayModule>> = imp
   "./traductions/{en,es,de}.ts",
   "./traductions/{en,es,de}-{saison,livret}.ts",
 ]);
+
+/** Each activity's material text in English, Spanish and German, taken from those modules when the page is built. */
+export type TextesMateriel = Record<string, Partial<Record<"en" | "es" | "de", string>>>;
+
+export const TEXTES_MATERIEL = (): Promise<{ default: TextesMateriel }> => import("virtual:textes-materiel-traduits");

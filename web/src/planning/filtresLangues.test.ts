@@ -11,34 +11,36 @@ import { enfant, materiel, plage, rngGraine } from "./moteur.fixtures";
 // same in every language: allergen words are French, and a material's name is matched in the
 // language it is written in, whatever the language shown.
 
-const { modules } = vi.hoisted(() => {
-  const langue = (crepes: Record<string, string>, pate: Record<string, string>) => ({
-    base: async () => ({ default: { ACT050: crepes, ACT051: pate } }),
-    vide: async () => ({ default: {} }),
-  });
+const { modules, textesMateriel } = vi.hoisted(() => {
   const textes = {
-    en: langue(
-      { titre: "Pancake party", materiel_texte: "Frying pan, whisk", deroule: "1. Beat the eggs.\n2. Cook." },
-      { titre: "Play dough", materiel_texte: "Salt dough, rolling pins", deroule: "1. Knead.\n2. Shape." },
-    ),
-    es: langue(
-      { titre: "Fiesta de crepes", materiel_texte: "Sartén, batidor", deroule: "1. Batir los huevos.\n2. Cocinar." },
-      { titre: "Plastilina", materiel_texte: "Masa de sal, rodillos", deroule: "1. Amasar.\n2. Formar." },
-    ),
-    de: langue(
-      { titre: "Pfannkuchenfest", materiel_texte: "Pfanne, Schneebesen", deroule: "1. Die Eier schlagen.\n2. Backen." },
-      { titre: "Knete", materiel_texte: "Salzteig, Nudelhölzer", deroule: "1. Kneten.\n2. Formen." },
-    ),
+    en: {
+      ACT050: { titre: "Pancake party", materiel_texte: "Frying pan, whisk", deroule: "1. Beat the eggs.\n2. Cook." },
+      ACT051: { titre: "Play dough", materiel_texte: "Salt dough, rolling pins", deroule: "1. Knead.\n2. Shape." },
+    },
+    es: {
+      ACT050: { titre: "Fiesta de crepes", materiel_texte: "Sartén, batidor", deroule: "1. Batir los huevos.\n2. Cocinar." },
+      ACT051: { titre: "Plastilina", materiel_texte: "Masa de sal, rodillos", deroule: "1. Amasar.\n2. Formar." },
+    },
+    de: {
+      ACT050: { titre: "Pfannkuchenfest", materiel_texte: "Pfanne, Schneebesen", deroule: "1. Die Eier schlagen.\n2. Backen." },
+      ACT051: { titre: "Knete", materiel_texte: "Salzteig, Nudelhölzer", deroule: "1. Kneten.\n2. Formen." },
+    },
   };
   const modules: Record<string, () => Promise<unknown>> = {};
-  for (const [code, { base, vide }] of Object.entries(textes)) {
-    modules[`./traductions/${code}.ts`] = base;
-    modules[`./traductions/${code}-saison.ts`] = vide;
-    modules[`./traductions/${code}-livret.ts`] = vide;
+  // The material texts the build takes from those modules.
+  const textesMateriel: Record<string, Record<string, string>> = {};
+  for (const [code, records] of Object.entries(textes)) {
+    modules[`./traductions/${code}.ts`] = async () => ({ default: records });
+    modules[`./traductions/${code}-saison.ts`] = async () => ({ default: {} });
+    modules[`./traductions/${code}-livret.ts`] = async () => ({ default: {} });
+    for (const [id, record] of Object.entries(records)) (textesMateriel[id] ??= {})[code] = record.materiel_texte;
   }
-  return { modules };
+  return { modules, textesMateriel };
 });
-vi.mock("../catalogue/overlayModules", () => ({ OVERLAY_MODULES: modules }));
+vi.mock("../catalogue/overlayModules", () => ({
+  OVERLAY_MODULES: modules,
+  TEXTES_MATERIEL: async () => ({ default: textesMateriel }),
+}));
 
 const crepes = activiteFixture({
   id: "ACT050",

@@ -3,7 +3,6 @@ import { CATALOGUE_VERSION, CATALOGUE_VERSION_KEY } from "../catalogue/seed";
 import { i18n } from "../i18n";
 import { withTestHost } from "../test/withTestHost";
 import {
-  ACCUEIL_PRET_STORAGE_KEY,
   commencerLectureDuJour,
   lectureApresBoot,
   lireAvantBoot,
@@ -86,11 +85,9 @@ describe("the reads begun before the boot", () => {
   const apresLesLectures = () => new Promise((r) => setTimeout(r, 30));
 
   it.each([
-    ["the last boot found the wizard done, at /", "1", "/", 1],
-    ["no word of the last boot", null, "/", 0],
-    ["another screen first", "1", "/enfants", 0],
-  ])("begin only when %s", async (_, indice, chemin, lectures) => {
-    if (indice) window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, indice);
+    ["at /", "/", 1],
+    ["another screen first", "/enfants", 0],
+  ])("begin only when the page opens at the today screen: %s", async (_, chemin, lectures) => {
     window.history.replaceState(null, "", chemin);
     lireAvantBoot(jour);
     await apresLesLectures();
@@ -100,7 +97,6 @@ describe("the reads begun before the boot", () => {
   it("are handed to the screen at the boot's end without reading again, and write nothing before it", async () => {
     versionStockee();
     const profil = profilParDefaut();
-    window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, "1");
     lireAvantBoot(jour);
     await apresLesLectures();
     lectureApresBoot(true, jour);
@@ -117,7 +113,6 @@ describe("the reads begun before the boot", () => {
   ])("are read again where the boot may have changed them: %s", async (_, versionAJour, profilAvant, insertions) => {
     if (versionAJour) versionStockee();
     if (profilAvant) profilParDefaut();
-    window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, "1");
     lireAvantBoot(jour);
     await apresLesLectures();
     expect(insertionsCatalogue()).toBe(0);
@@ -130,19 +125,14 @@ describe("the reads begun before the boot", () => {
     if (profil !== null) expect(donnees.profilId).toBe(profil);
   });
 
-  it("are left when the wizard is not done, and the next start then waits for its boot", async () => {
-    window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, "1");
+  it("are left when the wizard is not done", async () => {
     lireAvantBoot(jour);
     lectureApresBoot(false, jour);
     expect(prendreLectureDuJour("2026-12-17")).toBeNull();
-    expect(window.localStorage.getItem(ACCUEIL_PRET_STORAGE_KEY)).toBeNull();
-    lectureApresBoot(true, jour);
-    expect(window.localStorage.getItem(ACCUEIL_PRET_STORAGE_KEY)).toBe("1");
   });
 
   it("are left for a fresh reading when the language changed before the boot's end", async () => {
     versionStockee();
-    window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, "1");
     lireAvantBoot(jour);
     await apresLesLectures();
     await i18n.changeLanguage("en");

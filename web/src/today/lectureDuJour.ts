@@ -4,9 +4,8 @@ import { currentLanguage } from "../i18n";
 import { getPlanningDay, type PlanningEnregistre } from "../planning/planningStore";
 import { chargerDonneesDuJour, type DonneesDuJour } from "./chargementJour";
 
-// The reads that open the today screen. At start they begin with the boot (or once it is done,
-// when the last boot did not find the wizard done), while the loading screen and the layout
-// draw; the screen takes that reading once, when it opens on the same day in the same
+// The reads that open the today screen. At start they begin with the boot, while the loading
+// screen draws; the screen takes that reading once, when it opens on the same day in the same
 // language, and reads afresh on any other opening.
 
 export interface LectureDuJour {
@@ -17,21 +16,20 @@ export interface LectureDuJour {
   lue: { donnees: DonneesDuJour; plan: PlanningEnregistre | null } | null;
 }
 
+const copierPuisLire = () => seedCatalogueActivites().then(chargerDonneesDuJour);
+
 /** The day's data, the built-in catalogue copied in first when its version is not the stored one. */
 export async function lireDonneesDuJour(): Promise<DonneesDuJour> {
   // Read alongside the version check: the catalogue is there on every start but the first of a version.
   const [aJour, lues] = await Promise.all([catalogueAJour(), chargerDonneesDuJour()]);
-  if (aJour) return lues;
-  await seedCatalogueActivites();
-  return chargerDonneesDuJour();
+  return aJour ? lues : copierPuisLire();
 }
 
-/** Reads begun before the boot: no write among them, so nothing is copied in before the boot allows it. */
+/** Reads begun before the boot: the day's data when they need nothing written first (null otherwise), and the plan. */
 interface LecturesAvantBoot {
   cle: string;
   langue: string;
-  aJour: Promise<boolean>;
-  donnees: Promise<DonneesDuJour>;
+  donnees: Promise<DonneesDuJour | null>;
   plan: LectureDuJour["plan"];
 }
 
@@ -41,22 +39,9 @@ const lirePlan = (cle: string): LectureDuJour["plan"] =>
     (erreur: unknown) => ({ erreur }),
   );
 
-/** The day's data from reads begun before the boot, read again where the boot may have changed it. */
-async function reprendreDonnees(avant: LecturesAvantBoot): Promise<DonneesDuJour> {
-  try {
-    const [aJour, lues] = await Promise.all([avant.aJour, avant.donnees]);
-    // A default day profile made by the boot is not in reads begun before it.
-    if (aJour && lues.profilId !== null) return lues;
-  } catch {
-    // read again below: a lasting failure shows from there
-  }
-  await seedCatalogueActivites();
-  return chargerDonneesDuJour();
-}
-
 export function lireJour(cle: string, avant: LecturesAvantBoot | null = null): LectureDuJour {
   const lecture: LectureDuJour = {
-    donnees: avant ? reprendreDonnees(avant) : lireDonneesDuJour(),
+    donnees: avant ? avant.donnees.then((lues) => lues ?? copierPuisLire()) : lireDonneesDuJour(),
     plan: avant?.plan ?? lirePlan(cle),
     lue: null,
   };
@@ -69,40 +54,24 @@ export function lireJour(cle: string, avant: LecturesAvantBoot | null = null): L
   return lecture;
 }
 
-/** Set by the boot when the wizard is done: the next start may begin the day's reads before its boot. */
-export const ACCUEIL_PRET_STORAGE_KEY = "grln.accueil_pret";
-
 let avantBoot: LecturesAvantBoot | null = null;
 
-/**
- * At start, before the boot: the day's reads begin when the page opens at "/" and the last boot
- * found the wizard done. The boot then hands them to the screen, or leaves them.
- */
+/** At start, when the page opens at "/": the day's reads begin with the boot, which hands them to the screen or leaves them. */
 export function lireAvantBoot(maintenant = new Date()): void {
-  try {
-    if (window.location.pathname !== "/" || window.localStorage.getItem(ACCUEIL_PRET_STORAGE_KEY) !== "1") return;
-  } catch {
-    return;
-  }
+  if (window.location.pathname !== "/") return;
   const cle = toDateKey(maintenant);
-  const aJour = catalogueAJour();
-  const donnees = chargerDonneesDuJour();
-  // Their failures are taken up once the boot is done.
-  aJour.catch(() => {});
-  donnees.catch(() => {});
-  avantBoot = { cle, langue: currentLanguage(), aJour, donnees, plan: lirePlan(cle) };
+  // Read again after the boot: a catalogue to copy in, a default day profile it made, a failure.
+  const donnees = Promise.all([catalogueAJour(), chargerDonneesDuJour()]).then(
+    ([aJour, lues]) => (aJour && lues.profilId !== null ? lues : null),
+    () => null,
+  );
+  avantBoot = { cle, langue: currentLanguage(), donnees, plan: lirePlan(cle) };
 }
 
-/** The boot's end: remembers whether the wizard is done, and begins the day's reading for the today screen. */
+/** The boot's end: the day's reading for the today screen about to open, once the wizard is done. */
 export function lectureApresBoot(wizardTermine: boolean, maintenant = new Date()): void {
   const avant = avantBoot;
   avantBoot = null;
-  try {
-    if (wizardTermine) window.localStorage.setItem(ACCUEIL_PRET_STORAGE_KEY, "1");
-    else window.localStorage.removeItem(ACCUEIL_PRET_STORAGE_KEY);
-  } catch {
-    // the next start waits for its boot
-  }
   if (wizardTermine && window.location.pathname === "/") commencerLectureDuJour(maintenant, avant);
 }
 

@@ -8,7 +8,6 @@ import { lectureApresBoot, lireAvantBoot } from "./lectureDuJour";
 // texts it reads with the catalogue load from the start, while the boot waits on the database.
 registerScreen("aujourdhui", AujourdhuiPage);
 registerStartupTask("textes-materiel-traduits", loadMaterielsTraduits);
-// The day's reads begin with the boot when the last one found the wizard done; the boot's end
-// hands them to the today screen about to open (or begins them then), while the layout draws.
+// The day's reads begin with the boot; its end hands them to the today screen about to open.
 registerStartupTask("lecture-du-jour", lireAvantBoot);
 registerBootStep("lecture-du-jour", (context) => lectureApresBoot(context.wizard.completed), { await: false });
