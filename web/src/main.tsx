@@ -6,6 +6,7 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { App } from "./app/App";
 import { runBoot, runStartupTasks } from "./app/boot";
+import { cn } from "./ui/cn";
 
 async function start() {
   // A development-only way to look at the shell in an ordinary browser.
@@ -18,6 +19,8 @@ async function start() {
   const boot = runBoot();
   // Its failure is shown by the app, which takes it over at the first render.
   boot.catch(() => {});
+  // The class merger builds its tables while the boot waits on the host, not in the first render.
+  cn();
   // The chosen language's texts before the first screen (French is part of this script); a
   // table that cannot be loaded leaves the French texts.
   await loadLanguageTable(i18n.language).catch((error: unknown) => console.error("[i18n] texts:", error));

@@ -101,6 +101,8 @@ describe("the reads begun before the boot", () => {
     await apresLesLectures();
     lectureApresBoot(true, jour);
     const lecture = prendreLectureDuJour("2026-12-17")!;
+    // Ended before the boot's end: there for the screen's first frame at once.
+    expect(lecture.lue?.donnees.profilId).toBe(profil);
     expect((await lecture.donnees).profilId).toBe(profil);
     expect(await lecture.plan).toEqual({ plan: null });
     expect(activitesLues()).toBe(1);

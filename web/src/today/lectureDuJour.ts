@@ -31,6 +31,8 @@ interface LecturesAvantBoot {
   langue: string;
   donnees: Promise<DonneesDuJour | null>;
   plan: LectureDuJour["plan"];
+  /** Both once ended: the screen's first frame has them in the same turn as the boot's end. */
+  finies?: { donnees: DonneesDuJour | null; plan: Awaited<LectureDuJour["plan"]> };
 }
 
 const lirePlan = (cle: string): LectureDuJour["plan"] =>
@@ -40,10 +42,11 @@ const lirePlan = (cle: string): LectureDuJour["plan"] =>
   );
 
 export function lireJour(cle: string, avant: LecturesAvantBoot | null = null): LectureDuJour {
+  const finies = avant?.finies;
   const lecture: LectureDuJour = {
     donnees: avant ? avant.donnees.then((lues) => lues ?? copierPuisLire()) : lireDonneesDuJour(),
     plan: avant?.plan ?? lirePlan(cle),
-    lue: null,
+    lue: finies?.donnees && "plan" in finies.plan ? { donnees: finies.donnees, plan: finies.plan.plan } : null,
   };
   void Promise.all([lecture.donnees, lecture.plan]).then(
     ([donnees, lu]) => {
@@ -65,7 +68,9 @@ export function lireAvantBoot(maintenant = new Date()): void {
     ([aJour, lues]) => (aJour && lues.profilId !== null ? lues : null),
     () => null,
   );
-  avantBoot = { cle, langue: currentLanguage(), donnees, plan: lirePlan(cle) };
+  const lectures: LecturesAvantBoot = { cle, langue: currentLanguage(), donnees, plan: lirePlan(cle) };
+  void Promise.all([donnees, lectures.plan]).then(([d, plan]) => (lectures.finies = { donnees: d, plan }));
+  avantBoot = lectures;
 }
 
 /** The boot's end: the day's reading for the today screen about to open, once the wizard is done. */
