@@ -29,13 +29,18 @@ function startAfterFirstFrame(): Plugin {
       const tag = /<script type="module" crossorigin src="(\/assets\/[^"]+\.js)"><\/script>/.exec(html);
       if (!tag) throw new Error("index.html: no module script to start after the first frame");
       const source =
-        "let s=false;const go=()=>{if(!s){s=true;import(" + JSON.stringify(tag[1]) + ")}};" +
+        // With the script, the first screen's typefaces are loaded (not only fetched; the style
+        // sheet is in by the first frame): its text then draws once, in them, instead of in the
+        // fallback first and again as each arrives.
+        'const F=["400 1em Inter","600 1em Inter","700 1em Inter","700 1em \'Nunito Sans\'","800 1em \'Nunito Sans\'"];' +
+        "let s=false;const go=()=>{if(!s){s=true;for(const f of F)document.fonts?.load(f).catch(()=>{});import(" +
+        JSON.stringify(tag[1]) +
+        ")}};" +
         // A page that is not drawn (a window opened hidden) gets no frame: it starts at once.
         'if(document.visibilityState==="hidden")go();else{requestAnimationFrame(()=>setTimeout(go,0));setTimeout(go,1000)}\n';
       const fileName = `assets/start-${createHash("sha256").update(source).digest("hex").slice(0, 8)}.js`;
       this.emitFile({ type: "asset", fileName, source });
-      // The typefaces of the first screen load from the start too: its text then draws once, in
-      // them, instead of in the fallback first and again as each one arrives.
+      // The typefaces of the first screen are fetched from the start too.
       const faces = Object.keys(bundle).filter((name) => PREMIER_ECRAN.test(name));
       if (faces.length !== 5) throw new Error(`index.html: ${faces.length} typefaces of the first screen, not 5`);
       const preloads = faces.map((name) => `<link rel="preload" as="font" type="font/woff2" crossorigin href="/${name}">\n    `);
