@@ -15,7 +15,9 @@ const deployment: Record<string, string> = JSON.parse(readFileSync(deploymentFil
 // The page's first frame (the mark in index.html) is drawn before the application's script
 // runs: the script is fetched from the start (preloaded) but started by a small one after the
 // next frame. Run as a module script, it would run first and the frame would wait for it.
-const PREMIER_ECRAN = /^assets\/(inter-latin-(400|600|700)|nunito-sans-latin-(700|800))-normal-[\w-]+\.woff2$/;
+// The page's typefaces (ui/fonts.ts) as the build names their files: family and weight.
+const TYPEFACE = /^assets\/([a-z-]+)-latin-(\d00)-normal-[\w-]+\.woff2$/;
+const familyName = (slug: string) => slug.replace(/(^|-)([a-z])/g, (_, dash: string, c: string) => (dash ? " " : "") + c.toUpperCase());
 
 function startAfterFirstFrame(): Plugin {
   return {
@@ -28,11 +30,16 @@ function startAfterFirstFrame(): Plugin {
       const html = String(page.source);
       const tag = /<script type="module" crossorigin src="(\/assets\/[^"]+\.js)"><\/script>/.exec(html);
       if (!tag) throw new Error("index.html: no module script to start after the first frame");
+      const faces = Object.keys(bundle).flatMap((file) => {
+        const face = TYPEFACE.exec(file);
+        return face ? [{ file, font: `${face[2]} 1em '${familyName(face[1]!)}'` }] : [];
+      });
+      if (faces.length === 0) throw new Error("index.html: none of the page's typefaces among the built files");
       const source =
-        // With the script, the first screen's typefaces are loaded (not only fetched; the style
-        // sheet is in by the first frame): its text then draws once, in them, instead of in the
-        // fallback first and again as each arrives.
-        'const F=["400 1em Inter","600 1em Inter","700 1em Inter","700 1em \'Nunito Sans\'","800 1em \'Nunito Sans\'"];' +
+        // With the script, the page's typefaces are loaded (not only fetched; the style sheet is
+        // in by the first frame): the first screen's text then draws once, in them, instead of
+        // in the fallback first and again as each arrives.
+        `const F=${JSON.stringify(faces.map((face) => face.font))};` +
         "let s=false;const go=()=>{if(!s){s=true;for(const f of F)document.fonts?.load(f).catch(()=>{});import(" +
         JSON.stringify(tag[1]) +
         ")}};" +
@@ -40,10 +47,8 @@ function startAfterFirstFrame(): Plugin {
         'if(document.visibilityState==="hidden")go();else{requestAnimationFrame(()=>setTimeout(go,0));setTimeout(go,1000)}\n';
       const fileName = `assets/start-${createHash("sha256").update(source).digest("hex").slice(0, 8)}.js`;
       this.emitFile({ type: "asset", fileName, source });
-      // The typefaces of the first screen are fetched from the start too.
-      const faces = Object.keys(bundle).filter((name) => PREMIER_ECRAN.test(name));
-      if (faces.length !== 5) throw new Error(`index.html: ${faces.length} typefaces of the first screen, not 5`);
-      const preloads = faces.map((name) => `<link rel="preload" as="font" type="font/woff2" crossorigin href="/${name}">\n    `);
+      // They are fetched from the page's start.
+      const preloads = faces.map(({ file }) => `<link rel="preload" as="font" type="font/woff2" crossorigin href="/${file}">\n    `);
       page.source = html.replace(
         tag[0],
         `${preloads.join("")}<link rel="modulepreload" crossorigin href="${tag[1]}">\n    <script type="module" crossorigin src="/${fileName}"></script>`,

@@ -1,13 +1,10 @@
 import { registerBootStep, registerStartupTask } from "../app/boot";
 import { registerScreen } from "../app/registry";
-import { loadMaterielsTraduits } from "../catalogue/overlay";
 import { AujourdhuiPage } from "./AujourdhuiPage";
 import { lectureApresBoot, lireAvantBoot } from "./lectureDuJour";
 
-// The today screen is the program's first page, at "/". The catalogue's translated material
-// texts it reads with the catalogue load from the start, while the boot waits on the database.
+// The today screen is the program's first page, at "/".
 registerScreen("aujourdhui", AujourdhuiPage);
-registerStartupTask("textes-materiel-traduits", loadMaterielsTraduits);
 // The day's reads begin with the boot; its end hands them to the today screen about to open.
 registerStartupTask("lecture-du-jour", lireAvantBoot);
 registerBootStep("lecture-du-jour", (context) => lectureApresBoot(context.wizard.completed), { await: false });

@@ -1,6 +1,5 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { ResolveursDeCle } from "../calendar/jour";
-import { loadMaterielsTraduits } from "../catalogue/overlay";
 import { toDateKey, type NomJour } from "../data/dates";
 import { translateKey, useTranslation } from "../i18n";
 import { listMateriel } from "../materials/materiel";
@@ -104,8 +103,6 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     montreeAuDepart.current = false;
     if (!dejaMontree) setEtat({ kind: "loading" });
     try {
-      // The catalogue's translated material texts (read with the catalogue) need no seed.
-      void loadMaterielsTraduits();
       // The day's plan is read alongside the day's data; at start both were begun by the boot.
       const { donnees, plan: planLu } = prise ?? lireJour(cle);
       const lues = await donnees;
