@@ -112,7 +112,7 @@ export async function writeDailyReportPdf(data: DailyReportPdfData): Promise<Dai
   try {
     await invoke("plugin:opener|open_path", { path });
   } catch (error) {
-    console.warn("[daily-report-pdf] ouverture impossible :", error);
+    console.warn("[daily-report-pdf] ouverture impossible :", path, error);
     return { kind: "saved", filePath: path, opened: false };
   }
   return { kind: "saved", filePath: path, opened: true };

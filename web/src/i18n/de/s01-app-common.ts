@@ -25,6 +25,10 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.confirm-dialog.confirm": "Ja, ich bestätige",
   "common.confirm-dialog.cancel": "Abbrechen",
   "common.modal.close": "Schließen",
+  "common.quitter.titre": "Ohne Speichern schließen?",
+  "common.quitter.description": "Ihre Eingaben in diesem Fenster gehen verloren.",
+  "common.quitter.confirmer": "Ja, verwerfen",
+  "common.quitter.rester": "Weiter bearbeiten",
 
   "common.update.title": "Eine neue Version ist verfügbar ({{version}})",
   "common.update.description":

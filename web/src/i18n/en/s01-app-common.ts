@@ -25,6 +25,10 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.confirm-dialog.confirm": "yes, I confirm",
   "common.confirm-dialog.cancel": "cancel",
   "common.modal.close": "close",
+  "common.quitter.titre": "leave without saving?",
+  "common.quitter.description": "what you typed in this window will be lost.",
+  "common.quitter.confirmer": "yes, discard",
+  "common.quitter.rester": "keep editing",
 
   "common.update.title": "a new version is available ({{version}})",
   "common.update.description":
