@@ -253,6 +253,36 @@ describe("planning the day", () => {
     expect(screen.queryAllByTestId("annuler-changement")).toHaveLength(0);
   });
 
+  it("brings the first activity's rating back with it when a swap is undone", async () => {
+    semer();
+    ouvrir();
+    fireEvent.click(await screen.findByTestId("generer-jour"));
+    await screen.findByTestId("aujourdhui-pret");
+    const premiere = () => screen.getAllByTestId("plage-card")[0]!;
+    const pastille = () => within(premiere()).getAllByTestId("rating-pastille")[0]!;
+    const noter = async (valeur: string, attendue: string) => {
+      fireEvent.click(pastille());
+      fireEvent.click(within(await screen.findByTestId("rating-picker")).getByRole("button", { name: valeur }));
+      await waitFor(() => expect(pastille().getAttribute("data-value")).toBe(attendue));
+    };
+    await noter("a adoré", "LOVED");
+    const avant = titres()[0];
+
+    fireEvent.click(within(premiere()).getByTestId("autre-idee"));
+    await waitFor(() => expect(titres()[0]).not.toBe(avant));
+    expect(pastille().getAttribute("data-value")).toBe("none");
+    await noter("n'a pas accroché", "PASSED");
+
+    fireEvent.click(await within(premiere()).findByTestId("annuler-changement"));
+    await screen.findByText("changement annulé.");
+    expect(titres()[0]).toBe(avant);
+    await waitFor(() => expect(pastille().getAttribute("data-value")).toBe("LOVED"));
+    expect(host.sqlite().prepare("SELECT activite_id, value FROM ratings WHERE plage_id = 2").all()).toEqual([
+      { activite_id: "ACT901", value: "LOVED" },
+    ]);
+    await meteoArrivee();
+  });
+
   it("says so when no other activity fits, and keeps the slot", async () => {
     semer();
     host.sqlite().prepare("DELETE FROM activites WHERE id IN ('ACT902', 'ACT903')").run();

@@ -194,7 +194,7 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
             setDetailVu(true);
           }}
           onAutreIdee={() => void jour.swap(plage.plageHoraireId)}
-          onUndo={() => void jour.undo(plage.plageHoraireId)}
+          onUndo={() => void jour.undo(plage.plageHoraireId).then(notes.reload)}
           feteActive={feteActive}
           ratingSlot={ligneDeNotes(plage)}
         />
