@@ -29,6 +29,7 @@ import { cn } from "../ui/cn";
 import { DayDetailModal, DuplicateDayDialog } from "./DayDetailModal";
 import { genererPlanning } from "./generation";
 import { JOURS_AFFICHES_PAR_DEFAUT, nomJourFr } from "./grille";
+import { joursAvecSuivi, sansJoursGardes } from "./joursSuivis";
 import type { ContextePlanning, MeteoPrevue, PlagePlanifiee } from "./modele";
 import { listPlanningRange, recentActiviteIds, savePlanningDay, savePlanningRun, type PlanningEnregistre } from "./planningStore";
 import { PlanningWeekGrid, ThemeBalance, type MeteoDuJour } from "./PlanningWeekGrid";
@@ -78,6 +79,8 @@ export function PlanningPage() {
   const [sourceDuplication, setSourceDuplication] = useState<string | null>(null);
   const [ferieDate, setFerieDate] = useState<string | null>(null);
   const [confirmerRegen, setConfirmerRegen] = useState(false);
+  // The days of the period that a new plan leaves alone, read when the question opens.
+  const [joursGardes, setJoursGardes] = useState<ReadonlySet<string>>(new Set());
   const calendrierCourant = useRef(calendrier);
   calendrierCourant.current = calendrier;
 
@@ -176,7 +179,10 @@ export function PlanningPage() {
       const resultat = await mesurer(MESURES_PLANNING.moteur, () =>
         genererPlanning({ dateDebut: debut, nombreJours, enfantsPresents: enfants, meteoPrevue: meteo }, ctx),
       );
-      await mesurer(MESURES_PLANNING.enregistrement, () => savePlanningRun(profilId, resultat, { source: "planning-page" }));
+      const gardes = await joursAvecSuivi(cleDebut, cleFin);
+      await mesurer(MESURES_PLANNING.enregistrement, () =>
+        savePlanningRun(profilId, sansJoursGardes(resultat, gardes), { source: "planning-page" }),
+      );
       await relire();
       toast.success(t(meteo.length > 0 ? "planning.page.generated_with_weather" : "planning.page.generated", { n: nombreJours }));
       showPlanningAlerts(resultat.alertes, translateKey);
@@ -187,6 +193,17 @@ export function PlanningPage() {
       setGeneration(false);
       setConfirmerRegen(false);
     }
+  };
+
+  const demanderRegeneration = async () => {
+    try {
+      setJoursGardes(await joursAvecSuivi(cleDebut, cleFin));
+    } catch (erreur) {
+      console.error("[PlanningPage] reading the days to keep failed:", erreur);
+      toast.error(t("planning.page.generic_error"));
+      return;
+    }
+    setConfirmerRegen(true);
   };
 
   const regenererJour = async (cle: string) => {
@@ -325,6 +342,12 @@ export function PlanningPage() {
   const locale = toIntlLocale(i18n.language);
   const dateCourte = (cle: string) =>
     (dateDeCle(cle) ?? new Date()).toLocaleDateString(locale, { weekday: "long", day: "numeric", month: "long" });
+  const listeJours = (cles: string[]) =>
+    new Intl.ListFormat(locale, { type: "conjunction" }).format(
+      cles.map((cle) => (dateDeCle(cle) ?? new Date()).toLocaleDateString(locale, { weekday: "short", day: "numeric", month: "short" })),
+    );
+  const remplaces = plannings.map((p) => p.date).filter((cle) => !joursGardes.has(cle));
+  const gardes = [...joursGardes].sort();
 
   return (
     <div className="flex flex-col gap-6" data-testid="planning-page">
@@ -420,7 +443,7 @@ export function PlanningPage() {
           data-testid="planning-regenerer"
           disabled={generation}
           icon={<RefreshCw aria-hidden="true" className="size-4" />}
-          onClick={() => setConfirmerRegen(true)}
+          onClick={() => void demanderRegeneration()}
         >
           {t("planning.page.regenerate_planning")}
         </Button>
@@ -440,7 +463,13 @@ export function PlanningPage() {
         tone="danger"
         loading={generation}
         title={t("planning.confirm.regenerate_title")}
-        description={t("planning.confirm.regenerate_description", { debut: dateCourte(cleDebut), fin: dateCourte(cleFin) })}
+        description={
+          <span className="flex flex-col gap-2" data-testid="planning-regenerer-jours">
+            <span>{t("planning.confirm.regenerate_description", { debut: dateCourte(cleDebut), fin: dateCourte(cleFin) })}</span>
+            {remplaces.length > 0 && <span>{t("planning.confirm.regenerate_replaced", { jours: listeJours(remplaces) })}</span>}
+            {gardes.length > 0 && <span className="font-semibold">{t("planning.confirm.regenerate_kept", { jours: listeJours(gardes) })}</span>}
+          </span>
+        }
         confirmLabel={t("planning.confirm.regenerate_confirm")}
         cancelLabel={t("planning.cancel")}
         onConfirm={() => genererPeriode()}
