@@ -142,8 +142,9 @@ function serveur(config: EmailConfig) {
   };
 }
 
-export function testSmtp(config: EmailConfig): Promise<boolean> {
-  return invoke<boolean>("smtp_test", { payload: serveur(config) });
+/** Tests the stored password, or `password` without storing it. */
+export function testSmtp(config: EmailConfig, password?: string): Promise<boolean> {
+  return invoke<boolean>("smtp_test", { payload: password === undefined ? serveur(config) : { ...serveur(config), password } });
 }
 
 export async function isEmailReady(): Promise<boolean> {
