@@ -283,6 +283,19 @@ describe("planning the day", () => {
     await meteoArrivee();
   });
 
+  it.each([
+    ["the forecast service does not answer", "12 rue des Lilas, Lyon", 503, "le service météo ne répond pas pour le moment. la météo reviendra d'elle-même à une prochaine ouverture."],
+    ["the address is not found", "nulle part", 200, "votre adresse d'exercice n'a pas été trouvée\u00a0: vérifiez-la dans réglages → mon profil."],
+    ["no address is entered", "", 200, "renseignez votre adresse d'exercice dans réglages → mon profil pour activer la météo."],
+  ])("says why there is no weather when %s", async (_cas, adresse, statut, conseil) => {
+    if (adresse === "nulle part") adresses.repondre({ body: { features: [] } });
+    previsions.repondre({ status: statut, body: {} });
+    semer({ adresse });
+    ouvrir();
+    await screen.findByTestId("meteo-chip");
+    await waitFor(() => expect(screen.getByTestId("meteo-chip").getAttribute("title")).toBe(conseil));
+  });
+
   it("says so when no other activity fits, and keeps the slot", async () => {
     semer();
     host.sqlite().prepare("DELETE FROM activites WHERE id IN ('ACT902', 'ACT903')").run();

@@ -44,6 +44,7 @@ export function AujourdhuiPage() {
       nbEnfants={presents.length}
       meteo={jour.meteo}
       meteoTooltip={jour.bulletin?.resolvedLabel}
+      meteoRaison={jour.raisonSansMeteo}
       bandeau={
         calendrier.titreBandeau
           ? { nom: calendrier.titreBandeau, finLe: calendrier.finBandeau, mention: calendrier.mentionBandeau }

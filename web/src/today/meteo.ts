@@ -41,9 +41,10 @@ export interface BulletinMeteo {
   resolvedLabel: string;
 }
 
-export type ResultatMeteo =
-  | { ok: true; bundle: BulletinMeteo }
-  | { ok: false; reason: "no-address" | "geocode" | "network" };
+/** Why no weather could be had. */
+export type RaisonSansMeteo = "no-address" | "geocode" | "network";
+
+export type ResultatMeteo = { ok: true; bundle: BulletinMeteo } | { ok: false; reason: RaisonSansMeteo };
 
 export const METEO_INDISPONIBLE: Readonly<MeteoActuelle> = Object.freeze({
   condition: "indisponible",

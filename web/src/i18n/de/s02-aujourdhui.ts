@@ -57,6 +57,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.header.meteo.indisponible": "Wetter nicht verfügbar",
   "aujourdhui.header.meteo.tip_unavailable":
     "Geben Sie Ihre Arbeitsadresse unter Einstellungen → Mein Profil ein, um das Wetter einzuschalten.",
+  "aujourdhui.header.meteo.tip_adresse_inconnue": "Ihre Arbeitsadresse wurde nicht gefunden: Prüfen Sie sie unter Einstellungen → Mein Profil.",
+  "aujourdhui.header.meteo.tip_injoignable": "Der Wetterdienst antwortet gerade nicht. Das Wetter erscheint bei einem späteren Öffnen von selbst wieder.",
 
   "aujourdhui.mood.label": "Stimmung der Gruppe",
   "aujourdhui.mood.normal": "Alles gut",

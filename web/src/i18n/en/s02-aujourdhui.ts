@@ -57,6 +57,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.header.meteo.indisponible": "weather unavailable",
   "aujourdhui.header.meteo.tip_unavailable":
     "enter your work address in settings → my profile to turn on the weather.",
+  "aujourdhui.header.meteo.tip_adresse_inconnue": "your work address could not be found: check it in settings → my profile.",
+  "aujourdhui.header.meteo.tip_injoignable": "the weather service is not answering right now. the weather will come back by itself at a later opening.",
 
   "aujourdhui.mood.label": "the group's mood",
   "aujourdhui.mood.normal": "all good",

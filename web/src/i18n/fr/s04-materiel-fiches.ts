@@ -53,7 +53,7 @@ export const materielFiches = {
   "materiel.form.saisons.explication": "cet objet sera mis en avant pendant ces saisons.",
   "materiel.form.ai.name.required": "ajoutez d'abord un nom à l'objet.",
   "materiel.form.ai.photo.required": "ajoutez d'abord une photo.",
-  "materiel.form.ai.error": "pas de connexion à l'ia ({{msg}}). remplissez à la main.",
+  "materiel.form.ai.error": "l'ia n'a pas pu faire de suggestion cette fois-ci. remplissez la fiche à la main.",
 
   "materiel.camera.title": "prendre une photo",
   "materiel.camera.error.access":
