@@ -15,6 +15,7 @@ import { ageTexte } from "./ages";
 import { buildMailtoUrl, buildTelUrl, openContactUrl } from "./contacts";
 import { EnfantAvatar } from "./EnfantAvatar";
 import { EnfantFormModal } from "./EnfantFormModal";
+import { DUREE_SIESTE_MAX_MINUTES, dureeSiesteSaisie } from "./enfant";
 import { archiveEnfant, getEnfant, updateEnfant, type Enfant, type EnfantPatch } from "./enfants";
 import { PreferencesEnfantPanel } from "./PreferencesEnfantPanel";
 import { DemiJourneesEditor } from "./Presence";
@@ -152,8 +153,9 @@ function Sections({ enfant, sauver }: { enfant: Enfant; sauver: Sauver }) {
               label={t("enfants.sections.duree_sieste")}
               valeur={enfant.duree_sieste}
               onSave={(v) => {
-                const n = Number.parseInt(v, 10);
-                void sauver({ duree_sieste: v.trim() === "" || Number.isNaN(n) ? null : n });
+                const minutes = dureeSiesteSaisie(v);
+                if (minutes === undefined) toast.error(t("enfants.sections.duree_sieste_invalide", { max: DUREE_SIESTE_MAX_MINUTES }));
+                else void sauver({ duree_sieste: minutes });
               }}
               data-testid="fiche-duree-sieste"
             />

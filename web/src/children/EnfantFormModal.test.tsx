@@ -1,6 +1,7 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
 import { withTestHost } from "../test/withTestHost";
+import { dureeSiesteSaisie } from "./enfant";
 import { EnfantFormModal } from "./EnfantFormModal";
 import { getEnfant, createEnfant, type EnfantInput } from "./enfants";
 
@@ -34,5 +35,21 @@ describe("the child form, closed with typed text", () => {
     fireEvent.click(screen.getByRole("button", { name: "continuer la saisie" }));
     await waitFor(() => expect(screen.queryByRole("dialog", { name: QUESTION })).toBeNull());
     expect((screen.getByTestId("enfant-prenom") as HTMLInputElement).value).toBe("Lou-Anne");
+  });
+});
+
+describe("a typed nap length", () => {
+  it.each([
+    ["", null],
+    [" 90 ", 90],
+    ["0", 0],
+    ["300", 300],
+    ["301", undefined],
+    ["900", undefined],
+    ["-5", undefined],
+    ["1.5", undefined],
+    ["abc", undefined],
+  ])("%j reads as %s", (texte, attendu) => {
+    expect(dureeSiesteSaisie(texte)).toBe(attendu);
   });
 });

@@ -69,6 +69,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.sections.presence_horaires": "Anwesenheit und Zeiten",
   "enfants.sections.heure_sieste": "Übliche Zeit für den Mittagsschlaf",
   "enfants.sections.duree_sieste": "Dauer des Mittagsschlafs (Minuten)",
+  "enfants.sections.duree_sieste_invalide": "Die Schlafdauer wird in Minuten angegeben, von 0 bis {{max}}.",
   "enfants.sections.particularites": "Besonderheiten",
   "enfants.sections.coordonnees_parents_description":
     "Mit diesen Kontaktdaten können Sie jeden Elternteil anrufen oder anschreiben und den Tagesbericht per E-Mail schicken.",
