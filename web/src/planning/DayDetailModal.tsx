@@ -9,6 +9,7 @@ import { formatHeure } from "../profile/plages";
 import { MaterielThumbnails } from "../materials/MaterielThumbnails";
 import { Button } from "../ui/Button";
 import { cn } from "../ui/cn";
+import { DateField } from "../ui/DateField";
 import { Input } from "../ui/Input";
 import { Modal, ModalBody, ModalDescription, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
 import { PLAGE_TYPE_STYLES, type PlageTypeStyle } from "../ui/plageTypes";
@@ -347,17 +348,15 @@ export function DuplicateDayDialog({ open, onOpenChange, sourceDateIso, onConfir
   useEffect(() => {
     if (open) setCible("");
   }, [open]);
-  const valide = cible !== "" && cible !== sourceDateIso && (!sourceDateIso || cible > sourceDateIso);
+  // The field hands back what she typed while it reads as no date yet.
+  const valide = /^\d{4}-\d{2}-\d{2}$/.test(cible) && cible !== sourceDateIso && (!sourceDateIso || cible > sourceDateIso);
   return (
     <Modal open={open} onOpenChange={onOpenChange} size="sm">
       <ModalHeader>
         <ModalTitle>{t("planning.duplicate.title")}</ModalTitle>
         <ModalDescription>{t("planning.duplicate.description", { date: sourceDateIso ?? "" })}</ModalDescription>
       </ModalHeader>
-      <label className="flex flex-col gap-1 text-sm font-semibold">
-        {t("planning.duplicate.target_date")}
-        <Input type="date" data-testid="dupliquer-cible" value={cible} min={sourceDateIso ?? undefined} onChange={(e) => setCible(e.target.value)} />
-      </label>
+      <DateField label={t("planning.duplicate.target_date")} data-testid="dupliquer-cible" value={cible} onChange={setCible} />
       <ModalFooter>
         <Button variant="ghost" onClick={() => onOpenChange(false)}>
           {t("planning.cancel")}

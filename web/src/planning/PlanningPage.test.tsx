@@ -8,6 +8,7 @@ import { getDb } from "../data/db";
 import { resetSyncCaches } from "../sync/testSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
+import { DuplicateDayDialog } from "./DayDetailModal";
 import { PlanningPage } from "./PlanningPage";
 
 const host = withTestHost();
@@ -70,5 +71,18 @@ describe("regenerating the period", () => {
     await screen.findByText("planning sur 15 jours généré.");
     expect(generations(aujourdhui)).toBe(1);
     expect(generations(demain)).toBe(1);
+  });
+});
+
+describe("duplicating a day", () => {
+  it("reads the target typed in the application's date field", async () => {
+    const cibles: string[] = [];
+    render(<DuplicateDayDialog open onOpenChange={() => undefined} sourceDateIso="2026-12-17" onConfirm={(c) => cibles.push(c)} />);
+    const champ = await screen.findByTestId("dupliquer-cible");
+    fireEvent.change(champ, { target: { value: "24122026" } });
+    fireEvent.blur(champ);
+    await waitFor(() => expect(screen.getByTestId("dupliquer-confirmer")).toHaveProperty("disabled", false));
+    fireEvent.click(screen.getByTestId("dupliquer-confirmer"));
+    expect(cibles).toEqual(["2026-12-24"]);
   });
 });

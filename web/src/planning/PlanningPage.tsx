@@ -206,6 +206,16 @@ export function PlanningPage() {
     setConfirmerRegen(true);
   };
 
+  // A material edited or deleted from a thumbnail of the day dialog shows at once.
+  const relireMateriel = async () => {
+    try {
+      const [materiel, mapping] = await Promise.all([listMateriel(), loadActiviteMaterielMapping()]);
+      setDonnees((d) => (d ? { ...d, materiel, mapping } : d));
+    } catch (erreur) {
+      console.error("[PlanningPage] reading the materials failed:", erreur);
+    }
+  };
+
   const regenererJour = async (cle: string) => {
     const date = dateDeCle(cle);
     if (profilId === null || !donnees || !date) return;
@@ -492,6 +502,7 @@ export function PlanningPage() {
         catalogue={donnees.catalogue}
         materielDispo={donnees.materiel}
         mappingMateriel={donnees.mapping}
+        onMaterielChanged={() => void relireMateriel()}
         onSave={enregistrerJour}
         aiAvailable={isAiConfigured()}
         onPersonalize={(plages) => personnaliser(detailDate ?? "", plages)}
