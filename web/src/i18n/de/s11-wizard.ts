@@ -60,7 +60,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.enfants.fieldParentEmailHint": "Damit Sie ihm den Tagesbericht senden können.",
   "wizard.enfants.fieldParentEmailInvalid": "Diese Adresse scheint unvollständig: Bitte prüfen Sie sie oder lassen Sie das Feld leer.",
   "wizard.themes.title": "Welche Themen liegen Ihnen am Herzen?",
-  "wizard.themes.subtitle": "Sie können später Themen hinzufügen oder entfernen.",
+  "wizard.themes.subtitle": "Ihre Auswahl wird in Ihrem Profil gespeichert.",
   "wizard.pret.illustrationLabel": "Vorschau einer fertig geplanten Woche",
   "wizard.pret.title": "So, jetzt kenne ich Sie schon gut!",
   "wizard.pret.subtitle":

@@ -60,7 +60,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.enfants.fieldParentEmailHint": "so you can send them the daily report.",
   "wizard.enfants.fieldParentEmailInvalid": "this address doesn't look complete: check it, or leave the field empty.",
   "wizard.themes.title": "which themes matter most to you?",
-  "wizard.themes.subtitle": "you can add or remove some later.",
+  "wizard.themes.subtitle": "your choice is kept in your profile.",
   "wizard.pret.illustrationLabel": "preview of a week's planning, all done",
   "wizard.pret.title": "there we are, I already know you well!",
   "wizard.pret.subtitle":

@@ -58,7 +58,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.enfants.fieldParentEmailHint": "para enviarle el informe del día.",
   "wizard.enfants.fieldParentEmailInvalid": "esta dirección no parece completa: revísala o deja el campo vacío.",
   "wizard.themes.title": "¿qué temas te importan más?",
-  "wizard.themes.subtitle": "podrás añadir o quitar temas más tarde.",
+  "wizard.themes.subtitle": "tu elección se guarda en tu perfil.",
   "wizard.pret.illustrationLabel": "vista previa de una semana de planificación, validada",
   "wizard.pret.title": "¡listo, ya te conozco bastante bien!",
   "wizard.pret.subtitle":

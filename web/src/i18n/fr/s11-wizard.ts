@@ -57,7 +57,7 @@ export const wizard = {
   "wizard.enfants.fieldParentEmailHint": "pour lui envoyer le compte-rendu de la journée.",
   "wizard.enfants.fieldParentEmailInvalid": "cette adresse ne semble pas complète : vérifiez-la, ou laissez le champ vide.",
   "wizard.themes.title": "quels thèmes vous tiennent à cœur ?",
-  "wizard.themes.subtitle": "vous pourrez en ajouter ou en retirer plus tard.",
+  "wizard.themes.subtitle": "votre choix est gardé dans votre profil.",
   "wizard.pret.illustrationLabel": "aperçu d'une semaine de planning, validée",
   "wizard.pret.title": "voilà, je vous connais déjà bien !",
   "wizard.pret.subtitle":
