@@ -61,6 +61,8 @@ export function PlanningDayCard(props: PlanningDayCardProps) {
       tabIndex={0}
       data-testid="planning-jour"
       data-date={dateIso}
+      // The narrow card shows the day's themes: its activities are read on hovering it.
+      title={planifie ? plages.flatMap((p) => (p.activite ? [p.activite.titre] : [])).join("\n") || undefined : undefined}
       data-etat={ferie ? "ferie" : planifie ? "planifie" : "a-planifier"}
       onClick={props.onOpen}
       onContextMenu={(e) => {
