@@ -15,10 +15,24 @@ import { recordConflictStatement, saveJournalCursorStatement, segmentCursorAfter
 
 export type MergeOutcome = "applied" | "conflict" | "noop";
 
+/** Tables whose every change carries the whole row: a later edit can bring a deleted row back. */
+const FULL_RECORD_TABLES: ReadonlySet<string> = new Set(["materiel"]);
+
+const conflictStatements = (entry: JournalEntry, localRow: unknown, localClock: string): Statement[] =>
+  recordConflictStatement({
+    tableName: entry.tableName,
+    rowId: entry.rowId,
+    localPayloadJson: JSON.stringify(localRow ?? null),
+    remotePayloadJson: JSON.stringify(entry.payload ?? {}),
+    localUpdatedAt: localClock,
+    remoteUpdatedAt: entry.rowUpdatedAt,
+  });
+
 /**
- * A row created by one device and deleted on any stays deleted everywhere: a delete is applied
- * whatever the clocks, and later changes of a deleted row are left out. A partial update cannot
- * rebuild a row, so letting the newer side win would keep the row on one device only.
+ * A delete against an edit of the same row. A material travels whole, so the later of the two
+ * wins, as for any change: an edit after the delete brings the row back on every device. A child
+ * or a photo changes field by field, and a partial edit cannot rebuild a deleted row: there the
+ * delete wins whatever the clocks, and an edit it beats is kept as a conflict she can see.
  */
 async function mergeDeletable(
   handler: RepoMergeHandler,
@@ -27,17 +41,38 @@ async function mergeDeletable(
   local: RowVersion | null,
   joined: readonly Statement[],
 ): Promise<MergeOutcome | null> {
+  if (!local?.deleted && entry.op !== "delete") return null;
+  const remoteLater =
+    local === null ||
+    decideLastWriterWins({
+      remoteUpdatedAt: entry.rowUpdatedAt,
+      localUpdatedAt: local.clock,
+      remoteDeviceUuid,
+      localDeviceUuid: local.holderUuid || handler.myUuid,
+    }) === "apply_remote";
+  const wholeRows = FULL_RECORD_TABLES.has(entry.tableName);
   if (local?.deleted) {
-    if (entry.op !== "delete") {
-      console.info(`[repo-merge] ${entry.tableName} : ${entry.rowId} supprimé ici — changement distant ignoré.`);
+    if (entry.op === "delete" || !remoteLater) {
+      await runTogether(joined);
+      return "noop";
     }
+    if (wholeRows) return null;
+    console.info(`[repo-merge] ${entry.tableName} : ${entry.rowId} supprimé ici — changement distant plus récent gardé en conflit.`);
+    await runTogether([...conflictStatements(entry, null, local.clock), ...joined]);
+    return "conflict";
+  }
+  if (remoteLater) {
+    await handler.applyRemote(entry, joined, remoteDeviceUuid);
+    return "applied";
+  }
+  if (wholeRows) {
+    // The later edit held here travels to the device that deleted the row and brings it back.
     await runTogether(joined);
     return "noop";
   }
-  if (entry.op !== "delete") return null;
-  const clock = local === null || Number.isNaN(Date.parse(local.clock)) || Date.parse(local.clock) <= Date.parse(entry.rowUpdatedAt) ? entry.rowUpdatedAt : local.clock;
-  await handler.applyRemote({ ...entry, rowUpdatedAt: clock }, joined, remoteDeviceUuid);
-  return "applied";
+  const localRow = await handler.getLocalPayload(entry.tableName, entry.rowId);
+  await handler.applyRemote({ ...entry, rowUpdatedAt: local!.clock }, [...conflictStatements(entry, localRow, local!.clock), ...joined], remoteDeviceUuid);
+  return "conflict";
 }
 
 async function mergeOnce(
@@ -66,15 +101,7 @@ async function mergeOnce(
   if (decision === "keep_local_and_record") {
     const localRow = await handler.getLocalPayload(entry.tableName, entry.rowId);
     if (!payloadsEquivalent(localRow, entry.payload) || !(await samePicture(entry, localRow))) {
-      const conflict = recordConflictStatement({
-        tableName: entry.tableName,
-        rowId: entry.rowId,
-        localPayloadJson: JSON.stringify(localRow),
-        remotePayloadJson: JSON.stringify(entry.payload ?? {}),
-        localUpdatedAt: local?.clock ?? "",
-        remoteUpdatedAt: entry.rowUpdatedAt,
-      });
-      await runTogether([...conflict, ...joined]);
+      await runTogether([...conflictStatements(entry, localRow, local?.clock ?? ""), ...joined]);
       return "conflict";
     }
   }

@@ -2,6 +2,8 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it, vi } from "vitest";
 import { createEnfant, deleteEnfant, updateEnfant } from "../children/enfants";
+import { createMateriel, deleteMateriel, updateMateriel } from "../materials/materiel";
+import type { MaterielInput } from "../materials/types";
 import { ratingRepo } from "../children/ratings";
 import { A, B, twoDevicesInCloud, type Device } from "./cloudPair";
 import { encodeJournalEntries, journalSegmentName, type JournalEntry } from "./journalFormat";
@@ -141,5 +143,42 @@ describe("a picture changed on two devices", () => {
     expect(q(a, "SELECT photo_path FROM enfants")).toEqual([{ photo_path: second.url }]);
     expect(unresolved(a)).toEqual([]);
     expect(unresolved(b)).toEqual([{ table_name: "enfants", row_id: `${A}:${lea}` }]);
+  });
+});
+
+describe("an edit made after the row's delete on another device", () => {
+  const SEAU: MaterielInput = { nom: "Seau", photo_path: null, themes: [], age_min_mois: null, lieu: null };
+
+  it("brings a material back everywhere: it travels whole, so the later change wins", async () => {
+    const a = devA();
+    const b = devB();
+    const seau = await on(a, () => createMateriel(SEAU));
+    await settle(id);
+    await on(b, () => deleteMateriel(Number(q(b, "SELECT id FROM materiel")[0]!.id)));
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(Date.now() + 60_000);
+    await on(a, () => updateMateriel(seau, { ...SEAU, lieu: "exterieur" }));
+    vi.useRealTimers();
+    await settle(id);
+
+    for (const d of [a, b]) expect(q(d, "SELECT nom, lieu FROM materiel")).toEqual([{ nom: "Seau", lieu: "exterieur" }]);
+    expect([unresolved(a), unresolved(b)]).toEqual([[], []]);
+  });
+
+  it("leaves a child deleted everywhere, the edit shown as a conflict on both devices", async () => {
+    const a = devA();
+    const b = devB();
+    const lea = await on(a, () => createEnfant(child("Léa")));
+    await settle(id);
+    await on(b, () => deleteEnfant(Number(q(b, "SELECT id FROM enfants")[0]!.id)));
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(Date.now() + 60_000);
+    await on(a, () => updateEnfant(lea, { allergies: "lait" }));
+    vi.useRealTimers();
+    await settle(id);
+
+    expect([prenoms(a), prenoms(b)]).toEqual([[], []]);
+    const conflict = [{ table_name: "enfants", row_id: `${A}:${lea}` }];
+    expect([unresolved(a), unresolved(b)]).toEqual([conflict, conflict]);
   });
 });

@@ -212,23 +212,28 @@ describe("merging against the local row", () => {
     expect(await apply(e("enfants", `${V}:3`, "update", { id: 3, prenom: "Léa", jours_presence: ["mardi", "lundi"] }, T0))).toBe("noop");
   });
 
-  it("ends a delete against a newer partial update with the row deleted on both devices", async () => {
+  it("ends a delete against a newer partial update with the row deleted on both devices, the edit kept as a conflict on each", async () => {
     // Device V created Léa; this device (U) holds her as local row 1.
     await receiveLea();
     // U edits her at T2 (recorded by the outbox recorder), while V deleted her at T1.
     host.sqlite().prepare("UPDATE sync_row_state SET row_updated_at = ?").run(T2);
-    expect(await apply(e("enfants", `${V}:3`, "delete", { id: 3 }, T1))).toBe("applied");
+    expect(await apply(e("enfants", `${V}:3`, "delete", { id: 3 }, T1))).toBe("conflict");
     expect(all("SELECT * FROM enfants")).toEqual([]);
     expect(one("SELECT deleted, row_updated_at FROM sync_row_state")).toEqual({ deleted: 1, row_updated_at: T2 });
+    const [onU] = await listUnresolvedConflicts();
+    expect(onU).toMatchObject({ localUpdatedAt: T2, remoteUpdatedAt: T1 });
+    expect(JSON.parse(onU!.localPayloadJson)).toMatchObject({ prenom: "Léa" });
 
-    // On V, U's newer partial update meets the deleted row: it stays deleted, no conflict.
+    // On V, U's newer partial update meets the deleted row: it stays deleted, the edit a conflict.
     const onV = new RepoMergeHandler(V);
     host.sqlite().prepare("DELETE FROM sync_row_state").run();
+    host.sqlite().prepare("DELETE FROM sync_conflicts").run();
     host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '3', ?, 1, '')").run(`${V}:3`, T1);
-    expect(await mergeEntry(onV, e("enfants", `${V}:3`, "update", { id: 3, prenom: "Léa", nom: "Durand" }, T2), U)).toBe("noop");
-    expect(await mergeEntry(onV, e("enfants", `${V}:3`, "insert", LEA, T2), U)).toBe("noop");
+    expect(await mergeEntry(onV, e("enfants", `${V}:3`, "update", { id: 3, prenom: "Léa", nom: "Durand" }, T2), U)).toBe("conflict");
+    // An edit older than the delete is simply beaten by it.
+    expect(await mergeEntry(onV, e("enfants", `${V}:3`, "update", { id: 3, nom: "Martin" }, T0), U)).toBe("noop");
     expect(all("SELECT * FROM enfants")).toEqual([]);
-    expect(await listUnresolvedConflicts()).toEqual([]);
+    expect(await listUnresolvedConflicts()).toMatchObject([{ localPayloadJson: "null", remoteUpdatedAt: T2 }]);
   });
 
   it("records an older change against a local delete of a planned day as a conflict with no local row", async () => {

@@ -42,6 +42,12 @@ export interface TestHost {
 
 export interface TestHostOptions {
   migrations?: readonly MigrationRecord[];
+  /**
+   * How each call is answered: "timer" (the default) after a timer of its own, so answers
+   * interleave with the page's timers; "promise", as the real bridge answers, by the resolution
+   * of the call's promise, with no timer per call (what measurements need).
+   */
+  answers?: "timer" | "promise";
 }
 
 const DB_URL = "sqlite:grelune.db";
@@ -286,7 +292,10 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
     messageHandlers: {
       grelune: {
         // The host answers asynchronously, and pending answers may overtake each other.
-        postMessage: (message: string) => new Promise((done) => setTimeout(() => void answer(message).then(done), 0)),
+        postMessage:
+          options.answers === "promise"
+            ? (message: string) => answer(message)
+            : (message: string) => new Promise((done) => setTimeout(() => void answer(message).then(done), 0)),
       },
     },
   };
