@@ -1,8 +1,9 @@
 import { describe, expect, it, vi } from "vitest";
 import { createEnfant, updateEnfant } from "../children/enfants";
+import { createMateriel } from "../materials/materiel";
 import { A, twoDevicesInCloud } from "./cloudPair";
 import { journalSegmentName } from "./journalFormat";
-import { NEXT_SEQ_KEY } from "./syncEngine";
+import { NEXT_SEQ_KEY, type SyncProgress } from "./syncEngine";
 
 // This device's segment numbers: what the folder holds under its name never stops its push, and
 // a number once used, even before a restore of an older database, is never used again.
@@ -55,5 +56,20 @@ describe.each(["dropbox", "google-drive"] as const)("this device's segment numbe
     await settle(id);
     expect(prenoms(b)).toEqual(["Léa", "Tom"]);
     expect(lastUsed(a)).toBe(5);
+  });
+
+  it("send a whole library in one cycle: segments of 100 numbered one after the other, all read by the other device's one cycle", async () => {
+    const a = devA();
+    const b = devB();
+    await on(a, async () => {
+      for (let n = 1; n <= 250; n++) await createMateriel({ nom: `Matériel ${n}`, photo_path: null, themes: [], age_min_mois: null, lieu: null });
+    });
+    const told: SyncProgress[] = [];
+    const engine = pair.engineFor(a, id, (p) => told.push(p));
+    expect(await on(a, () => engine.syncOnce())).toMatchObject({ pushedCount: 250, errorCount: 0 });
+    expect(segmentNames(id, A)).toEqual([1, 2, 3].map((n) => journalSegmentName(A, n)));
+    expect(told).toEqual([0, 100, 200, 250].map((sent) => ({ sent, total: 250 })));
+    expect(await cycle(b, id)).toMatchObject({ pulledCount: 250, errorCount: 0 });
+    expect(q(b, "SELECT count(*) AS n FROM materiel")).toEqual([{ n: 250 }]);
   });
 });

@@ -16,6 +16,7 @@ import { openJournalSegment, operationToEntry, readLegacyJournal, sealJournalSeg
 import { applyJournalEntries, mergeEntry, type ApplyCounts, type MergeOutcome, type ReadCursor } from "./mergeEntry";
 import type { RepoMergeHandler } from "./repoMerge";
 import {
+  countPendingOperations,
   deleteJournalCursors,
   entriesAlreadyApplied,
   getJournalCursor,
@@ -32,6 +33,12 @@ import {
 // segments every peer has applied, and prune what is no longer needed.
 
 export const SEGMENT_MAX_OPERATIONS = 100;
+/**
+ * A cycle sends segment after segment until the outbox is empty, or until this long has passed
+ * (the rest goes with the next cycle): one cycle sends a whole library, and yet a cycle never
+ * holds the pull back for ever while changes keep coming.
+ */
+export const PUSH_TIME_BOUND_MS = 10 * 60 * 1000;
 export const NEXT_SEQ_KEY = "sync.journal.next_seq";
 export const ENCRYPTION_INCOMPLETE_KEY = "sync.encryption_incomplete";
 export const KNOWN_PEERS_KEY = "sync.known_peers";
@@ -66,6 +73,14 @@ export interface SyncEngineConfig {
   keyring: JournalKeyring | null;
   /** The clock, in milliseconds; tests pass their own. */
   now?: () => number;
+  /** Told how far the sending has gone, after each segment. */
+  onProgress?: (progress: SyncProgress) => void;
+}
+
+/** The sending of one cycle: pending changes sent so far, out of those pending when it began. */
+export interface SyncProgress {
+  sent: number;
+  total: number;
 }
 
 export interface SyncResult {
@@ -170,11 +185,9 @@ export class SyncEngine {
     // Read once: they set the floor of this device's numbering and the limit of its purge.
     const peerAcks = listed ? await this.readPeerAcks(files) : new Map<string, number>();
 
-    let pushedCount = 0;
-    try {
-      pushedCount = await this.push(folderId, files, listed, peerAcks);
-    } catch (error) {
-      console.warn("[sync-engine] push KO :", error);
+    const { pushed: pushedCount, failure } = await this.pushAll(folderId, files, listed, peerAcks);
+    if (failure !== null) {
+      console.warn("[sync-engine] push KO :", failure);
       errorCount += 1;
     }
 
@@ -265,6 +278,33 @@ export class SyncEngine {
       );
     }
     return operations.length;
+  }
+
+  /**
+   * Pushes segments until the outbox is empty or the time bound has passed: the rows pushed, and
+   * the failure that ended it early (null when none); the segments before a failure stay pushed.
+   */
+  async pushAll(
+    folderId: string,
+    files: readonly CloudFile[],
+    listed = true,
+    peerAcks?: ReadonlyMap<string, number>,
+  ): Promise<{ pushed: number; failure: unknown }> {
+    const clock = this.config.now ?? Date.now;
+    const deadline = clock() + PUSH_TIME_BOUND_MS;
+    let sent = 0;
+    try {
+      const total = await countPendingOperations();
+      if (total > 0) this.config.onProgress?.({ sent: 0, total });
+      for (;;) {
+        const pushed = await this.push(folderId, files, listed, peerAcks);
+        sent += pushed;
+        if (pushed > 0) this.config.onProgress?.({ sent, total: Math.max(total, sent) });
+        if (pushed < SEGMENT_MAX_OPERATIONS || clock() >= deadline) return { pushed: sent, failure: null };
+      }
+    } catch (error) {
+      return { pushed: sent, failure: error };
+    }
   }
 
   async pullAll(files: readonly CloudFile[]): Promise<PullOutcome> {
