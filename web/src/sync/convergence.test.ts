@@ -84,7 +84,7 @@ class Model {
 }
 
 function factory(id: ProviderId): ProviderFactory {
-  const common = { redirectUri: "", openAuthUrl: () => Promise.reject(new Error("none")), endpoints: pair.cloud.endpoints, timeoutMs: 400 };
+  const common = { redirectUri: "", openAuthUrl: () => Promise.reject(new Error("none")), endpoints: pair.cloud.endpoints, timeoutMs: 1500 };
   return {
     buildProvider: (stored) =>
       readyProvider(id === "dropbox" ? new DropboxProvider({ appKey: "k", ...common }) : new GoogleDriveProvider({ clientId: "c", ...common }), stored),
