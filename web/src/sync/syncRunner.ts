@@ -64,13 +64,13 @@ export function buildGoogleDriveProvider(stored: StoredCloudCredentials): Promis
     clientId: getGoogleClientId(),
     redirectUri: "",
     openAuthUrl: backgroundLogin,
-    ...(GOOGLE_CLIENT_SECRET_DESKTOP ? { clientSecret: GOOGLE_CLIENT_SECRET_DESKTOP } : {}),
+    ...(GOOGLE_CLIENT_SECRET_DESKTOP() ? { clientSecret: GOOGLE_CLIENT_SECRET_DESKTOP() } : {}),
   });
   return readyProvider(provider, stored);
 }
 
 export function buildDropboxProvider(stored: StoredCloudCredentials): Promise<CloudProvider> {
-  return readyProvider(new DropboxProvider({ appKey: DROPBOX_APP_KEY, redirectUri: "", openAuthUrl: backgroundLogin }), stored);
+  return readyProvider(new DropboxProvider({ appKey: DROPBOX_APP_KEY(), redirectUri: "", openAuthUrl: backgroundLogin }), stored);
 }
 
 export const DEFAULT_PROVIDER_FACTORY: ProviderFactory = {
