@@ -13,7 +13,7 @@ import { startFakeCloud, type FakeCloud, type FakeFile } from "../test/fakeCloud
 import { generateJournalKeyBase64, importJournalKey } from "./journalCrypto";
 import type { JournalKeyring } from "./journalKey";
 import { RepoMergeHandler } from "./repoMerge";
-import { SyncEngine } from "./syncEngine";
+import { SyncEngine, type SyncProgress } from "./syncEngine";
 import { connectCloud, resetSyncCaches } from "./testSupport";
 
 // Test set-up: two installations, each with its own database on the real migrations, meeting in
@@ -95,8 +95,8 @@ export function twoDevicesInCloud(uuids: readonly string[] = [A, B]) {
     return p;
   }
 
-  const engineFor = (d: Device, id: ProviderId) =>
-    new SyncEngine({ cloud: provider(id), thisDeviceUuid: d.uuid, merger: new RepoMergeHandler(d.uuid), keyring });
+  const engineFor = (d: Device, id: ProviderId, onProgress?: (progress: SyncProgress) => void) =>
+    new SyncEngine({ cloud: provider(id), thisDeviceUuid: d.uuid, merger: new RepoMergeHandler(d.uuid), keyring, onProgress });
   const cycle = (d: Device, id: ProviderId) => on(d, () => engineFor(d, id).syncOnce());
 
   /** Cycles the devices (all unless told) until a round moves nothing. */
