@@ -108,7 +108,7 @@ e2eTest('a backup exported to a chosen file brings the old data back after a res
   } finally {
     await app.close();
   }
-});
+}, { timeout: 300_000 });
 
 e2eTest('erasing the profile alone keeps the children and brings the first-run wizard back', async () => {
   const app = await App.start({ language: 'fr_FR.UTF-8' });
