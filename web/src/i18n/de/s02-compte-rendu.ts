@@ -74,4 +74,6 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.hint.telecharge":
     "Der Speicherordner konnte nicht beschrieben werden. Um den Bericht an die Eltern zu schicken, hängen Sie dieses PDF von Hand an; öffnen Sie danach Einstellungen → Speicherordner und wählen Sie den Ordner erneut aus.",
   "aujourdhui.crj.selles_deux_points": "Stuhlgang:",
+  "aujourdhui.crj.fichier.jour": "Tagesbericht",
+  "aujourdhui.crj.fichier.piece_jointe": "Tagesbericht",
 };

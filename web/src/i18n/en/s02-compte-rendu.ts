@@ -74,4 +74,6 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.hint.telecharge":
     "the save folder couldn't be written to. to send it to the parents, attach this PDF by hand, then open settings → save folder and choose it again.",
   "aujourdhui.crj.selles_deux_points": "bowel movements:",
+  "aujourdhui.crj.fichier.jour": "daily-report",
+  "aujourdhui.crj.fichier.piece_jointe": "report",
 };

@@ -73,4 +73,6 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.hint.telecharge":
     "no se ha podido escribir en la carpeta de guardado. para enviarlo a los padres, adjunta este PDF a mano y luego abre ajustes → carpeta de guardado y vuelve a seleccionarla.",
   "aujourdhui.crj.selles_deux_points": "deposiciones:",
+  "aujourdhui.crj.fichier.jour": "informe-del-dia",
+  "aujourdhui.crj.fichier.piece_jointe": "informe",
 };

@@ -77,4 +77,7 @@ export const reglagesEnvoi: Record<keyof typeof fr, string> = {
   "reglages.email.guide_simple_strong": "contraseña de siempre",
   "reglages.email.guide_simple_suffix":
     "(la de tu correo) aquí abajo y pulsa «probar el envío». no hace falta nada más.",
+  "reglages.email.conseil.gmail": "tu cuenta de Gmail pide una «contraseña de aplicación» (no tu contraseña habitual), porque tiene la verificación en 2 pasos. crea una en {{url}} y pega aquí el código de 16 letras.",
+  "reglages.email.conseil.identifiants": "el servidor ha rechazado tus datos de acceso. comprueba tu dirección y tu contraseña. si tu correo tiene la verificación en dos pasos, usa una «contraseña de aplicación».",
+  "reglages.email.conseil.injoignable": "no se puede contactar con el servidor. comprueba el servidor SMTP, el puerto y tu conexión a internet.",
 };

@@ -75,4 +75,7 @@ export const reglagesEnvoi = {
   "reglages.email.guide_simple_strong": "mot de passe habituel",
   "reglages.email.guide_simple_suffix":
     "(celui de votre messagerie) ci-dessous, puis cliquez « tester l'envoi ». aucune manipulation supplémentaire.",
+  "reglages.email.conseil.gmail": "Gmail demande un « mot de passe d'application » (et non votre mot de passe habituel), car votre compte a la validation en 2 étapes. Créez-en un sur {{url}}, puis collez ce code à 16 lettres ici.",
+  "reglages.email.conseil.identifiants": "identifiants refusés par le serveur. vérifiez votre adresse et votre mot de passe. si votre messagerie a la double authentification, utilisez un « mot de passe d'application ».",
+  "reglages.email.conseil.injoignable": "impossible de joindre le serveur. vérifiez le serveur SMTP, le port et votre connexion internet.",
 };
