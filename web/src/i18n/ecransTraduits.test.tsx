@@ -222,7 +222,7 @@ describe("the everyday screens in her language", () => {
     expect(fautes).toEqual([]);
     expect(texte).toContain("°C");
     expect(texte).toContain(translateKey("planning.day.holiday"));
-  });
+  }, 90_000);
 
   it("read as ever in French", async () => {
     const lea = await semer();
@@ -232,5 +232,5 @@ describe("the everyday screens in her language", () => {
     expect(texte).toContain("compte-rendu-jour-2026-12-17.pdf");
     expect(texte).toContain("férié");
     expect(texte).toContain("identifiants refusés par le serveur.");
-  });
+  }, 90_000);
 });

@@ -31,7 +31,7 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.page.toast.changement_annule": "Änderung rückgängig gemacht.",
   "aujourdhui.page.toast.note_error": "Die Notiz konnte nicht gespeichert werden",
   "aujourdhui.page.compte_rendu_titre": "Tagesbericht",
-  "aujourdhui.page.compte_rendu_desc": "Ein paar Worte über den Tag für jede Familie — wie ein Übergabeheft.",
+  "aujourdhui.page.compte_rendu_desc": "Ein paar Worte über den Tag für jede Familie, als Tagesbericht.",
   "aujourdhui.page.voir_semaine": "Die ganze Woche ansehen →",
   "aujourdhui.page.regenerer_btn": "Heute neu erstellen",
   "aujourdhui.page.imprimer_btn": "Den Tag drucken",

@@ -4,7 +4,7 @@ import type { compteRendu as fr } from "../fr/s02-compte-rendu";
 
 export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.titre": "Tagesbericht — {{prenom}}",
-  "aujourdhui.crj.description": "Ein paar Worte für die Eltern, wie ein Übergabeheft.",
+  "aujourdhui.crj.description": "Ein paar Worte über den Tag für die Eltern.",
   "aujourdhui.crj.humeur.pleine_forme": "Topfit",
   "aujourdhui.crj.humeur.bonne_humeur": "Gut gelaunt",
   "aujourdhui.crj.humeur.calme": "Ruhig",

@@ -18,7 +18,7 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.boot-error.damaged-step3":
     "move grelune.db (and grelune.db-wal and grelune.db-shm if they are there) to a separate folder: keep them, support may need them",
   "common.boot-error.damaged-step4":
-    "open the “backups” subfolder, copy the most recent automatic copy (grelune-backup-….db) into the data folder and rename it grelune.db; if this screen comes back, repeat these steps with the copy before it",
+    "open the ‘backups’ subfolder, copy the most recent automatic copy (grelune-backup-….db) into the data folder and rename it grelune.db; if this screen comes back, repeat these steps with the copy before it",
   "common.boot-error.damaged-step5":
     "start the program again. with no automatic copy it will begin afresh: then restore your latest backup in settings → back up and restore",
   "common.loading": "loading…",

@@ -22,7 +22,7 @@ export const reglagesEnvoi: Record<keyof typeof fr, string> = {
   "reglages.email.description_prefix": "configura tu dirección de email para enviar los informes a los padres",
   "reglages.email.description_strong": "directamente desde la app",
   "reglages.email.description_suffix":
-    ", con el PDF adjunto — en un clic. tu contraseña se guarda en el llavero de tu ordenador, nunca en claro.",
+    ", con el PDF adjunto — en un clic. tu contraseña se guarda en el llavero de tu ordenador, nunca sin cifrar.",
   "reglages.email.configured_notice":
     "el envío automático está configurado. puedes enviar los informes directamente a los padres.",
   "reglages.email.provider_label": "tu proveedor de email",
