@@ -109,8 +109,11 @@ export function sanitizeFileToken(token: string): string {
   return token.replace(/[^A-Za-z0-9_-]/g, "_");
 }
 
+/** The largest segment number a name holds (twelve digits). */
+export const MAX_SEGMENT_SEQ = 999_999_999_999;
+
 export function journalSegmentName(deviceUuid: string, seq: number): string {
-  if (!Number.isSafeInteger(seq) || seq < 1 || seq > 999_999_999_999) {
+  if (!Number.isSafeInteger(seq) || seq < 1 || seq > MAX_SEGMENT_SEQ) {
     throw new RangeError(`segment number out of range: ${seq}`);
   }
   return `journal-${sanitizeFileToken(deviceUuid)}.${String(seq).padStart(12, "0")}.ndjson`;
