@@ -16,6 +16,7 @@ import { listMateriel } from "../materials/materiel";
 import type { Materiel } from "../materials/types";
 import { loadProfilComplet } from "../profile/profilAm";
 import { listPlages, listProfilsJournee } from "../profile/profilsJournee";
+import { nomAffiche } from "../profile/nomsSemes";
 import type { ProfilJournee } from "../profile/plages";
 import { chargerMeteo } from "../today/chargerMeteo";
 import { toMeteoPrevue, type MeteoJournaliere } from "../today/meteo";
@@ -36,6 +37,7 @@ import { loadJoursPlanifies, loadPreferencesPlanning } from "./regles";
 import { showPlanningAlerts } from "./showPlanningAlerts";
 import type { EnfantPresent } from "./types";
 import { mesurer } from "./mesurer";
+import { prechaufferMoteur } from "./prechauffage";
 
 // "mon planning": the coming 15 or 30 days as weeks, generated, edited day by day, printed.
 
@@ -101,6 +103,12 @@ export function PlanningPage() {
         if (!actuel) return;
         const nom = profil.nom.trim() ? `${profil.prenom} ${profil.nom.trim()}`.trim() : profil.prenom;
         setDonnees({ profils, nom, adresse: profil.adresse, catalogue, materiel, mapping, jours });
+        const c = calendrierCourant.current;
+        prechaufferMoteur(catalogue, materiel, mapping, {
+          feteActive: c.resolveurFete,
+          saisonActive: c.resolveurSaison,
+          tempsFort: c.resolveurTempsFort,
+        });
         setProfilId((profils.find((p) => p.is_default) ?? profils[0])?.id ?? null);
         void chargerMeteo(profil.adresse).then((resultat) => {
           if (!actuel || !resultat.ok) return;
@@ -362,7 +370,7 @@ export function PlanningPage() {
               <SelectContent>
                 {donnees.profils.map((p) => (
                   <SelectItem key={p.id} value={String(p.id)}>
-                    {p.nom}
+                    {nomAffiche(p.nom, t)}
                   </SelectItem>
                 ))}
               </SelectContent>
