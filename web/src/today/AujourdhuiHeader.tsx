@@ -4,11 +4,12 @@ import { Sun, Users } from "lucide-react";
 import { useTranslation } from "../i18n";
 import { dateJourMoisLongue } from "../i18n/dates";
 import { ICONES_METEO } from "./iconesMeteo";
-import { METEO_INDISPONIBLE, type MeteoActuelle, type RaisonSansMeteo } from "./meteo";
+import { libelleMeteo, METEO_INDISPONIBLE, type MeteoActuelle, type RaisonSansMeteo } from "./meteo";
 
-/** The weather labels and the unit are French in every language. */
-export function texteMeteo(meteo: MeteoActuelle): string {
-  return meteo.temperatureC === null ? meteo.label : `${meteo.label}, ${meteo.temperatureC}°c`;
+/** "nuageux, 12°C", "cloudy, 12°C": the label in the interface's language. */
+export function texteMeteo(meteo: MeteoActuelle, t: (cle: string) => string): string {
+  const label = libelleMeteo(meteo.label, t);
+  return meteo.temperatureC === null ? label : `${label}, ${meteo.temperatureC}°C`;
 }
 
 // Without weather, the tooltip says what stands in the way: only a missing address is hers to mend.
@@ -35,11 +36,11 @@ export function MeteoChip({
   return (
     <span
       data-testid="meteo-chip"
-      title={indisponible ? t(CONSEILS_SANS_METEO[raison ?? "no-address"]) : tooltip || affichee.label}
+      title={indisponible ? t(CONSEILS_SANS_METEO[raison ?? "no-address"]) : tooltip || libelleMeteo(affichee.label, t)}
       className="inline-flex items-center gap-2 rounded-full border border-warning bg-warning/20 px-4 py-1.5 text-sm font-semibold text-foreground"
     >
       <Icone aria-hidden="true" className="size-4" />
-      {indisponible ? t("aujourdhui.header.meteo.indisponible") : texteMeteo(affichee)}
+      {indisponible ? t("aujourdhui.header.meteo.indisponible") : texteMeteo(affichee, t)}
     </span>
   );
 }

@@ -95,7 +95,7 @@ export const reglagesCadre: Record<keyof typeof fr, string> = {
   "reglages.profil.preferences.demarrer_par.label": "the screen you like to start with",
   "reglages.profil.preferences.demarrer_par.hint": "kept in your profile; the application opens on “today”.",
   "reglages.profil.preferences.demarrer_par.aujourdhui": "today",
-  "reglages.profil.preferences.demarrer_par.planning": "my planning",
+  "reglages.profil.preferences.demarrer_par.planning": "my plan",
   "reglages.profil.preferences.demarrer_par.accueil": "custom home page",
   "reglages.profil.preferences.notifier.label": "hear about important changes",
   "reglages.profil.preferences.notifier.hint": "your wish is kept in your profile; the application does not send notifications yet.",
