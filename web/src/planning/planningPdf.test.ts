@@ -1,12 +1,39 @@
 import { execFileSync } from "node:child_process";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it } from "vitest";
 import { addDays, toDateKey } from "../data/dates";
 import { translateKey } from "../i18n";
 import type { PlagePlanifiee } from "./modele";
 import { exportPlanningPdf, groupesDeJours, lignesDuGroupe, nomFichierPlanning } from "./planningPdf";
 import type { PlanningEnregistre } from "./planningStore";
+import { definirPolicePlanning } from "./policePlanning";
+import { NOMS_DU_MONDE } from "../reports/testing";
+
+// The typeface is read from the installed package (no dev server to serve it). Writing a
+// document out takes about a second (the typeface's subset is built then): the tests that do
+// have room for a busy machine.
+beforeAll(() => {
+  const inter = join(import.meta.dirname, "../../node_modules/@expo-google-fonts/inter");
+  definirPolicePlanning(
+    {
+      normal: join(inter, "400Regular/Inter_400Regular.ttf"),
+      bold: join(inter, "700Bold/Inter_700Bold.ttf"),
+      italic: join(inter, "400Regular_Italic/Inter_400Regular_Italic.ttf"),
+    },
+    async (chemin) => new Uint8Array(readFileSync(chemin)),
+  );
+});
+
+const dossierArtefacts = resolve(import.meta.dirname, "../../../artifacts/pdf");
+
+/** The document written under artifacts/pdf/ and read back as text. */
+function texteDuPlanning(doc: { output(type: "arraybuffer"): ArrayBuffer }, nom: string): string {
+  mkdirSync(dossierArtefacts, { recursive: true });
+  const chemin = join(dossierArtefacts, `${nom}.pdf`);
+  writeFileSync(chemin, new Uint8Array(doc.output("arraybuffer")));
+  return execFileSync("pdftotext", ["-layout", chemin, "-"], { encoding: "utf8" });
+}
 
 const plage = (heureDebut: string, type: PlagePlanifiee["type"], titre?: string): PlagePlanifiee => ({
   plageHoraireId: Number(heureDebut.replace(":", "")),
@@ -81,7 +108,7 @@ describe("the planning print", () => {
     const { doc, fichier } = await exportPlanningPdf(quinzeJours(), "Sophie Martin", t, new Date(2026, 2, 14));
     expect(doc.getNumberOfPages()).toBe(3);
     expect(fichier).toBe("planning-2026-03-14.pdf");
-    expect(doc.output()).toContain("Sophie Martin");
+    expect(texteDuPlanning(doc, "planning-15-jours-texte")).toContain("Sophie Martin");
     const vide = await exportPlanningPdf([], "", t, new Date(2026, 2, 14));
     expect(vide.doc.getNumberOfPages()).toBe(1);
     expect(vide.fichier).toBe("planning.pdf");
@@ -96,5 +123,20 @@ describe("the planning print", () => {
     } catch {
       // no converter on this machine
     }
-  });
+  }, 60_000);
+
+  it.each(NOMS_DU_MONDE)("prints %s exactly, as who prepared it and in a cell", async (nom) => {
+    const t = (cle: string, v?: Record<string, unknown>) => translateKey(cle, v);
+    const date = "2026-03-16";
+    const jour = [plage("09:30", "activite_dirigee", `Danse avec ${nom}`)];
+    const { doc } = await exportPlanningPdf(
+      [{ id: 1, date, profil_id: 1, jour: { date, plages: jour }, date_generation: "x" }],
+      nom,
+      t,
+      new Date(2026, 2, 14),
+    );
+    const texte = texteDuPlanning(doc, `planning-nom-${NOMS_DU_MONDE.indexOf(nom)}`);
+    expect(texte).toContain(translateKey("pdf.planning.preparedBy", { name: nom }));
+    expect(texte).toContain(`Danse avec ${nom}`);
+  }, 20_000);
 });

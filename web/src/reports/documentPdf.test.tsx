@@ -6,7 +6,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { changeLanguage, translateKey, type Langue } from "../i18n";
 import { accentsDeLaSaison, entreGuillemets, renderDailyReportPdf } from "./documentPdf";
 import type { DailyReportPdfData } from "./documentTypes";
-import { JOURNEES_ORDINAIRES, JOURNEE_VIDE, loadReportFontsFromDisk } from "./testing";
+import { JOURNEES_ORDINAIRES, JOURNEE_VIDE, loadReportFontsFromDisk, NOMS_DU_MONDE } from "./testing";
 
 // The report rendered for real, read back with pdftotext. Each rendering is also kept as a PDF
 // and a PNG under artifacts/reports/ to be looked at.
@@ -215,6 +215,37 @@ describe("a day longer than a page", () => {
       // No card is pushed whole to the next page leaving a large blank behind it.
       expect(basDuTextePage1(fichier)).toBeGreaterThan(842 * 0.85);
     });
+  });
+});
+
+describe("names and texts beyond Western Europe", () => {
+  it.each(NOMS_DU_MONDE)("prints %s exactly wherever it is typed", async (nom) => {
+    await changeLanguage("fr");
+    const fichier = await rendu(
+      {
+        ...PLEIN,
+        enfantPrenom: nom,
+        amPrenom: nom,
+        humeur: nom,
+        activites: [{ titre: `Danse avec ${nom}`, ressenti: "LOVED", note: `avec ${nom}` }],
+        photos: [{ dataUrl: PNG, legende: `photo de ${nom}` }],
+        motLibre: `Une belle journée avec ${nom}.`,
+        affaires: `le doudou de ${nom}`,
+      },
+      `nom-${NOMS_DU_MONDE.indexOf(nom)}`,
+    );
+    const texte = texteDe(fichier);
+    for (const attendu of [
+      `${nom} chez ${nom}`,
+      `Danse avec ${nom}`,
+      `« avec ${nom} »`,
+      `photo de ${nom}`,
+      `Une belle journée avec ${nom}.`,
+      `le doudou de ${nom}`,
+    ]) {
+      expect(texte).toContain(attendu);
+    }
+    expect(compact(texte)).toContain(compact(`mon humeur ${nom}`));
   });
 });
 
