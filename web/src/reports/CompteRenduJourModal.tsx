@@ -25,6 +25,7 @@ import {
   type ValeursCompteRendu,
 } from "./comptesRendus";
 import type { ActiviteDuRapport } from "./documentTypes";
+import { AvertissementImpression } from "./AvertissementImpression";
 import { photosPourCompteRendu, writeDailyReportPdf } from "./dossierExport";
 import { humanizeSmtpError, isEmailReady, loadEmailConfig, sendReportEmail } from "./emailRapport";
 
@@ -333,6 +334,16 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
             <Textarea label={t("aujourdhui.crj.mot_am")} placeholder={t("aujourdhui.crj.mot_am_placeholder")} value={form.motLibre} onChange={(e) => maj("motLibre", e.target.value)} data-testid="crj-mot" />
             <Input label={t("aujourdhui.crj.affaires")} placeholder={t("aujourdhui.crj.affaires_placeholder")} value={form.affaires} onChange={(e) => maj("affaires", e.target.value)} />
           </ModalBody>
+          <AvertissementImpression
+            enfantId={enfantId}
+            dateIso={dateIso}
+            textes={[
+              enfantPrenom,
+              amPrenom,
+              ...CHAMPS_TEXTE.map((c) => form[c]),
+              ...(form.inclureActivites ? activites.flatMap((a) => [a.titre, a.note]) : []),
+            ]}
+          />
           <ModalFooter>
             <Button variant="ghost" onClick={() => onOpenChange(false)}>
               {t("aujourdhui.crj.annuler")}

@@ -2,6 +2,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import * as fontkit from "fontkit";
 import { describe, expect, it } from "vitest";
+import { definirDessinEmoji } from "./emoji";
 import { caracteresNonImprimables, COUVERTURE_MANUSCRITE, COUVERTURE_RAPPORT, dessinable } from "./couverturePolices";
 import { FAMILLES, POLICES } from "./polices";
 import { NOMS_DU_MONDE } from "./testing";
@@ -69,5 +70,16 @@ describe("the tables of drawable characters", () => {
     expect(dessinable("Ayşe Дмитрий", COUVERTURE_MANUSCRITE)).toBe(true);
     expect(dessinable("Nguyễn", COUVERTURE_MANUSCRITE)).toBe(false);
     expect(dessinable("Ελένη", COUVERTURE_MANUSCRITE)).toBe(false);
+  });
+
+  it("count an emoji as printed only when the page can draw it", () => {
+    // No canvas here: the emoji is reported; with a way to draw it, it no longer is.
+    expect(caracteresNonImprimables(["bisous 👍🏽 et ❤️"])).toEqual(["👍🏽", "❤️"]);
+    definirDessinEmoji((emoji) => (emoji === "👍🏽" ? "data:image/png;base64,AAAA" : null));
+    try {
+      expect(caracteresNonImprimables(["bisous 👍🏽 et ❤️", "𝄞"])).toEqual(["❤️", "𝄞"]);
+    } finally {
+      definirDessinEmoji(() => null);
+    }
   });
 });

@@ -1,4 +1,5 @@
 import { COUVERTURE_MANUSCRITE, COUVERTURE_RAPPORT } from "./couverturePolices.donnees";
+import { EMOJI, imageEmoji } from "./emoji";
 
 // Which characters the report's typefaces can draw, read from the face files themselves
 // (couverturePolices.test.ts writes the tables and checks them against the files). Kept apart
@@ -21,20 +22,34 @@ export function couvre(couverture: Couverture, code: number): boolean {
   return false;
 }
 
-// Line breaks and tabs are layout, not letters.
-const MISE_EN_FORME = /[\t\n\r]/;
+// Line breaks and tabs are layout; variation selectors and joiners only shape an emoji.
+const SANS_DESSIN = /[\t\n\r\u200D\uFE00-\uFE0F\u20E3]/;
 
-/** The characters of the texts that no typeface of the table draws, each once, in order. */
-export function caracteresNonImprimables(textes: readonly (string | null | undefined)[], couverture: Couverture = COUVERTURE_RAPPORT): string[] {
-  const vus = new Set<string>();
+const graphemes = (texte: string): string[] =>
+  typeof Intl.Segmenter === "function"
+    ? [...new Intl.Segmenter(undefined, { granularity: "grapheme" }).segment(texte)].map((s) => s.segment)
+    : [...texte];
+
+/**
+ * The characters of the texts that will not print, each once, in order: those no typeface of
+ * the table draws, but for the emoji that the page can draw as pictures.
+ */
+export function caracteresNonImprimables(
+  textes: readonly (string | null | undefined)[],
+  couverture: Couverture = COUVERTURE_RAPPORT,
+): string[] {
+  const manquants = new Set<string>();
   for (const texte of textes) {
-    for (const caractere of texte ?? "") {
-      if (MISE_EN_FORME.test(caractere) || vus.has(caractere)) continue;
-      if (!couvre(couverture, caractere.codePointAt(0)!)) vus.add(caractere);
+    for (const grapheme of graphemes(texte ?? "")) {
+      const absents = [...grapheme].filter((c) => !SANS_DESSIN.test(c) && !couvre(couverture, c.codePointAt(0)!));
+      if (absents.length === 0) continue;
+      if (EMOJI.test(grapheme) && imageEmoji(grapheme) !== null) continue;
+      manquants.add(EMOJI.test(grapheme) ? grapheme : absents.join(""));
     }
   }
-  return [...vus];
+  return [...manquants];
 }
 
+/** Whether the typefaces of the table draw every letter of the text (emoji aside). */
 export const dessinable = (texte: string, couverture: Couverture): boolean =>
-  caracteresNonImprimables([texte], couverture).length === 0;
+  [...texte].every((c) => SANS_DESSIN.test(c) || EMOJI.test(c) || couvre(couverture, c.codePointAt(0)!));

@@ -6,6 +6,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { changeLanguage, translateKey, type Langue } from "../i18n";
 import { accentsDeLaSaison, entreGuillemets, renderDailyReportPdf } from "./documentPdf";
 import type { DailyReportPdfData } from "./documentTypes";
+import { definirDessinEmoji } from "./emoji";
 import { JOURNEES_ORDINAIRES, JOURNEE_VIDE, loadReportFontsFromDisk, NOMS_DU_MONDE } from "./testing";
 
 // The report rendered for real, read back with pdftotext. Each rendering is also kept as a PDF
@@ -246,6 +247,25 @@ describe("names and texts beyond Western Europe", () => {
       expect(texte).toContain(attendu);
     }
     expect(compact(texte)).toContain(compact(`mon humeur ${nom}`));
+  });
+});
+
+describe("an emoji at the end of the message", () => {
+  const images = (fichier: string) =>
+    execFileSync("pdfimages", ["-list", fichier], { encoding: "utf8" }).trim().split("\n").length - 2;
+
+  it("is set as a picture drawn by the page", async () => {
+    await changeLanguage("fr");
+    const jour = { ...VIDE, motLibre: "On a dansé avec les foulards." };
+    const sans = images(await rendu(jour, "emoji-sans"));
+    definirDessinEmoji((emoji) => (emoji === "😊" ? PNG : null));
+    try {
+      const fichier = await rendu({ ...jour, motLibre: "On a dansé avec les foulards. 😊" }, "emoji");
+      expect(images(fichier)).toBe(sans + 1);
+      expect(texteDe(fichier)).toContain("On a dansé avec les foulards.");
+    } finally {
+      definirDessinEmoji(() => null);
+    }
   });
 });
 

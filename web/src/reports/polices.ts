@@ -1,4 +1,5 @@
 import { Font } from "@react-pdf/renderer";
+import { imageEmojiDesCodes } from "./emoji";
 
 // The report's typefaces, registered once with the PDF layout engine. WOFF, not WOFF2: the
 // engine's font reader takes the former only. Each typeface ships in subsets (Latin, Latin
@@ -99,6 +100,7 @@ export function loadReportFonts(adresse: AdressePolice = adresseEmbarquee): void
       fonts: liste.map(({ fichier, fontWeight, fontStyle }) => ({ src: adresse(fichier), fontWeight, fontStyle })),
     });
   }
+  Font.registerEmojiSource({ builder: imageEmojiDesCodes });
   // Words are never cut: the engine's hyphenation rules are English ones.
   Font.registerHyphenationCallback((word) => [word]);
   enregistrees = true;

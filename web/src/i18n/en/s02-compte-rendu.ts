@@ -47,6 +47,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.affaires_placeholder": "nappies, spare clothes…",
   "aujourdhui.crj.annuler": "cancel",
   "aujourdhui.crj.generer": "create the report",
+  "aujourdhui.crj.non_imprimables": "these characters will not appear in the PDF: {{caracteres}}",
   "aujourdhui.crj.toast.gen_error": "hmm, the report could not be created. try again?",
   "aujourdhui.crj.toast.dossier_refuse":
     "the save folder can't be reached, so the report went to your downloads. open settings → save folder and choose it again.",

@@ -46,6 +46,7 @@ export const compteRendu = {
   "aujourdhui.crj.affaires_placeholder": "couches, vêtements de rechange…",
   "aujourdhui.crj.annuler": "annuler",
   "aujourdhui.crj.generer": "générer le compte-rendu",
+  "aujourdhui.crj.non_imprimables": "ces caractères n'apparaîtront pas dans le PDF : {{caracteres}}",
   "aujourdhui.crj.toast.gen_error": "hmm, la génération n'a pas fonctionné. réessayez ?",
   "aujourdhui.crj.toast.dossier_refuse":
     "le dossier d'enregistrement n'est pas accessible : le compte-rendu est parti dans vos téléchargements. ouvrez réglages → dossier d'enregistrement et re-sélectionnez-le.",
