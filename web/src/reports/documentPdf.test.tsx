@@ -101,8 +101,6 @@ const SECTIONS: [string, Record<string, string>?][] = [
   ["pdf.daily.chez_am", { prenom: "Nadia" }],
   ["pdf.daily.mood_label"],
   ["pdf.daily.section_accueil"],
-  ["pdf.daily.arrivee", { time: "08:15" }],
-  ["pdf.daily.depart", { time: "17:30" }],
   ["pdf.daily.section_repas"],
   ["pdf.daily.appetit_bien"],
   ["pdf.daily.section_gouter"],
@@ -165,6 +163,10 @@ describe.each(Object.keys(DATES) as Langue[])("the full report in %s", (langue) 
     const texte = compact(await texteDu(PLEIN, `plein-${langue}`));
     expect(texte).toContain(compact(DATES[langue]));
     for (const [cle, valeurs] of SECTIONS) expect(texte).toContain(compact(translateKey(cle, valeurs)));
+    // Times as the screens write them.
+    const [arrivee, depart] = langue === "fr" ? ["8h15", "17h30"] : ["8:15", "17:30"];
+    expect(texte).toContain(compact(translateKey("pdf.daily.arrivee", { time: arrivee })));
+    expect(texte).toContain(compact(translateKey("pdf.daily.depart", { time: depart })));
     const non = translateKey("pdf.daily.selles_label", { count: translateKey("aujourdhui.crj.non") as unknown as number });
     expect(texte).toContain(compact(non));
   });

@@ -294,6 +294,13 @@ interface CarteSoin {
   valeur: string;
 }
 
+/** A time as the screens write it: "8h15" in French, "8:15" in the other languages. */
+export function heureDuRapport(heure: string, langue: string = currentLanguage()): string {
+  const [h = "", m = ""] = heure.trim().split(":");
+  if (!/^\d{1,2}$/.test(h) || !/^\d{2}$/.test(m)) return heure;
+  return `${Number(h)}${baseLanguage(langue) === "fr" ? "h" : ":"}${m}`;
+}
+
 function cartesDeSoin(d: DailyReportPdfData, a: AccentsSaison): CarteSoin[] {
   const t = translateKey;
   // Yes/no are stored in French; the document says them in its own language.
@@ -307,7 +314,10 @@ function cartesDeSoin(d: DailyReportPdfData, a: AccentsSaison): CarteSoin[] {
       titre: t("pdf.daily.section_accueil"),
       couleur: C.bleu,
       valeur: joindre(
-        [d.arrivee && t("pdf.daily.arrivee", { time: d.arrivee }), d.depart && t("pdf.daily.depart", { time: d.depart })],
+        [
+          d.arrivee && t("pdf.daily.arrivee", { time: heureDuRapport(d.arrivee) }),
+          d.depart && t("pdf.daily.depart", { time: heureDuRapport(d.depart) }),
+        ],
         "   ",
       ),
     },
