@@ -23,7 +23,7 @@ export function couvre(couverture: Couverture, code: number): boolean {
 }
 
 // Line breaks and tabs are layout; variation selectors and joiners only shape an emoji.
-const SANS_DESSIN = /[\t\n\r\u200D\uFE00-\uFE0F\u20E3]/;
+const SANS_DESSIN = { test: (c: string) => /[\t\n\r]/.test(c) || c === "\u200D" || c === "\u20E3" || (c >= "\uFE00" && c <= "\uFE0F") };
 
 const graphemes = (texte: string): string[] =>
   typeof Intl.Segmenter === "function"
