@@ -1,29 +1,16 @@
 import { execFileSync } from "node:child_process";
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { addDays, toDateKey } from "../data/dates";
-import { translateKey } from "../i18n";
+import { changeLanguage, translateKey } from "../i18n";
 import type { PlagePlanifiee } from "./modele";
 import { exportPlanningPdf, groupesDeJours, lignesDuGroupe, nomFichierPlanning } from "./planningPdf";
 import type { PlanningEnregistre } from "./planningStore";
-import { definirPolicePlanning } from "./policePlanning";
 import { NOMS_DU_MONDE } from "../reports/testing";
 
-// The typeface is read from the installed package (no dev server to serve it). Writing a
-// document out takes about a second (the typeface's subset is built then): the tests that do
-// have room for a busy machine.
-beforeAll(() => {
-  const inter = join(import.meta.dirname, "../../node_modules/@expo-google-fonts/inter");
-  definirPolicePlanning(
-    {
-      normal: join(inter, "400Regular/Inter_400Regular.ttf"),
-      bold: join(inter, "700Bold/Inter_700Bold.ttf"),
-      italic: join(inter, "400Regular_Italic/Inter_400Regular_Italic.ttf"),
-    },
-    async (chemin) => new Uint8Array(readFileSync(chemin)),
-  );
-});
+// Writing a document out takes about a second (the typeface's subset is built then): the tests
+// that do have room for a busy machine.
 
 const dossierArtefacts = resolve(import.meta.dirname, "../../../artifacts/pdf");
 
@@ -98,6 +85,18 @@ describe("the planning print", () => {
     expect(lignesDuGroupe(jours)).toEqual(attendu);
   });
 
+  it("names the slot types in the interface's language", async () => {
+    const t = (cle: string, v?: Record<string, unknown>) => translateKey(cle, v);
+    await changeLanguage("es");
+    try {
+      const texte = texteDuPlanning((await exportPlanningPdf(quinzeJours().slice(0, 2), "", t, new Date(2026, 2, 14))).doc, "planning-es");
+      for (const libelle of ["actividad dirigida", "comida", "siesta"]) expect(texte).toContain(libelle);
+      for (const libelle of ["activité dirigée", "repas", "sieste"]) expect(texte).not.toContain(libelle);
+    } finally {
+      await changeLanguage("fr");
+    }
+  });
+
   it("names the file after the day of printing", () => {
     expect(nomFichierPlanning(new Date(2026, 2, 5), false)).toBe("planning-2026-03-05.pdf");
     expect(nomFichierPlanning(new Date(2026, 2, 5), true)).toBe("planning.pdf");
@@ -132,12 +131,12 @@ describe("the planning print", () => {
     const jour = NOMS_DU_MONDE.map((nom, i) => plage(`${String(8 + i).padStart(2, "0")}:00`, "activite_dirigee", `Danse avec ${nom}`));
     const { doc } = await exportPlanningPdf(
       [{ id: 1, date, profil_id: 1, jour: { date, plages: jour }, date_generation: "x" }],
-      NOMS_DU_MONDE.join(", "),
+      "Ayşe, Nguyễn, Ελένη",
       t,
       new Date(2026, 2, 14),
     );
     const texte = texteDuPlanning(doc, "planning-noms");
-    expect(texte).toContain(translateKey("pdf.planning.preparedBy", { name: NOMS_DU_MONDE[0] }).split(NOMS_DU_MONDE[0]!)[0]);
+    expect(texte).toContain(translateKey("pdf.planning.preparedBy", { name: "Ayşe, Nguyễn, Ελένη" }));
     for (const nom of NOMS_DU_MONDE) {
       expect(texte).toContain(nom);
       expect(texte).toContain(`Danse avec ${nom}`);

@@ -1,6 +1,7 @@
 import { Circle, Document, Image, Line, Page, pdf, StyleSheet, Svg, Text, View } from "@react-pdf/renderer";
 import { currentLanguage, toIntlLocale, translateKey } from "../i18n";
 import { baseLanguage } from "../i18n/languages";
+import { formatHeure } from "../profile/plages";
 import { mixHex } from "../ui/colors";
 import { APP_NAME } from "../ui/version";
 import type { Appetit } from "./comptesRendus";
@@ -298,7 +299,7 @@ interface CarteSoin {
 export function heureDuRapport(heure: string, langue: string = currentLanguage()): string {
   const [h = "", m = ""] = heure.trim().split(":");
   if (!/^\d{1,2}$/.test(h) || !/^\d{2}$/.test(m)) return heure;
-  return `${Number(h)}${baseLanguage(langue) === "fr" ? "h" : ":"}${m}`;
+  return formatHeure(`${h}:${m}`, baseLanguage(langue));
 }
 
 function cartesDeSoin(d: DailyReportPdfData, a: AccentsSaison): CarteSoin[] {
