@@ -329,7 +329,7 @@ export class SyncEngine {
     if (file.size <= cursor) return emptyOutcome();
     const bytes = await this.config.cloud.readFile(file.id);
     // Never sealed: refused, like a plain segment, under the name of a device that seals.
-    const read = await readLegacyJournal(file.name, bytes, cursor);
+    const read = await readLegacyJournal(file.name, bytes, cursor, this.config.keyring);
     if (read.status === "skipped") return { pulledCount: 0, conflictsCount: 0, encryptionIncomplete: true, sawFreshSegment: true };
     // Each entry commits with the offset after its line, so a read that fails part-way resumes
     // there instead of applying the entries before it again.
