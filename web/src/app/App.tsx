@@ -6,11 +6,12 @@ import { BootErrorScreen } from "./BootErrorScreen";
 import { formatBootError, runBoot, type BootContext } from "./boot";
 import { LoadingScreen } from "./LoadingScreen";
 import { registeredOverlays, registeredWizard } from "./registry";
-import { buildRoutes } from "./routes";
+import { buildRoutes, preloadMenuScreens } from "./routes";
 
 function RoutedApp() {
   const [router] = useState(() => createBrowserRouter(buildRoutes()));
   const overlays = registeredOverlays();
+  useEffect(() => void preloadMenuScreens(), []);
   return (
     <>
       <RouterProvider router={router} />

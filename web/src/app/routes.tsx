@@ -1,9 +1,11 @@
 import type { ComponentType, ReactNode } from "react";
 import { Navigate, type RouteObject } from "react-router";
 import { AppLayout } from "./AppLayout";
-import { REGLAGES_NAV } from "./nav";
+import { afterFirstScreen } from "./boot";
+import { quandInactif } from "./inactif";
+import { NAV_ITEMS, REGLAGES_NAV } from "./nav";
 import { PlaceholderPage } from "./PlaceholderPage";
-import { lazyScreen } from "./lazyScreen";
+import { lazyScreen, preloadScreens } from "./lazyScreen";
 import { screenFor, sectionFor, type ScreenId } from "./registry";
 
 const PAGES: readonly { path: string; id: ScreenId; titleKey: string }[] = [
@@ -21,6 +23,16 @@ const PAGES: readonly { path: string; id: ScreenId; titleKey: string }[] = [
 // page of an unknown address when it is shown.
 const ReglagesLayout = lazyScreen(() => import("./ReglagesLayout").then((m) => m.ReglagesLayout));
 const NotFoundPage = lazyScreen(() => import("./NotFoundPage").then((m) => m.NotFoundPage));
+
+/**
+ * Once the first screen has drawn, loads the code of the menu's screens (and of the settings'
+ * first section) while the page is idle, so that their first opening shows no spinner.
+ */
+export async function preloadMenuScreens(): Promise<void> {
+  await afterFirstScreen();
+  const pages = NAV_ITEMS.flatMap((item) => PAGES.filter((page) => page.path === item.to).map((page) => screenFor(page.id)));
+  preloadScreens([...pages, ReglagesLayout, sectionFor(REGLAGES_NAV[0]!.to)], (work) => quandInactif(work));
+}
 
 function element(Screen: ComponentType | undefined, fallback: ReactNode) {
   return Screen ? <Screen /> : fallback;

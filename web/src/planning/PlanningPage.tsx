@@ -36,6 +36,7 @@ import { loadJoursPlanifies, loadPreferencesPlanning } from "./regles";
 import { showPlanningAlerts } from "./showPlanningAlerts";
 import type { EnfantPresent } from "./types";
 import { mesurer } from "./mesurer";
+import { prechaufferMoteur } from "./prechauffage";
 
 // "mon planning": the coming 15 or 30 days as weeks, generated, edited day by day, printed.
 
@@ -101,6 +102,12 @@ export function PlanningPage() {
         if (!actuel) return;
         const nom = profil.nom.trim() ? `${profil.prenom} ${profil.nom.trim()}`.trim() : profil.prenom;
         setDonnees({ profils, nom, adresse: profil.adresse, catalogue, materiel, mapping, jours });
+        const c = calendrierCourant.current;
+        prechaufferMoteur(catalogue, materiel, mapping, {
+          feteActive: c.resolveurFete,
+          saisonActive: c.resolveurSaison,
+          tempsFort: c.resolveurTempsFort,
+        });
         setProfilId((profils.find((p) => p.is_default) ?? profils[0])?.id ?? null);
         void chargerMeteo(profil.adresse).then((resultat) => {
           if (!actuel || !resultat.ok) return;

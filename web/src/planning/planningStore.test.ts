@@ -78,12 +78,9 @@ const activitesDe = (p: { jour: { plages: PlagePlanifiee[] } } | null) =>
 const premiereActivite = (l: Ligne) => (JSON.parse(l.plages_json) as PlagePlanifiee[])[0]?.activite?.activiteId;
 
 describe("saving", () => {
-  it("stores a run as one generation per day, then journals each day under its date", async () => {
+  it("stores a run as one generation per day, its journal entries in the same transaction", async () => {
     a(T0);
-    await getDb();
-    vi.mocked(trackWrite).mockImplementation(async () => {
-      expect(lignes()).toHaveLength(2); // every row is in before the first journal entry
-    });
+    await connectCloud(host);
     const jours: [string, PlagePlanifiee[]][] = [
       ["2026-03-02", plages("A", "B")],
       ["2026-03-03", plages(null)],
@@ -100,15 +97,36 @@ describe("saving", () => {
         date_generation: T0,
       })),
     );
-    expect(vi.mocked(trackWrite).mock.calls.map(([appel]) => appel)).toEqual(
+    expect(outboxRows(host)).toMatchObject(
       jours.map(([date, p]) => ({
-        tableName: "planning",
-        rowId: date,
+        table_name: "planning",
+        row_id: date,
         op: "update",
+        row_updated_at: T0,
         payload: { date, profil_id: 4, plages: p },
-        rowUpdatedAt: T0,
       })),
     );
+    expect(vi.mocked(trackWrite)).not.toHaveBeenCalled(); // no write of its own after the run
+  });
+
+  it("leaves the previous plans and the outbox as they were when a run fails part-way", async () => {
+    a("2026-03-01T08:00:00.000Z");
+    await connectCloud(host);
+    await savePlanningRun(1, run(["2026-03-02", plages("ANCIEN")], ["2026-03-03", plages("ANCIEN")]), {});
+    a("2026-03-20T08:00:00.000Z");
+    await savePlanningDay(1, "2026-03-02", plages("REFAIT")); // leaves an old generation to purge
+    const avant = { lignes: lignes(), outbox: outboxRows(host) };
+    host
+      .sqlite()
+      .exec(
+        "CREATE TEMP TRIGGER panne BEFORE INSERT ON planning WHEN NEW.date = '2026-03-03' " +
+          "BEGIN SELECT RAISE(ABORT, 'disque plein'); END",
+      );
+
+    await expect(
+      savePlanningRun(1, run(["2026-03-02", plages("NOUVEAU")], ["2026-03-03", plages("NOUVEAU")]), {}),
+    ).rejects.toThrow("disque plein");
+    expect({ lignes: lignes(), outbox: outboxRows(host) }).toEqual(avant);
   });
 
   it("stores one day without statistics nor context, and the other device hears of it", async () => {
@@ -198,10 +216,8 @@ describe("the purge", () => {
     expect(lignes().map(premiereActivite)).toEqual(["ancien", "jamais-refait", "nouveau", "X"]);
 
     a("2026-03-09T12:00:00.000Z");
-    vi.mocked(trackWrite).mockClear();
     await savePlanningRun(1, run(["2026-03-10", plages("Y")]), {});
     expect(lignes().map(premiereActivite)).toEqual(["jamais-refait", "nouveau", "X", "Y"]);
-    expect(vi.mocked(trackWrite).mock.calls.map(([appel]) => appel.rowId)).toEqual(["2026-03-10"]);
   });
 
   it("keeps the later of two old generations of the same instant", async () => {

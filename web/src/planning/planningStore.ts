@@ -68,30 +68,45 @@ async function newestRows(debut: string, fin: string): Promise<PlanningRow[]> {
   return db.select<PlanningRow>(NEWEST_IN_RANGE, [debut, fin]);
 }
 
+function entreeJournal(profilId: number, date: string, plages: readonly PlagePlanifiee[], horloge: string) {
+  return {
+    tableName: "planning" as const,
+    rowId: date,
+    op: "update" as const,
+    payload: { date, profil_id: profilId, plages },
+    rowUpdatedAt: horloge,
+  };
+}
+
 async function journaliser(profilId: number, date: string, plages: readonly PlagePlanifiee[], horloge: string): Promise<void> {
   // The journal's modules load with the first stored plan, outside the main script.
   const { trackWrite } = await import("../sync/trackWrite");
-  return trackWrite({
-    tableName: "planning",
-    rowId: date,
-    op: "update",
-    payload: { date, profil_id: profilId, plages },
-    rowUpdatedAt: horloge,
-  });
+  return trackWrite(entreeJournal(profilId, date, plages, horloge));
 }
 
-/** Stores a whole run as a new generation of each of its days, after purging old ones. */
+/**
+ * Stores a whole run as a new generation of each of its days, after purging old ones, with
+ * its journal entries: one transaction, so a run stopped part-way leaves the previous plans
+ * as they were and never half a period.
+ */
 export async function savePlanningRun(profilId: number, resultat: ResultatPlanning, contexte: object): Promise<void> {
   const instant = new Date();
   const horloge = instant.toISOString();
-  const db = await getDb();
-  await db.execute(PURGE, [new Date(instant.getTime() - GARDE_MS).toISOString()]);
+  const { trackWriteStatements } = await import("../sync/trackWrite");
+  const journal = await trackWriteStatements(
+    resultat.joursPlanifies.map((jour) => entreeJournal(profilId, jour.date, jour.plages, horloge)),
+  );
   const statistiques = JSON.stringify(resultat.statistiques);
   const contexteJson = JSON.stringify(contexte);
-  for (const jour of resultat.joursPlanifies) {
-    await db.execute(INSERT, [jour.date, profilId, JSON.stringify(jour.plages), statistiques, contexteJson, horloge]);
-  }
-  for (const jour of resultat.joursPlanifies) await journaliser(profilId, jour.date, jour.plages, horloge);
+  const db = await getDb();
+  await db.batch([
+    { query: PURGE, values: [new Date(instant.getTime() - GARDE_MS).toISOString()] },
+    ...resultat.joursPlanifies.map((jour) => ({
+      query: INSERT,
+      values: [jour.date, profilId, JSON.stringify(jour.plages), statistiques, contexteJson, horloge],
+    })),
+    ...journal,
+  ]);
 }
 
 /** Stores one day as a new generation; an empty list makes it a holiday. */

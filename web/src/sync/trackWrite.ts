@@ -1,4 +1,4 @@
-import { getDb } from "../data/db";
+import { getDb, type Statement } from "../data/db";
 import { getDeviceUuid } from "./deviceUuid";
 import { dropRepeatedPhoto, embedPhotoForSync } from "./photoPayload";
 import { rowStateUpsert, toSyncId, type SyncTable } from "./rowState";
@@ -55,7 +55,7 @@ export function _resetPairingActiveCache(): void {
   activeCache = null;
 }
 
-async function record(input: TrackWriteInput): Promise<void> {
+async function outboxStatements(input: TrackWriteInput): Promise<Statement[]> {
   const now = new Date().toISOString();
   const clock = input.rowUpdatedAt ?? now;
   const localId = String(input.rowId);
@@ -63,10 +63,9 @@ async function record(input: TrackWriteInput): Promise<void> {
   let payload = await embedPhotoForSync(input.tableName, input.payload);
   if (!input.forcePhoto) payload = await dropRepeatedPhoto(input.tableName, syncId, payload);
 
-  // The clock and the outbox row are one transaction: a clock without its outbox row would
-  // make this device refuse the other's older edits of a change it never sent.
-  const db = await getDb();
-  await db.batch([
+  // The clock and the outbox row go together: a clock without its outbox row would make
+  // this device refuse the other's older edits of a change it never sent.
+  return [
     rowStateUpsert({
       tableName: input.tableName,
       syncId,
@@ -80,15 +79,38 @@ async function record(input: TrackWriteInput): Promise<void> {
         "VALUES ($1, $2, $3, $4, $5, $6, NULL)",
       values: [input.tableName, syncId, input.op, JSON.stringify(payload ?? {}), clock, now],
     },
-  ]);
+  ];
+}
+
+function warn(input: TrackWriteInput, error: unknown): void {
+  console.warn(`[track-write] échec pour ${input.tableName}/${String(input.rowId)} (best-effort, ignoré) :`, error);
 }
 
 /** Records a change of a shared table in the outbox; never rejects. */
 export async function trackWrite(input: TrackWriteInput): Promise<void> {
   try {
     if (!(await isSyncActive())) return;
-    await record(input);
+    const db = await getDb();
+    await db.batch(await outboxStatements(input));
   } catch (error) {
-    console.warn(`[track-write] échec pour ${input.tableName}/${String(input.rowId)} (best-effort, ignoré) :`, error);
+    warn(input, error);
   }
+}
+
+/**
+ * The outbox statements of changes, for a caller that stores them in its own transaction
+ * with the rows they describe; none while no account is connected. Never rejects: a change
+ * that cannot be prepared is left out, as `trackWrite` would.
+ */
+export async function trackWriteStatements(inputs: readonly TrackWriteInput[]): Promise<Statement[]> {
+  if (!(await isSyncActive())) return [];
+  const statements: Statement[] = [];
+  for (const input of inputs) {
+    try {
+      statements.push(...(await outboxStatements(input)));
+    } catch (error) {
+      warn(input, error);
+    }
+  }
+  return statements;
 }

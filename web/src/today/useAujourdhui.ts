@@ -17,6 +17,7 @@ import type { EnfantDuJour } from "./types";
 import { useUndo } from "./useUndo";
 import { useEchangeActivite } from "./useEchangeActivite";
 import { mesurer } from "../planning/mesurer";
+import { prechaufferMoteur } from "../planning/prechauffage";
 
 // The planning engine is fetched when a day is first planned, not with the today screen.
 const moteur = () => import("../planning/generation");
@@ -109,6 +110,12 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
       if (numero !== chargement.current) return;
       courant.current.donnees = lues;
       setDonnees(lues);
+      const calendrier = courant.current.resolveurs;
+      prechaufferMoteur(lues.catalogue, lues.materiel, lues.mapping, {
+        feteActive: calendrier.resolveurFete,
+        saisonActive: calendrier.resolveurSaison,
+        tempsFort: calendrier.resolveurTempsFort,
+      });
       void chargerMeteo(lues.adresse).then((resultat) => {
         if (!resultat.ok || numero !== chargement.current) return;
         courant.current.meteo = resultat.bundle.today;
