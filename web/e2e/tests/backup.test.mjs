@@ -115,7 +115,7 @@ e2eTest('erasing the profile alone keeps the children and brings the first-run w
     await app.click('[data-testid="reinit-profil"]');
     await app.screenshot('reset-picker-fr');
     await app.click('[data-testid="reinit-erase"]');
-    await app.waitFor(() => app.exec(`return document.body.innerText.includes('le wizard de premier lancement sera relancé')`), {
+    await app.waitFor(() => app.exec(`return document.body.innerText.includes("l'assistant de premier lancement sera relancé")`), {
       what: 'the confirmation naming the wizard',
     });
     await app.screenshot('reset-confirm-fr');

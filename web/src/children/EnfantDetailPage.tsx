@@ -11,7 +11,7 @@ import { Input, Textarea } from "../ui/Input";
 import { heureSaisieValide } from "../ui/heure";
 import { TimeField } from "../ui/TimeField";
 import { toast } from "../ui/toast";
-import { ageTexte } from "./ages";
+import { ageLibelle } from "./ages";
 import { buildMailtoUrl, buildTelUrl, openContactUrl } from "./contacts";
 import { EnfantAvatar } from "./EnfantAvatar";
 import { EnfantFormModal } from "./EnfantFormModal";
@@ -337,7 +337,7 @@ export function EnfantDetailPage() {
           <h1 className="text-3xl font-bold text-primary" data-testid="fiche-nom">
             {nomComplet}
           </h1>
-          <p className="text-muted-foreground">{ageTexte(enfant.date_naissance)}</p>
+          <p className="text-muted-foreground">{ageLibelle(t, enfant.date_naissance)}</p>
           <p className="font-semibold" data-testid="fiche-presence">
             {presenceTexte(t, enfant.jours_presence, enfant.demi_journees)}
           </p>

@@ -1,6 +1,7 @@
 import type { TFunction } from "i18next";
 import { useEffect, useState } from "react";
 import { getAiClient } from "../ai/aiClient";
+import { texteErreurIa } from "../ai/erreursIa";
 import { normalizeMaterielSuggestion, type SuggestionMateriel } from "../ai/normalisation";
 import { photoPourIa } from "../ai/photoPourIa";
 import { toast } from "../ui/toast";
@@ -47,7 +48,7 @@ export function useMaterielSuggestion({ open, nom, photoPath, language, themes, 
       appliquer(normalizeMaterielSuggestion(reponse, themes), false);
     } catch (error) {
       console.error("[MaterielFormModal] suggestion failed:", error);
-      toast.error(t("materiel.form.ai.error", { msg: texteErreur(error) }));
+      toast.error(t("materiel.form.ai.error", { msg: texteErreurIa(texteErreur(error), language, t) }));
     } finally {
       setSuggesting(false);
     }
@@ -67,7 +68,7 @@ export function useMaterielSuggestion({ open, nom, photoPath, language, themes, 
       appliquer(normalizeMaterielSuggestion(reponse, themes), true);
     } catch (error) {
       console.error("[MaterielFormModal] photo suggestion failed:", error);
-      toast.error(t("materiel.form.ai.error", { msg: texteErreur(error) }));
+      toast.error(t("materiel.form.ai.error", { msg: texteErreurIa(texteErreur(error), language, t) }));
     } finally {
       setSuggesting(false);
     }

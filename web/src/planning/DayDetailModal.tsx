@@ -5,6 +5,7 @@ import type { Activite, MappingMateriel } from "../catalogue/types";
 import { dateDeCle } from "../calendar/resolution";
 import { toIntlLocale, useTranslation } from "../i18n";
 import type { Materiel } from "../materials/types";
+import { nomAffiche } from "../profile/nomsSemes";
 import { formatHeure } from "../profile/plages";
 import { MaterielThumbnails } from "../materials/MaterielThumbnails";
 import { Button } from "../ui/Button";
@@ -122,7 +123,7 @@ export function DayDetailModal(props: DayDetailModalProps) {
                 className="flex flex-wrap items-start gap-3 rounded-block border border-border p-3"
                 style={{ borderLeftWidth: 4, borderLeftColor: style?.bord }}
               >
-                <span className="w-14 font-semibold">{formatHeure(plage.heureDebut)}</span>
+                <span className="w-14 font-semibold">{formatHeure(plage.heureDebut, i18n.language)}</span>
                 <Icone aria-hidden="true" className="mt-0.5 size-4 shrink-0" />
                 <div
                   className={cn("flex min-w-0 flex-1 flex-col gap-1", activite && estActivite && "cursor-pointer")}
@@ -130,7 +131,7 @@ export function DayDetailModal(props: DayDetailModalProps) {
                     ? {
                         role: "button",
                         tabIndex: 0,
-                        "aria-label": t("aujourdhui.plage.aria_details", { titre: activite.titre, heure: formatHeure(plage.heureDebut) }),
+                        "aria-label": t("aujourdhui.plage.aria_details", { titre: activite.titre, heure: formatHeure(plage.heureDebut, i18n.language) }),
                         onClick: ouvrir,
                         onKeyDown: (e: React.KeyboardEvent) => {
                           if (e.key !== "Enter" && e.key !== " ") return;
@@ -177,7 +178,7 @@ export function DayDetailModal(props: DayDetailModalProps) {
                     <span className="text-muted-foreground">
                       {estActivite
                         ? t("planning.detail.no_activity")
-                        : plage.nom?.trim() || (style ? t(`reglages.plage_type.${plage.type}`) : plage.type)}
+                        : nomAffiche(plage.nom?.trim() ?? "", t) || (style ? t(`reglages.plage_type.${plage.type}`) : plage.type)}
                     </span>
                   )}
                 </div>

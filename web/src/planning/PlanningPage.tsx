@@ -16,6 +16,7 @@ import { listMateriel } from "../materials/materiel";
 import type { Materiel } from "../materials/types";
 import { loadProfilComplet } from "../profile/profilAm";
 import { listPlages, listProfilsJournee } from "../profile/profilsJournee";
+import { nomAffiche } from "../profile/nomsSemes";
 import type { ProfilJournee } from "../profile/plages";
 import { chargerMeteo } from "../today/chargerMeteo";
 import { toMeteoPrevue, type MeteoJournaliere } from "../today/meteo";
@@ -369,7 +370,7 @@ export function PlanningPage() {
               <SelectContent>
                 {donnees.profils.map((p) => (
                   <SelectItem key={p.id} value={String(p.id)}>
-                    {p.nom}
+                    {nomAffiche(p.nom, t)}
                   </SelectItem>
                 ))}
               </SelectContent>

@@ -10,6 +10,7 @@ import { useTranslation } from "../i18n";
 import { cn } from "../ui/cn";
 import { getThemeVisuel } from "../ui/themes";
 import { ICONES_METEO } from "../today/iconesMeteo";
+import { libelleMeteo } from "../today/meteo";
 import { equilibreDesThemes, semainesDeLaPeriode, topThemesDuJour } from "./grille";
 import type { PlagePlanifiee } from "./modele";
 import type { NomJour } from "../data/dates";
@@ -51,8 +52,8 @@ export function PlanningDayCard(props: PlanningDayCardProps) {
   const Icone = meteo ? (ICONES_METEO[meteo.icon] ?? Sun) : HelpCircle;
   const infoMeteo = meteo
     ? meteo.tempMaxC === null
-      ? meteo.label
-      : `${meteo.label} · ${meteo.tempMaxC}°c`
+      ? libelleMeteo(meteo.label, t)
+      : `${libelleMeteo(meteo.label, t)} · ${meteo.tempMaxC}°C`
     : t("planning.meteo.unavailable");
 
   return (

@@ -3,7 +3,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { describe, expect, it } from "vitest";
 import { addDays, toDateKey } from "../data/dates";
-import { translateKey } from "../i18n";
+import { changeLanguage, translateKey } from "../i18n";
 import type { PlagePlanifiee } from "./modele";
 import { exportPlanningPdf, groupesDeJours, lignesDuGroupe, nomFichierPlanning } from "./planningPdf";
 import type { PlanningEnregistre } from "./planningStore";
@@ -69,6 +69,18 @@ describe("the planning print", () => {
     ],
   ])("rows: %s", (_nom, jours, attendu) => {
     expect(lignesDuGroupe(jours)).toEqual(attendu);
+  });
+
+  it("names the slot types in the interface's language", async () => {
+    const t = (cle: string, v?: Record<string, unknown>) => translateKey(cle, v);
+    await changeLanguage("es");
+    try {
+      const texte = (await exportPlanningPdf(quinzeJours().slice(0, 2), "", t, new Date(2026, 2, 14))).doc.output();
+      for (const libelle of ["actividad dirigida", "comida", "siesta"]) expect(texte).toContain(libelle);
+      for (const libelle of ["activité dirigée", "repas", "sieste"]) expect(texte).not.toContain(libelle);
+    } finally {
+      await changeLanguage("fr");
+    }
   });
 
   it("names the file after the day of printing", () => {

@@ -32,7 +32,12 @@ export function groupesDeJours<T>(jours: readonly T[]): T[][] {
 const parHeure = (plages: readonly PlagePlanifiee[]) => [...plages].sort((a, b) => a.heureDebut.localeCompare(b.heureDebut));
 
 /** The body rows of one group: one per distinct (start, type), the first cell the slot. */
-export function lignesDuGroupe(jours: readonly PlagePlanifiee[][]): string[][] {
+export function lignesDuGroupe(
+  jours: readonly PlagePlanifiee[][],
+  libelle: (type: string) => string = libelleType,
+  langue = "fr",
+  ferie = "—",
+): string[][] {
   const paires: { heure: string; type: string }[] = [];
   for (const plages of jours) {
     for (const plage of parHeure(plages)) {
@@ -44,11 +49,13 @@ export function lignesDuGroupe(jours: readonly PlagePlanifiee[][]): string[][] {
   // A stable sort: pairs with the same start keep their first-seen order.
   paires.sort((a, b) => a.heure.localeCompare(b.heure));
   return paires.map(({ heure, type }) => [
-    `${formatHeure(heure)} · ${libelleType(type)}`,
+    `${formatHeure(heure, langue)} · ${libelle(type)}`,
     ...jours.map((plages) => {
+      // A day stored without slots is a holiday: its column says so.
+      if (plages.length === 0) return ferie;
       const plage = parHeure(plages).find((p) => p.heureDebut === heure && p.type === type);
       if (!plage) return "—";
-      return plage.activite?.titre ?? libelleType(plage.type);
+      return plage.activite?.titre ?? libelle(plage.type);
     }),
   ]);
 }
@@ -86,6 +93,12 @@ export async function exportPlanningPdf(
   const doc = new JsPDF({ orientation: "landscape", unit: "mm", format: "a4" });
   const largeur = doc.internal.pageSize.getWidth();
   const hauteur = doc.internal.pageSize.getHeight();
+  // Slot types as the screens name them, so a Spanish plan reads "comida", not "repas".
+  const libelle = (type: string) => {
+    const cle = `reglages.plage_type.${type}`;
+    const texte = t(cle);
+    return texte === cle ? libelleType(type) : texte;
+  };
 
   doc.setFont("helvetica", "bold");
   doc.setFontSize(16);
@@ -111,7 +124,12 @@ export async function exportPlanningPdf(
       startY: 30,
       theme: "grid",
       head: [[t("pdf.planning.columnSlot"), ...groupe.map((p) => enteteJour(p.date, locale))]],
-      body: lignesDuGroupe(groupe.map((p) => p.jour.plages)),
+      body: lignesDuGroupe(
+        groupe.map((p) => p.jour.plages),
+        libelle,
+        currentLanguage(),
+        t("planning.day.holiday"),
+      ),
       headStyles: { fillColor: ENTETE_RGB, textColor: [255, 255, 255], fontStyle: "bold" },
       bodyStyles: { fontSize: 9, cellPadding: 2.5 },
       columnStyles: { 0: { cellWidth: 50, fontStyle: "bold" } },

@@ -65,10 +65,10 @@ export function timeToMinutes(heure: string): number {
   return part(h) * 60 + part(m);
 }
 
-/** "09:30" shows as "9h30". */
-export function formatHeure(heure: string): string {
+/** "09:30" shows as "9h30" in French, "9:30" in the other languages. */
+export function formatHeure(heure: string, langue = "fr"): string {
   const [h = "", m = ""] = heure.split(":");
-  return `${Number(h)}h${m}`;
+  return `${Number(h)}${langue.startsWith("fr") ? "h" : ":"}${m}`;
 }
 
 type Intervalle = Pick<PlageHoraire, "id" | "heure_debut" | "heure_fin">;

@@ -143,7 +143,8 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
     setForm((f) => ({ ...f, [cle]: f[cle] === valeur ? null : valeur }));
 
   const sujet = t("aujourdhui.crj.email.subject", { prenom: enfantPrenom, date: formatDateLongue(dateIso) });
-  const corps = t("aujourdhui.crj.email.body", { prenom: enfantPrenom });
+  // Signed with her first name under the closing words, as a letter to the family ends.
+  const corps = [t("aujourdhui.crj.email.body", { prenom: enfantPrenom }), amPrenom.trim()].filter(Boolean).join("\n");
 
   async function generer() {
     if (!heureSaisieValide(form.arrivee) || !heureSaisieValide(form.depart)) {
@@ -192,7 +193,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
         subject: sujet,
         body: corps,
         attachmentPath: chemin,
-        attachmentName: `compte-rendu-${enfantPrenom}-${dateIso}.pdf`,
+        attachmentName: `${t("aujourdhui.crj.fichier.piece_jointe")}-${enfantPrenom}-${dateIso}.pdf`,
       });
       setSent(true);
       toast.success(t("aujourdhui.crj.toast.envoye"));

@@ -172,7 +172,7 @@ describe("the synchronisation section", () => {
 
   it.each([
     { table: "photos_moment", shown: "photo du moment" },
-    { table: "comptes_rendus_jour", shown: "compte rendu du jour" },
+    { table: "comptes_rendus_jour", shown: "compte-rendu du jour" },
     { table: "une_table_future", shown: "une_table_future" },
   ])("labels a conflict on $table as $shown", async ({ table, shown }) => {
     await recordConflict({

@@ -4,11 +4,12 @@ import { Sun, Users } from "lucide-react";
 import { useTranslation } from "../i18n";
 import { dateJourMoisLongue } from "../i18n/dates";
 import { ICONES_METEO } from "./iconesMeteo";
-import { METEO_INDISPONIBLE, type MeteoActuelle } from "./meteo";
+import { libelleMeteo, METEO_INDISPONIBLE, type MeteoActuelle } from "./meteo";
 
-/** The weather labels and the unit are French in every language. */
-export function texteMeteo(meteo: MeteoActuelle): string {
-  return meteo.temperatureC === null ? meteo.label : `${meteo.label}, ${meteo.temperatureC}°c`;
+/** "nuageux, 12°C", "cloudy, 12°C": the label in the interface's language. */
+export function texteMeteo(meteo: MeteoActuelle, t: (cle: string) => string): string {
+  const label = libelleMeteo(meteo.label, t);
+  return meteo.temperatureC === null ? label : `${label}, ${meteo.temperatureC}°C`;
 }
 
 export function MeteoChip({ meteo, tooltip }: { meteo?: MeteoActuelle | null; tooltip?: string | null }) {
@@ -19,11 +20,11 @@ export function MeteoChip({ meteo, tooltip }: { meteo?: MeteoActuelle | null; to
   return (
     <span
       data-testid="meteo-chip"
-      title={indisponible ? t("aujourdhui.header.meteo.tip_unavailable") : tooltip || affichee.label}
+      title={indisponible ? t("aujourdhui.header.meteo.tip_unavailable") : tooltip || libelleMeteo(affichee.label, t)}
       className="inline-flex items-center gap-2 rounded-full border border-warning bg-warning/20 px-4 py-1.5 text-sm font-semibold text-foreground"
     >
       <Icone aria-hidden="true" className="size-4" />
-      {indisponible ? t("aujourdhui.header.meteo.indisponible") : texteMeteo(affichee)}
+      {indisponible ? t("aujourdhui.header.meteo.indisponible") : texteMeteo(affichee, t)}
     </span>
   );
 }

@@ -56,7 +56,7 @@ afterEach(() => {
 
 /** Before a test ends ahead of its weather: a forecast still on its way would land in the next test's cache. */
 async function meteoArrivee() {
-  await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°c"));
+  await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°C"));
 }
 
 interface Semis {
@@ -207,7 +207,7 @@ describe("planning the day", () => {
     expect(dernierContexte()).toEqual({ mood: "normal" });
 
     repondre();
-    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°c"));
+    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°C"));
     expect(screen.getByTestId("meteo-chip").getAttribute("title")).toBe("12 Rue des Lilas 69003 Lyon");
     fireEvent.click(screen.getByTestId("regenerer"));
     await confirmer("oui, régénérer");
@@ -278,7 +278,7 @@ describe("planning the day", () => {
     semer({ jours: [[JOURS_SEMAINE[demain.getDay()]!]] });
     ouvrir();
     await screen.findByTestId("carte-aucun-enfant");
-    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("ensoleillé, 15°c"));
+    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("ensoleillé, 15°C"));
     fireEvent.click(await screen.findByTestId("composer-jour"));
     await screen.findByText("c'est prêt ! voici le matériel à préparer.");
     const jour = host.sqlite().prepare("SELECT date, plages_json, contexte_json FROM planning").get() as {

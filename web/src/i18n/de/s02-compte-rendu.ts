@@ -4,7 +4,7 @@ import type { compteRendu as fr } from "../fr/s02-compte-rendu";
 
 export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.titre": "Tagesbericht — {{prenom}}",
-  "aujourdhui.crj.description": "Ein paar Worte für die Eltern, wie ein Übergabeheft.",
+  "aujourdhui.crj.description": "Ein paar Worte über den Tag für die Eltern.",
   "aujourdhui.crj.humeur.pleine_forme": "Topfit",
   "aujourdhui.crj.humeur.bonne_humeur": "Gut gelaunt",
   "aujourdhui.crj.humeur.calme": "Ruhig",
@@ -74,4 +74,6 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.hint.telecharge":
     "Der Speicherordner konnte nicht beschrieben werden. Um den Bericht an die Eltern zu schicken, hängen Sie dieses PDF von Hand an; öffnen Sie danach Einstellungen → Speicherordner und wählen Sie den Ordner erneut aus.",
   "aujourdhui.crj.selles_deux_points": "Stuhlgang:",
+  "aujourdhui.crj.fichier.jour": "Tagesbericht",
+  "aujourdhui.crj.fichier.piece_jointe": "Tagesbericht",
 };

@@ -18,7 +18,7 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.boot-error.damaged-step3":
     "move grelune.db (and grelune.db-wal and grelune.db-shm if they are there) to a separate folder: keep them, support may need them",
   "common.boot-error.damaged-step4":
-    "open the “backups” subfolder, copy the most recent automatic copy (grelune-backup-….db) into the data folder and rename it grelune.db; if this screen comes back, repeat these steps with the copy before it",
+    "open the ‘backups’ subfolder, copy the most recent automatic copy (grelune-backup-….db) into the data folder and rename it grelune.db; if this screen comes back, repeat these steps with the copy before it",
   "common.boot-error.damaged-step5":
     "start the program again. with no automatic copy it will begin afresh: then restore your latest backup in settings → back up and restore",
   "common.loading": "loading…",
@@ -54,4 +54,19 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.qr-code.ready-label": "QR code to connect your phone",
   "common.qr-code.unavailable": "QR code unavailable — {{error}}",
   "common.qr-code.error-label": "the QR code could not be created",
+  "common.spinner": "loading",
+  "common.ia.reseau": "network unavailable: {{detail}}",
+  "common.ia.illisible": "unreadable suggestion: {{detail}}",
+  "common.ia.sollicite": "the AI assistant is very busy right now. wait a few seconds, then try again.",
+  "common.ia.delai": "the AI assistant did not answer in time. try again in a moment.",
+  "common.ia.api": "AI service error ({{statut}}): {{detail}}",
+  "common.ia.inconnue": "unknown error",
+  "common.ia.reponse_illisible": "the AI service's answer could not be read",
+  "common.ia.reponse_vide": "empty answer",
+  "common.ia.nom_vide": "no name given",
+  "common.ia.photo_vide": "empty photo",
+  "common.ia.photo_lourde": "photo too large: compress it (about 1.5 MB at most).",
+  "common.ia.format": "image format not supported (JPEG, PNG or WebP expected).",
+  "common.ia.jeton": "invalid access token: line breaks are not allowed",
+  "common.ia.photo_illisible": "the photo could not be read",
 };

@@ -62,7 +62,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "to send it in one click with the PDF attached, set up your email in settings → sending by email. in the meantime, you can open a draft and attach the PDF yourself.",
   "aujourdhui.crj.done.hint.pas_email":
     "tip: add a parent's email address to {{prenom}}'s record to send it to them directly.",
-  "aujourdhui.crj.done.lien_email": "open the e-mail sending settings",
+  "aujourdhui.crj.done.lien_email": "open the email sending settings",
   "aujourdhui.crj.done.lien_fiche": "open {{prenom}}'s record",
   "aujourdhui.crj.done.termine": "done",
   "aujourdhui.crj.done.ouvrir_dossier": "open the folder",
@@ -74,4 +74,6 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.hint.telecharge":
     "the save folder couldn't be written to. to send it to the parents, attach this PDF by hand, then open settings → save folder and choose it again.",
   "aujourdhui.crj.selles_deux_points": "bowel movements:",
+  "aujourdhui.crj.fichier.jour": "daily-report",
+  "aujourdhui.crj.fichier.piece_jointe": "report",
 };

@@ -94,7 +94,7 @@ export const reglagesCadre: Record<keyof typeof fr, string> = {
   "reglages.profil.preferences.title": "general preferences",
   "reglages.profil.preferences.demarrer_par.label": "start each day with",
   "reglages.profil.preferences.demarrer_par.aujourdhui": "today",
-  "reglages.profil.preferences.demarrer_par.planning": "my planning",
+  "reglages.profil.preferences.demarrer_par.planning": "my plan",
   "reglages.profil.preferences.demarrer_par.accueil": "custom home page",
   "reglages.profil.preferences.notifier.label": "let me know about important changes",
   "reglages.profil.preferences.notifier.hint": "a short message when something important changes in the program.",

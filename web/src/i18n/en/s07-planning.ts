@@ -4,7 +4,7 @@ import type { planning as fr } from "../fr/s07-planning";
 export const planning: Record<keyof typeof fr, string> = {
   "planning.page.loading": "loading…",
   "planning.page.load_error": "we couldn't load the data. try again?",
-  "planning.page.title": "my planning",
+  "planning.page.title": "my plan",
   "planning.page.subtitle": "overview of {{n}} days, Monday to Friday.",
   "planning.page.n_days": "{{n}} days",
   "planning.page.n_days_aria": "length of the period",

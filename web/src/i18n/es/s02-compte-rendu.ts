@@ -51,7 +51,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.toast.dossier_refuse":
     "no se puede acceder a la carpeta de guardado: el informe se ha guardado en tus descargas. abre ajustes → carpeta de guardado y vuelve a seleccionarla.",
   "aujourdhui.crj.email.subject": "La agenda de {{prenom}} del {{date}}",
-  "aujourdhui.crj.email.body": "Hola:\n\nOs adjunto el informe del día de {{prenom}}.\n\nFeliz tarde,",
+  "aujourdhui.crj.email.body": "Hola:\n\nOs adjunto el informe del día de {{prenom}}.\n\nQue paséis una buena tarde,",
   "aujourdhui.crj.done.status.envoye": "informe de {{prenom}} enviado.",
   "aujourdhui.crj.done.status.pret": "el informe de {{prenom}} está listo y se abre en pantalla.",
   "aujourdhui.crj.done.status.non_ouvert": "el informe de {{prenom}} está guardado en {{chemin}}, pero ninguna aplicación ha podido abrirlo en pantalla.",
@@ -73,4 +73,6 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.hint.telecharge":
     "no se ha podido escribir en la carpeta de guardado. para enviarlo a los padres, adjunta este PDF a mano y luego abre ajustes → carpeta de guardado y vuelve a seleccionarla.",
   "aujourdhui.crj.selles_deux_points": "deposiciones:",
+  "aujourdhui.crj.fichier.jour": "informe-del-dia",
+  "aujourdhui.crj.fichier.piece_jointe": "informe",
 };

@@ -38,7 +38,7 @@ export const reglagesCadre: Record<keyof typeof fr, string> = {
     "nada sale a internet sin que tú lo pidas: el servicio del tiempo solo recibe tu dirección, la ayuda inteligente solo lo que tú le confías, y la sincronización pasa por tu propio Google Drive o Dropbox.",
   "reglages.apropos.data.keys.label": "secretos bien guardados.",
   "reglages.apropos.data.keys.body":
-    "la contraseña de tu email y la clave de sincronización se guardan en el llavero de tu ordenador, nunca en claro.",
+    "la contraseña de tu email y la clave de sincronización se guardan en el llavero de tu ordenador, nunca sin cifrar.",
   "reglages.apropos.data.rgpd.label": "RGPD.",
   "reglages.apropos.data.rgpd.body":
     "tú decides sobre los datos de los niños que cuidas: puedes hacer una copia de todo o borrarlo todo en cualquier momento desde los ajustes.",

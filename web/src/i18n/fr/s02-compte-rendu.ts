@@ -73,4 +73,6 @@ export const compteRendu = {
   "aujourdhui.crj.done.hint.telecharge":
     "le dossier d'enregistrement n'a pas pu être écrit. pour l'envoyer aux parents, joignez ce PDF à la main, puis ouvrez réglages → dossier d'enregistrement et re-sélectionnez-le.",
   "aujourdhui.crj.selles_deux_points": "selles :",
+  "aujourdhui.crj.fichier.jour": "compte-rendu-jour",
+  "aujourdhui.crj.fichier.piece_jointe": "compte-rendu",
 };

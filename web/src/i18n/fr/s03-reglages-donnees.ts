@@ -54,7 +54,7 @@ export const reglagesDonnees = {
   "reglages.reinit.erase_all_description": "remise à zéro complète de l'application.",
   "reglages.reinit.category_profil_label": "mon profil",
   "reglages.reinit.category_profil_description":
-    "informations personnelles, horaires, rituels, règles du planning et thèmes. relance le wizard de premier lancement.",
+    "informations personnelles, horaires, rituels, règles du planning et thèmes. relance l'assistant de premier lancement.",
   "reglages.reinit.category_enfants_label": "les enfants",
   "reglages.reinit.category_enfants_description": "toutes les fiches enfants et leurs photos.",
   "reglages.reinit.category_materiel_label": "le matériel",
@@ -63,9 +63,9 @@ export const reglagesDonnees = {
   "reglages.reinit.category_planning_description":
     "plannings générés, évaluations et activités personnelles. le catalogue d'activités initial est conservé.",
   "reglages.reinit.erase_selection_btn": "effacer la sélection",
-  "reglages.reinit.confirm_title": "êtes-vous sûre de vouloir effacer ?",
+  "reglages.reinit.confirm_title": "voulez-vous vraiment effacer ?",
   "reglages.reinit.confirm_list_intro": "les éléments suivants seront définitivement supprimés :",
-  "reglages.reinit.confirm_wizard_warning": "le wizard de premier lancement sera relancé au prochain démarrage.",
+  "reglages.reinit.confirm_wizard_warning": "l'assistant de premier lancement sera relancé au prochain démarrage.",
   "reglages.reinit.confirm_irreversible_prefix": "cette action est",
   "reglages.reinit.confirm_irreversible_strong": "irréversible",
   "reglages.reinit.confirm_irreversible_suffix": ". la fenêtre se rechargera après la suppression.",

@@ -41,7 +41,7 @@ export const materielFiches = {
   "materiel.form.save": "enregistrer",
   "materiel.form.save.name.required": "il manque le nom de l'objet.",
   "materiel.form.save.updated": "{{nom}} a bien été modifié.",
-  "materiel.form.save.created": "{{nom}} ajouté à votre matériel.",
+  "materiel.form.save.created": "nouveau dans votre matériel : {{nom}}.",
   "materiel.form.save.error": "hmm, l'enregistrement n'a pas fonctionné. réessayez ?",
   "materiel.form.delete.confirm.title": "supprimer « {{nom}} » ?",
   "materiel.form.delete.confirm.description":
