@@ -18,7 +18,7 @@ import { createRituel } from "../profile/rituels";
 import { RituelsSection } from "../profile/RituelsSection";
 import { CompteRenduJourModal } from "../reports/CompteRenduJourModal";
 import { humanizeSmtpError, saveEmailConfig } from "../reports/emailRapport";
-import { resetSyncCaches } from "../sync/testSupport";
+import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AujourdhuiHeader } from "../today/AujourdhuiHeader";
 import { PlageCard } from "../today/PlageCard";

@@ -9,6 +9,7 @@ export const reglagesDonnees = {
   "reglages.sauvegarde.export_btn": "sauvegarder mes données",
   "reglages.sauvegarde.export.success": "sauvegarde enregistrée. conservez-la en lieu sûr.",
   "reglages.sauvegarde.export.error": "la sauvegarde a échoué : {{msg}}",
+  "reglages.sauvegarde.export.progress": "sauvegarde en cours…",
   "reglages.sauvegarde.restore_title": "restaurer",
   "reglages.sauvegarde.restore_description":
     "remplace toutes vos données actuelles par celles d'une sauvegarde. cette action est irréversible — pensez à exporter d'abord si vous avez des modifications récentes.",
@@ -20,6 +21,7 @@ export const reglagesDonnees = {
   "reglages.sauvegarde.confirm_restore_confirm": "oui, restaurer",
   "reglages.sauvegarde.restore.success": "restauration réussie. rechargement en cours…",
   "reglages.sauvegarde.restore.error": "la restauration a échoué : {{msg}}",
+  "reglages.sauvegarde.restore.progress": "restauration en cours…",
   "reglages.sauvegarde.restore.refused.not-a-zip": "ce fichier n'est pas une archive zip lisible.",
   "reglages.sauvegarde.restore.refused.no-database": "le fichier ne contient pas de base de données",
   "reglages.sauvegarde.restore.refused.bad-entry": "l'archive contient un fichier inattendu ; elle n'a pas été utilisée.",
