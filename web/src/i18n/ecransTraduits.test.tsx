@@ -1,3 +1,7 @@
+import { execFileSync } from "node:child_process";
+import { writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { MemoryRouter, Route, Routes } from "react-router";
@@ -14,7 +18,7 @@ import { createRituel } from "../profile/rituels";
 import { RituelsSection } from "../profile/RituelsSection";
 import { CompteRenduJourModal } from "../reports/CompteRenduJourModal";
 import { humanizeSmtpError, saveEmailConfig } from "../reports/emailRapport";
-import { resetSyncCaches } from "../sync/testSupport";
+import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AujourdhuiHeader } from "../today/AujourdhuiHeader";
 import { PlageCard } from "../today/PlageCard";
@@ -179,7 +183,10 @@ async function textesDesEcrans(lea: number): Promise<string> {
     { date: "2026-12-18", jour: { date: "2026-12-18", plages: [] } },
   ] as unknown as PlanningEnregistre[];
   const { doc, fichier } = await exportPlanningPdf(jours, "Sophie", (cle, v) => translateKey(cle, v), new Date(2026, 11, 17));
-  textes.push(doc.output(), fichier);
+  // The print embeds its typeface, so its text is read back as a reader of the PDF would.
+  const pdf = join(tmpdir(), `grelune-ecrans-${process.pid}.pdf`);
+  writeFileSync(pdf, new Uint8Array(doc.output("arraybuffer")));
+  textes.push(execFileSync("pdftotext", [pdf, "-"], { encoding: "utf8" }), fichier);
 
   for (const erreur of ["535 authentication failed", "Connection refused", "534-5.7.9 Application-specific password required"]) {
     textes.push(humanizeSmtpError(erreur));

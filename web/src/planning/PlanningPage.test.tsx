@@ -5,7 +5,7 @@ import { CATALOGUE_VERSION, CATALOGUE_VERSION_KEY } from "../catalogue/seed";
 import { activiteFixture, insererActivites } from "../catalogue/testing";
 import { addDays, JOURS_SEMAINE, toDateKey } from "../data/dates";
 import { getDb } from "../data/db";
-import { resetSyncCaches } from "../sync/testSupport";
+import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { DuplicateDayDialog } from "./DayDetailModal";

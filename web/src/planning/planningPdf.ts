@@ -8,6 +8,7 @@ import { ensureDir, getPlanningsExportDir, offrirTelechargement } from "../repor
 import { toast } from "../ui/toast";
 import type { PlagePlanifiee } from "./modele";
 import type { PlanningEnregistre } from "./planningStore";
+import { ajouterPolicePlanning, POLICE_PLANNING } from "./policePlanning";
 
 // The printable planning: landscape A4 pages of five stored days, the day's slots as rows and
 // the activities in the cells, written into the export folder's "plannings" folder.
@@ -91,6 +92,7 @@ export async function exportPlanningPdf(
   const { JsPDF, autoTable } = await chargerOutils();
   const locale = toIntlLocale(currentLanguage());
   const doc = new JsPDF({ orientation: "landscape", unit: "mm", format: "a4" });
+  await ajouterPolicePlanning(doc);
   const largeur = doc.internal.pageSize.getWidth();
   const hauteur = doc.internal.pageSize.getHeight();
   // Slot types as the screens name them, so a Spanish plan reads "comida", not "repas".
@@ -100,10 +102,10 @@ export async function exportPlanningPdf(
     return texte === cle ? libelleType(type) : texte;
   };
 
-  doc.setFont("helvetica", "bold");
+  doc.setFont(POLICE_PLANNING, "bold");
   doc.setFontSize(16);
   doc.text("grelune", MARGE, 14);
-  doc.setFont("helvetica", "normal");
+  doc.setFont(POLICE_PLANNING, "normal");
   doc.setFontSize(10);
   if (nom) doc.text(t("pdf.planning.preparedBy", { name: nom }), largeur - MARGE, 14, { align: "right" });
 
@@ -115,7 +117,7 @@ export async function exportPlanningPdf(
 
   groupesDeJours(plannings).forEach((groupe, i) => {
     if (i > 0) doc.addPage();
-    doc.setFont("helvetica", "bold");
+    doc.setFont(POLICE_PLANNING, "bold");
     doc.setFontSize(12);
     const de = dateLongue(groupe[0]!.date, locale);
     const a = dateLongue(groupe[groupe.length - 1]!.date, locale);
@@ -130,12 +132,13 @@ export async function exportPlanningPdf(
         currentLanguage(),
         t("planning.day.holiday"),
       ),
+      styles: { font: POLICE_PLANNING },
       headStyles: { fillColor: ENTETE_RGB, textColor: [255, 255, 255], fontStyle: "bold" },
       bodyStyles: { fontSize: 9, cellPadding: 2.5 },
       columnStyles: { 0: { cellWidth: 50, fontStyle: "bold" } },
       margin: { left: MARGE, right: MARGE },
     });
-    doc.setFont("helvetica", "italic");
+    doc.setFont(POLICE_PLANNING, "italic");
     doc.setFontSize(8);
     doc.text(t("pdf.planning.editedOn", { date: aujourdhui.toLocaleDateString(locale) }), largeur - MARGE, hauteur - 8, {
       align: "right",

@@ -5,7 +5,7 @@ import { MemoryRouter } from "react-router";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { createEnfant, type EnfantInput } from "../children/enfants";
 import { getDb } from "../data/db";
-import { resetSyncCaches } from "../sync/testSupport";
+import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { getCompteRenduJour, listComptesRendusJour, saveCompteRenduJour, type ValeursCompteRendu } from "./comptesRendus";

@@ -26,6 +26,7 @@ import {
   type ValeursCompteRendu,
 } from "./comptesRendus";
 import type { ActiviteDuRapport } from "./documentTypes";
+import { AvertissementImpression } from "./AvertissementImpression";
 import { photosPourCompteRendu, writeDailyReportPdf } from "./dossierExport";
 import { humanizeSmtpError, isEmailReady, loadEmailConfig, sendReportEmail } from "./emailRapport";
 
@@ -375,6 +376,16 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
               <Input label={t("aujourdhui.crj.affaires")} placeholder={t("aujourdhui.crj.affaires_placeholder")} value={form.affaires} onChange={(e) => maj("affaires", e.target.value)} />
             </ModalBody>
             )}
+            <AvertissementImpression
+              enfantId={enfantId}
+              dateIso={dateIso}
+              textes={[
+                enfantPrenom,
+                amPrenom,
+                ...CHAMPS_TEXTE.map((c) => form[c]),
+                ...(form.inclureActivites ? activites.flatMap((a) => [a.titre, a.note]) : []),
+              ]}
+            />
             <ModalFooter>
               <Button variant="ghost" onClick={demanderFermeture}>
                 {t("aujourdhui.crj.annuler")}

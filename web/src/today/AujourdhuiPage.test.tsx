@@ -10,12 +10,12 @@ import { translateKey } from "../i18n";
 import { planningAlertMessage } from "../planning/alertes";
 import type { PlagePlanifiee } from "../planning/modele";
 import { savePlanningRun } from "../planning/planningStore";
-import { resetSyncCaches } from "../sync/testSupport";
+import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { AujourdhuiPage } from "./AujourdhuiPage";
 import { commencerLectureDuJour } from "./lectureDuJour";
-import { demarrerServiceFactice, reponseAdresse, reponsePrevisions, type ServiceFactice } from "./servicesFactices";
+import { demarrerServiceFactice, reponseAdresse, reponsePrevisions, type ServiceFactice } from "../test/servicesFactices";
 
 const TOUS_LES_JOURS: NomJour[] = [...JOURS_SEMAINE];
 const PEINTURE = "Peinture aux doigts";

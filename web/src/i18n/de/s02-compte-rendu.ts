@@ -49,6 +49,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.generer": "Bericht erstellen",
   "aujourdhui.crj.lecture_erreur": "Der bereits gespeicherte Bericht konnte nicht gelesen werden. Es wurde nichts gelöscht: Versuchen Sie es erneut, bevor Sie ihn ausfüllen.",
   "aujourdhui.crj.reessayer": "Erneut versuchen",
+  "aujourdhui.crj.non_imprimables": "Diese Zeichen erscheinen nicht im PDF: {{caracteres}}",
   "aujourdhui.crj.toast.gen_error": "Hm, das Erstellen hat nicht geklappt. Noch einmal versuchen?",
   "aujourdhui.crj.toast.dossier_refuse":
     "Der Speicherordner ist nicht erreichbar: Der Bericht liegt jetzt in Ihren Downloads. Öffnen Sie Einstellungen → Speicherordner und wählen Sie den Ordner erneut aus.",

@@ -49,6 +49,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.generer": "create the report",
   "aujourdhui.crj.lecture_erreur": "the report already saved could not be read. nothing was erased: try again before filling it in.",
   "aujourdhui.crj.reessayer": "try again",
+  "aujourdhui.crj.non_imprimables": "these characters will not appear in the PDF: {{caracteres}}",
   "aujourdhui.crj.toast.gen_error": "hmm, the report could not be created. try again?",
   "aujourdhui.crj.toast.dossier_refuse":
     "the save folder can't be reached, so the report went to your downloads. open settings → save folder and choose it again.",

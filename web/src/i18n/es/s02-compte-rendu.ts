@@ -49,6 +49,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.generer": "generar el informe",
   "aujourdhui.crj.lecture_erreur": "no se ha podido leer el informe ya guardado. no se ha borrado nada: vuelve a intentarlo antes de completarlo.",
   "aujourdhui.crj.reessayer": "reintentar",
+  "aujourdhui.crj.non_imprimables": "estos caracteres no aparecerán en el PDF: {{caracteres}}",
   "aujourdhui.crj.toast.gen_error": "vaya, no se ha podido generar. ¿lo intentas de nuevo?",
   "aujourdhui.crj.toast.dossier_refuse":
     "no se puede acceder a la carpeta de guardado: el informe se ha guardado en tus descargas. abre ajustes → carpeta de guardado y vuelve a seleccionarla.",

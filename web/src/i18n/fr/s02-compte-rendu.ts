@@ -48,6 +48,7 @@ export const compteRendu = {
   "aujourdhui.crj.generer": "générer le compte-rendu",
   "aujourdhui.crj.lecture_erreur": "le compte-rendu déjà enregistré n'a pas pu être lu. rien n'a été effacé : réessayez avant de le compléter.",
   "aujourdhui.crj.reessayer": "réessayer",
+  "aujourdhui.crj.non_imprimables": "ces caractères n'apparaîtront pas dans le PDF : {{caracteres}}",
   "aujourdhui.crj.toast.gen_error": "hmm, la génération n'a pas fonctionné. réessayez ?",
   "aujourdhui.crj.toast.dossier_refuse":
     "le dossier d'enregistrement n'est pas accessible : le compte-rendu est parti dans vos téléchargements. ouvrez réglages → dossier d'enregistrement et re-sélectionnez-le.",
