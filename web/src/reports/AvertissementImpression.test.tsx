@@ -3,7 +3,7 @@ import { MemoryRouter } from "react-router";
 import { beforeEach, describe, expect, it } from "vitest";
 import { createEnfant, type EnfantInput } from "../children/enfants";
 import { getDb } from "../data/db";
-import { resetSyncCaches } from "../sync/testSupport";
+import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { CompteRenduJourModal } from "./CompteRenduJourModal";
 import { NOMS_DU_MONDE } from "./testing";
