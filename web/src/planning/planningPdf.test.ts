@@ -129,7 +129,7 @@ describe("the planning print", () => {
     const date = "2026-03-16";
     // One slot per name, an hour apart, so one document holds them all.
     const jour = NOMS_DU_MONDE.map((nom, i) => plage(`${String(8 + i).padStart(2, "0")}:00`, "activite_dirigee", `Danse avec ${nom}`));
-    const { doc } = await exportPlanningPdf(
+    const { doc, nonImprimables } = await exportPlanningPdf(
       [{ id: 1, date, profil_id: 1, jour: { date, plages: jour }, date_generation: "x" }],
       "Ayşe, Nguyễn, Ελένη",
       t,
@@ -141,5 +141,19 @@ describe("the planning print", () => {
       expect(texte).toContain(nom);
       expect(texte).toContain(`Danse avec ${nom}`);
     }
+    expect(nonImprimables).toEqual([]);
+  }, 60_000);
+
+  it("says which typed characters its typeface cannot draw, an emoji among them", async () => {
+    const t = (cle: string, v?: Record<string, unknown>) => translateKey(cle, v);
+    const date = "2026-03-16";
+    const jour = [plage("09:00", "activite_dirigee", "Danse des foulards 😊"), plage("10:00", "activite_dirigee", "Chant 𝄞")];
+    const { nonImprimables } = await exportPlanningPdf(
+      [{ id: 1, date, profil_id: 1, jour: { date, plages: jour }, date_generation: "x" }],
+      "Zoé 😊",
+      t,
+      new Date(2026, 2, 14),
+    );
+    expect(nonImprimables).toEqual(["😊", "𝄞"]);
   }, 60_000);
 });

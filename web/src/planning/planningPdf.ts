@@ -5,6 +5,7 @@ import { toDateKey } from "../data/dates";
 import { currentLanguage, toIntlLocale } from "../i18n";
 import { formatHeure, PLAGE_TYPE_LABELS } from "../profile/plages";
 import { ensureDir, getPlanningsExportDir, offrirTelechargement } from "../reports/dossierExport";
+import { caracteresNonImprimables, COUVERTURE_PLANNING } from "../reports/couverturePolices";
 import { toast } from "../ui/toast";
 import type { PlagePlanifiee } from "./modele";
 import type { PlanningEnregistre } from "./planningStore";
@@ -88,7 +89,7 @@ export async function exportPlanningPdf(
   nom: string,
   t: Traduction,
   aujourdhui: Date = new Date(),
-): Promise<{ doc: jsPDF; fichier: string }> {
+): Promise<{ doc: jsPDF; fichier: string; nonImprimables: string[] }> {
   const { JsPDF, autoTable } = await chargerOutils();
   const locale = toIntlLocale(currentLanguage());
   const doc = new JsPDF({ orientation: "landscape", unit: "mm", format: "a4" });
@@ -112,9 +113,11 @@ export async function exportPlanningPdf(
   if (plannings.length === 0) {
     doc.setFontSize(12);
     doc.text(t("pdf.planning.noPlanningToPrint"), MARGE, 30);
-    return { doc, fichier: nomFichierPlanning(aujourdhui, true) };
+    return { doc, fichier: nomFichierPlanning(aujourdhui, true), nonImprimables: caracteresNonImprimables([nom], COUVERTURE_PLANNING, false) };
   }
 
+  // What she typed that the typeface cannot draw is said, never dropped silently.
+  const cellules: string[] = [nom];
   groupesDeJours(plannings).forEach((groupe, i) => {
     if (i > 0) doc.addPage();
     doc.setFont(POLICE_PLANNING, "bold");
@@ -122,16 +125,13 @@ export async function exportPlanningPdf(
     const de = dateLongue(groupe[0]!.date, locale);
     const a = dateLongue(groupe[groupe.length - 1]!.date, locale);
     doc.text(t("pdf.planning.weekRange", { from: de, to: a }), MARGE, 24);
+    const lignes = lignesDuGroupe(groupe.map((p) => p.jour.plages), libelle, currentLanguage(), t("planning.day.holiday"));
+    cellules.push(...lignes.flat());
     autoTable(doc, {
       startY: 30,
       theme: "grid",
       head: [[t("pdf.planning.columnSlot"), ...groupe.map((p) => enteteJour(p.date, locale))]],
-      body: lignesDuGroupe(
-        groupe.map((p) => p.jour.plages),
-        libelle,
-        currentLanguage(),
-        t("planning.day.holiday"),
-      ),
+      body: lignes,
       styles: { font: POLICE_PLANNING },
       headStyles: { fillColor: ENTETE_RGB, textColor: [255, 255, 255], fontStyle: "bold" },
       bodyStyles: { fontSize: 9, cellPadding: 2.5 },
@@ -144,7 +144,7 @@ export async function exportPlanningPdf(
       align: "right",
     });
   });
-  return { doc, fichier: nomFichierPlanning(aujourdhui, false) };
+  return { doc, fichier: nomFichierPlanning(aujourdhui, false), nonImprimables: caracteresNonImprimables(cellules, COUVERTURE_PLANNING, false) };
 }
 
 /** Writes the document into the plannings folder and opens it; a refused write downloads it. */
@@ -177,7 +177,8 @@ export async function imprimerPlanning(t: Traduction, plannings: readonly Planni
     return;
   }
   try {
-    const { doc, fichier } = await exportPlanningPdf(plannings, nom, t);
+    const { doc, fichier, nonImprimables } = await exportPlanningPdf(plannings, nom, t);
+    if (nonImprimables.length > 0) toast.warning(t("aujourdhui.crj.non_imprimables", { caracteres: nonImprimables.join(" ") }));
     const resultat = await savePlanningPdf(doc, fichier);
     if (resultat.kind === "saved") toast.success(t("planning.page.pdf_saved", { dossier: resultat.dossier }));
     else toast.info(t("planning.page.pdf_downloaded"));

@@ -3,7 +3,7 @@ import { join } from "node:path";
 import * as fontkit from "fontkit";
 import { describe, expect, it } from "vitest";
 import { definirDessinEmoji } from "./emoji";
-import { caracteresNonImprimables, COUVERTURE_MANUSCRITE, COUVERTURE_RAPPORT, dessinable } from "./couverturePolices";
+import { caracteresNonImprimables, COUVERTURE_MANUSCRITE, COUVERTURE_PLANNING, COUVERTURE_RAPPORT, dessinable } from "./couverturePolices";
 import { FAMILLES, POLICES } from "./polices";
 import { NOMS_DU_MONDE } from "./testing";
 
@@ -41,26 +41,32 @@ function plages(codes: Set<number>): number[] {
 function tables() {
   const sans = liste(POLICES.sans);
   const serif = liste(POLICES.serif);
+  // The planning print's three faces, as the installed package ships them.
+  const planning = ["400Regular/Inter_400Regular.ttf", "700Bold/Inter_700Bold.ttf", "400Regular_Italic/Inter_400Regular_Italic.ttf"]
+    .map((face) => lettresDe(`node_modules/@expo-google-fonts/inter/${face}`));
   return {
     rapport: plages(new Set([...sans].filter((code) => serif.has(code)))),
     manuscrite: plages(liste(POLICES.manuscrite)),
+    planning: plages(new Set([...planning[0]!].filter((code) => planning.every((lettres) => lettres.has(code))))),
   };
 }
 
 describe("the tables of drawable characters", () => {
   it("are those of the face files", () => {
-    const { rapport, manuscrite } = tables();
+    const { rapport, manuscrite, planning } = tables();
     if (process.env.GRELUNE_ECRIRE_COUVERTURE) {
       writeFileSync(
         DONNEES,
         "// Written by couverturePolices.test.ts from the report's face files: do not edit by hand.\n\n" +
           `export const COUVERTURE_RAPPORT: readonly number[] = ${JSON.stringify(rapport)};\n\n` +
-          `export const COUVERTURE_MANUSCRITE: readonly number[] = ${JSON.stringify(manuscrite)};\n`,
+          `export const COUVERTURE_MANUSCRITE: readonly number[] = ${JSON.stringify(manuscrite)};\n\n` +
+          `export const COUVERTURE_PLANNING: readonly number[] = ${JSON.stringify(planning)};\n`,
       );
     }
     expect(readFileSync(DONNEES, "utf8")).toContain(JSON.stringify(rapport));
     expect([...COUVERTURE_RAPPORT]).toEqual(rapport);
     expect([...COUVERTURE_MANUSCRITE]).toEqual(manuscrite);
+    expect([...COUVERTURE_PLANNING]).toEqual(planning);
   });
 
   it("hold every name families write, and tell what will not print", () => {

@@ -1,11 +1,11 @@
-import { COUVERTURE_MANUSCRITE, COUVERTURE_RAPPORT } from "./couverturePolices.donnees";
+import { COUVERTURE_MANUSCRITE, COUVERTURE_PLANNING, COUVERTURE_RAPPORT } from "./couverturePolices.donnees";
 import { EMOJI, imageEmoji } from "./emoji";
 
 // Which characters the report's typefaces can draw, read from the face files themselves
 // (couverturePolices.test.ts writes the tables and checks them against the files). Kept apart
 // from the layout engine so the report dialog can say, before generating, what will not print.
 
-export { COUVERTURE_MANUSCRITE, COUVERTURE_RAPPORT };
+export { COUVERTURE_MANUSCRITE, COUVERTURE_PLANNING, COUVERTURE_RAPPORT };
 
 /** A table is a sorted list of code point ranges, flattened: first, last, first, last… */
 export type Couverture = readonly number[];
@@ -32,18 +32,20 @@ const graphemes = (texte: string): string[] =>
 
 /**
  * The characters of the texts that will not print, each once, in order: those no typeface of
- * the table draws, but for the emoji that the page can draw as pictures.
+ * the table draws, but for the emoji that the page can draw as pictures (the report does; the
+ * planning print, `emojiEnImages` false, does not).
  */
 export function caracteresNonImprimables(
   textes: readonly (string | null | undefined)[],
   couverture: Couverture = COUVERTURE_RAPPORT,
+  emojiEnImages = true,
 ): string[] {
   const manquants = new Set<string>();
   for (const texte of textes) {
     for (const grapheme of graphemes(texte ?? "")) {
       const absents = [...grapheme].filter((c) => !SANS_DESSIN.test(c) && !couvre(couverture, c.codePointAt(0)!));
       if (absents.length === 0) continue;
-      if (EMOJI.test(grapheme) && imageEmoji(grapheme) !== null) continue;
+      if (emojiEnImages && EMOJI.test(grapheme) && imageEmoji(grapheme) !== null) continue;
       manquants.add(EMOJI.test(grapheme) ? grapheme : absents.join(""));
     }
   }
