@@ -267,6 +267,10 @@ describe("planning the day", () => {
     };
     await noter("a adoré", "LOVED");
     const avant = titres()[0];
+    // The day is drawn at random: the first activity is whichever the engine chose.
+    const notes = () => host.sqlite().prepare("SELECT activite_id, value FROM ratings WHERE plage_id = 2").all();
+    await waitFor(() => expect(notes()).toHaveLength(1));
+    const notee = notes();
 
     fireEvent.click(within(premiere()).getByTestId("autre-idee"));
     await waitFor(() => expect(titres()[0]).not.toBe(avant));
@@ -277,9 +281,7 @@ describe("planning the day", () => {
     await screen.findByText("changement annulé.");
     expect(titres()[0]).toBe(avant);
     await waitFor(() => expect(pastille().getAttribute("data-value")).toBe("LOVED"));
-    expect(host.sqlite().prepare("SELECT activite_id, value FROM ratings WHERE plage_id = 2").all()).toEqual([
-      { activite_id: "ACT901", value: "LOVED" },
-    ]);
+    expect(notes()).toEqual(notee);
     await meteoArrivee();
   });
 
