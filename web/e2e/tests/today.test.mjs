@@ -245,7 +245,8 @@ e2eTest('the today screen in English, with a calm fallback when the weather does
     if (wired) await app.waitFor(() => weather.requests.length === 2, { what: 'both weather requests' });
     const chip = await app.exec('const c = document.querySelector(\'[data-testid="meteo-chip"]\'); return [c.textContent, c.title]');
     assert.notEqual(chip[0], 'nuageux, 12°C');
-    assert.match(chip[1], /profile|profil/);
+    // A forecast service that does not answer is said as such; without an address, where to enter it.
+    assert.match(chip[1], wired ? /not answering/ : /profile|profil/);
     await app.screenshot('today-first-run-en');
     const timing = await generateAndMeasure(app);
     report('English', timing);
