@@ -8,9 +8,10 @@ import { getDb } from "../data/db";
 import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
-import { getCompteRenduJour, listComptesRendusJour, saveCompteRenduJour, type ValeursCompteRendu } from "./comptesRendus";
+import { getCompteRenduJour, listComptesRendusJour, saveCompteRenduJour } from "./comptesRendus";
 import { CompteRenduJourModal } from "./CompteRenduJourModal";
 import type { DailyReportPdfData } from "./documentTypes";
+import { JOURNEE_VIDE } from "./testing";
 
 const rendus: DailyReportPdfData[] = [];
 vi.mock("./documentPdf", () => ({
@@ -62,25 +63,6 @@ async function ouvrir(enfant: Partial<EnfantInput> = {}) {
   await waitFor(() => expect(screen.getByTestId("crj-generer")).toHaveProperty("disabled", false));
   return id;
 }
-
-const VIDE: ValeursCompteRendu = {
-  inclureActivites: true,
-  arrivee: null,
-  depart: null,
-  repasAppetit: null,
-  repasNote: null,
-  gouterAppetit: null,
-  gouterNote: null,
-  biberons: null,
-  sieste: null,
-  change: null,
-  selles: null,
-  humeur: null,
-  temperature: null,
-  sante: null,
-  motLibre: null,
-  affaires: null,
-};
 
 describe("the daily report dialog", () => {
   it("saves, writes the PDF into the child's folder, and stores its path", async () => {
@@ -148,7 +130,7 @@ describe("the daily report dialog", () => {
 
   it("keeps generating out of reach until the stored report is read, so it is never blanked", async () => {
     const id = await createEnfant(ENFANT);
-    await saveCompteRenduJour({ enfantId: id, date: "2026-03-14", ...VIDE, motLibre: "déjà là", humeur: "calme" });
+    await saveCompteRenduJour({ enfantId: id, date: "2026-03-14", ...JOURNEE_VIDE, motLibre: "déjà là", humeur: "calme" });
     afficher(id);
     // Pressed at once, before the reads have answered.
     fireEvent.click(screen.getByTestId("crj-generer"));
@@ -159,7 +141,7 @@ describe("the daily report dialog", () => {
 
   it("offers a retry instead of a blank form when the stored report cannot be read", async () => {
     const id = await createEnfant(ENFANT);
-    await saveCompteRenduJour({ enfantId: id, date: "2026-03-14", ...VIDE, motLibre: "déjà là" });
+    await saveCompteRenduJour({ enfantId: id, date: "2026-03-14", ...JOURNEE_VIDE, motLibre: "déjà là" });
     host.failNext("plugin:sql|select", "disk I/O error", 1);
     afficher(id);
     expect((await screen.findByRole("alert")).textContent).toBe(
