@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/sqlite_handles.h"
+#include "plugin_calls.h"
 #include "plugin_fixture.h"
 #include "plugins/backup_archive.h"
 #include "plugins/grants.h"
@@ -54,13 +55,7 @@ protected:
         fs::create_directories(desktop);
     }
 
-    Outcome call(std::string_view op, const Json& args) {
-        auto answer = std::make_shared<std::promise<Outcome>>();
-        auto future = answer->get_future();
-        plugin->invoke(op, args, [answer](Outcome o) { answer->set_value(std::move(o)); });
-        if (future.wait_for(std::chrono::seconds(60)) != std::future_status::ready) return Outcome::failure("no answer");
-        return future.get();
-    }
+    Outcome call(std::string_view op, const Json& args) { return testing::call_plugin(*plugin, op, args); }
     Outcome sql(const std::string& query) { return call("execute", {{"db", kDb}, {"query", query}, {"values", Json::array()}}); }
     Json rows(const std::string& query) {
         auto o = call("select", {{"db", kDb}, {"query", query}, {"values", Json::array()}});

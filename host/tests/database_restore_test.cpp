@@ -11,6 +11,7 @@
 
 #include "lib/migration_runner.h"
 #include "lib/sqlite_handles.h"
+#include "plugin_calls.h"
 #include "plugin_fixture.h"
 #include "plugins/sql_plugin.h"
 
@@ -58,13 +59,7 @@ void run_sql(const fs::path& file, const std::string& sql) {
 
 class RestoreTest : public ::testing::Test {
 protected:
-    Outcome call(std::string_view op, const Json& args) {
-        auto answer = std::make_shared<std::promise<Outcome>>();
-        auto future = answer->get_future();
-        plugin->invoke(op, args, [answer](Outcome o) { answer->set_value(std::move(o)); });
-        if (future.wait_for(std::chrono::seconds(60)) != std::future_status::ready) return Outcome::failure("no answer");
-        return future.get();
-    }
+    Outcome call(std::string_view op, const Json& args) { return testing::call_plugin(*plugin, op, args); }
     Outcome sql(const std::string& query) { return call("execute", {{"db", kDb}, {"query", query}, {"values", Json::array()}}); }
     Json rows(const std::string& query) {
         auto o = call("select", {{"db", kDb}, {"query", query}, {"values", Json::array()}});

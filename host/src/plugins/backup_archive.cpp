@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "lib/unique_fd.h"
 #include "plugins/plugin_args.h"
 
 namespace fs = std::filesystem;
@@ -36,21 +37,7 @@ constexpr int kDeflateLevel = 1;
 
 std::string system_text(int err) { return std::strerror(err); }
 
-// A file descriptor that closes itself.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
+using Fd = UniqueFd;
 
 void write_all(int fd, const void* data, std::size_t size, const fs::path& file) {
     const auto* p = static_cast<const unsigned char*>(data);
