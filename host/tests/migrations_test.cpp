@@ -23,11 +23,11 @@ std::vector<std::string> applied_in_order(const TempDatabase& db) {
     return db.rows("SELECT version FROM _schema_migrations ORDER BY rowid");
 }
 
-TEST(MigrationList, HoldsTheTwentyNineRecordsInListOrder) {
+TEST(MigrationList, HoldsTheThirtyRecordsInListOrder) {
     std::vector<std::int64_t> versions;
     for (const auto& m : migration_list()) versions.push_back(m.version);
     std::vector<std::int64_t> expected = {1, 2, 3, 4, 5, 7, 8, 9, 6};
-    for (std::int64_t v = 10; v <= 29; ++v) expected.push_back(v);
+    for (std::int64_t v = 10; v <= 30; ++v) expected.push_back(v);
     EXPECT_EQ(versions, expected);
     EXPECT_EQ(migration_list()[8].description, "create_materiel_table");
     for (const auto& m : migration_list()) EXPECT_TRUE(m.sql.ends_with(";\n")) << m.version;

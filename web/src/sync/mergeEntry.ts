@@ -1,7 +1,8 @@
 import type { Statement } from "../data/db";
 import { photoPathToDataUrl } from "../data/photos";
 import type { JournalEntry } from "./journalFormat";
-import { has, isPlainObject } from "./mergeFields";
+import { FIELD_CLOCK_TABLES, splitByField } from "./fieldClocks";
+import { has, isPlainObject, type Payload } from "./mergeFields";
 import { decideLastWriterWins, payloadsEquivalent } from "./mergeRules";
 import { PHOTO_SYNC_TABLES } from "./photoPayload";
 import { entriesAwaiting, holdEntryStatement, releaseHeldStatement } from "./heldEntries";
@@ -75,6 +76,45 @@ async function mergeDeletable(
   return "conflict";
 }
 
+/**
+ * A change of a row kept field by field: each field follows its own last writer, so an edit of
+ * another field made meanwhile stays. Fields held here in a later version are kept, and recorded
+ * as a conflict when their values differ.
+ */
+async function mergeByField(
+  handler: RepoMergeHandler,
+  entry: JournalEntry,
+  payload: Payload,
+  remoteDeviceUuid: string,
+  local: RowVersion,
+  joined: readonly Statement[],
+): Promise<MergeOutcome> {
+  const split = splitByField({ ...entry, payload }, remoteDeviceUuid, local, handler.myUuid);
+  const only = (fields: string[]): Payload => ({
+    ...(has(payload, "id") ? { id: payload.id } : {}),
+    ...Object.fromEntries(fields.map((f) => [f, payload[f]])),
+  });
+  const statements = [...joined];
+  let conflict = false;
+  if (split.lost.length > 0) {
+    const beaten = { ...entry, payload: only(split.lost) };
+    const localRow = await handler.getLocalPayload(entry.tableName, entry.rowId);
+    if (!payloadsEquivalent(localRow, beaten.payload) || !(await samePicture(beaten, localRow))) {
+      statements.push(...conflictStatements(beaten, localRow, local.clock));
+      conflict = true;
+    }
+  }
+  if (split.won.length === 0) {
+    await runTogether(statements);
+    return conflict ? "conflict" : "noop";
+  }
+  const won = { ...entry, payload: only(split.won), fieldClocks: split.wonClocks };
+  const after = { clock: split.rowClock, holder: split.rowHolder, fieldClocks: split.after };
+  const result = await handler.applyRemote(won, statements, remoteDeviceUuid, after);
+  if (result === "applied") await replayAwaiting(handler, entry.tableName, entry.rowId);
+  return conflict ? "conflict" : "applied";
+}
+
 async function mergeOnce(
   handler: RepoMergeHandler,
   entry: JournalEntry,
@@ -85,6 +125,9 @@ async function mergeOnce(
   if (ID_TABLES.has(entry.tableName)) {
     const outcome = await mergeDeletable(handler, entry, remoteDeviceUuid, local, joined);
     if (outcome) return outcome;
+  }
+  if (local && FIELD_CLOCK_TABLES.has(entry.tableName) && isPlainObject(entry.payload)) {
+    return mergeByField(handler, entry, entry.payload, remoteDeviceUuid, local, joined);
   }
   const decision = decideLastWriterWins({
     remoteUpdatedAt: entry.rowUpdatedAt,

@@ -63,7 +63,9 @@ describe("applying each table", () => {
       autorisation_photos: 1,
       est_archive: 0,
     });
-    expect(rowStates(host)).toEqual([{ table_name: "enfants", sync_id: `${V}:3`, local_id: String(id), row_updated_at: T0, deleted: 0, holder_uuid: V }]);
+    expect(rowStates(host)).toEqual([
+      { table_name: "enfants", sync_id: `${V}:3`, local_id: String(id), row_updated_at: T0, deleted: 0, holder_uuid: V, field_clocks: JSON.stringify({ "*": [T0, V] }) },
+    ]);
   });
 
   it.each([
@@ -101,7 +103,7 @@ describe("applying each table", () => {
     // Léa, created here as row 1 and deleted here; a rating of her made elsewhere before the delete was read.
     host.sqlite().prepare("INSERT INTO enfants (id, prenom, date_creation) VALUES (1, 'Léa', ?)").run(T0);
     host.sqlite().prepare("DELETE FROM enfants WHERE id = 1").run();
-    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '1', ?, 1, '')").run(`${U}:1`, T1);
+    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '1', ?, 1, '', NULL)").run(`${U}:1`, T1);
     const entries = [
       e("ratings", `${U}:1#2025-03-04#2`, "update", { value: "OK", activite_id: "A1" }),
       e("comptes_rendus_jour", `${U}:1#2025-03-04`, "update", { humeur: "gai" }),
@@ -200,7 +202,8 @@ describe("applying each table", () => {
 describe("merging against the local row", () => {
   it("keeps one open conflict per row, refreshed by a newer losing change", async () => {
     await receiveLea();
-    host.sqlite().prepare("UPDATE sync_row_state SET row_updated_at = ?").run(T2);
+    // Her surname edited here at T2.
+    host.sqlite().prepare("UPDATE sync_row_state SET row_updated_at = ?, field_clocks = ?").run(T2, JSON.stringify({ "*": [T0, V], nom: [T2, ""] }));
     expect(await apply(e("enfants", `${V}:3`, "update", { id: 3, nom: "Durand" }, T1))).toBe("conflict");
     expect(await apply(e("enfants", `${V}:3`, "update", { id: 3, nom: "Dupont" }, T1))).toBe("conflict");
     const open = await listUnresolvedConflicts();
@@ -228,7 +231,7 @@ describe("merging against the local row", () => {
     const onV = new RepoMergeHandler(V);
     host.sqlite().prepare("DELETE FROM sync_row_state").run();
     host.sqlite().prepare("DELETE FROM sync_conflicts").run();
-    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '3', ?, 1, '')").run(`${V}:3`, T1);
+    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '3', ?, 1, '', NULL)").run(`${V}:3`, T1);
     expect(await mergeEntry(onV, e("enfants", `${V}:3`, "update", { id: 3, prenom: "Léa", nom: "Durand" }, T2), U)).toBe("conflict");
     // An edit older than the delete is simply beaten by it.
     expect(await mergeEntry(onV, e("enfants", `${V}:3`, "update", { id: 3, nom: "Martin" }, T0), U)).toBe("noop");
@@ -237,7 +240,7 @@ describe("merging against the local row", () => {
   });
 
   it("records an older change against a local delete of a planned day as a conflict with no local row", async () => {
-    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('planning', '2025-03-04', '2025-03-04', ?, 1, '')").run(T2);
+    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('planning', '2025-03-04', '2025-03-04', ?, 1, '', NULL)").run(T2);
     expect(await apply(e("planning", "2025-03-04", "update", { date: "2025-03-04", profil_id: 1, plages: [] }, T1))).toBe("conflict");
     expect((await listUnresolvedConflicts())[0]).toMatchObject({ localPayloadJson: "null", localUpdatedAt: T2 });
   });
