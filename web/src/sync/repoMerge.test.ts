@@ -2,7 +2,8 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { getDb } from "../data/db";
 import { withTestHost } from "../test/withTestHost";
 import type { JournalEntry } from "./journalFormat";
-import { applyJournalEntries, mergeEntry } from "./mergeEntry";
+import { applyJournalEntries } from "./applyEntries";
+import { mergeEntry } from "./mergeEntry";
 import { RepoMergeHandler } from "./repoMerge";
 import { getJournalCursor, listUnresolvedConflicts } from "./syncStores";
 import { DEVICE_U, rowStates } from "../test/syncSupport";
@@ -248,24 +249,51 @@ describe("merging against the local row", () => {
 
 describe("reading a segment", () => {
   const KEY = `journal-${V}.000000000001.ndjson`;
-  const entries = [1, 2, 3, 4].map((n) => e("materiel", `${V}:${n}`, "insert", { id: n, nom: `Objet ${n}` }));
+  // Two transactions and a half: the first 25 entries, the next 25, the last 10.
+  const entries = Array.from({ length: 60 }, (_, i) => e("materiel", `${V}:${i + 1}`, "insert", { id: i + 1, nom: `Objet ${i + 1}` }));
+  const count = (sql: string) => Number(one(sql)!.n);
 
-  it("resumes after the last entry applied when a read is interrupted", async () => {
+  it("applies a segment in a few transactions, and resumes after the last one in when a read stops", async () => {
     const db = await getDb();
     const batch = db.batch.bind(db);
     let seen = 0;
     vi.spyOn(db, "batch").mockImplementation((statements) => {
       seen += 1;
-      return seen === 3 ? Promise.reject(new Error("database is locked")) : batch(statements);
+      return seen === 2 ? Promise.reject(new Error("database is locked")) : batch(statements);
     });
     await expect(applyJournalEntries(handler, entries, V, { key: KEY, base: 0 })).rejects.toThrow("database is locked");
-    expect(await getJournalCursor(KEY)).toBe(-2);
-    expect(all("SELECT nom FROM materiel")).toEqual([{ nom: "Objet 1" }, { nom: "Objet 2" }]);
+    expect(await getJournalCursor(KEY)).toBe(-25);
+    expect(count("SELECT count(*) AS n FROM materiel")).toBe(25);
     vi.mocked(db.batch).mockRestore();
 
     const k = -(await getJournalCursor(KEY));
-    expect(await applyJournalEntries(handler, entries.slice(k), V, { key: KEY, base: k })).toEqual({ pulledCount: 2, conflictsCount: 0 });
-    expect(await getJournalCursor(KEY)).toBe(-4);
-    expect(all("SELECT nom FROM materiel ORDER BY id")).toHaveLength(4);
+    expect(await applyJournalEntries(handler, entries.slice(k), V, { key: KEY, base: k })).toEqual({ pulledCount: 35, conflictsCount: 0 });
+    expect(seen).toBe(2);
+    expect(await getJournalCursor(KEY)).toBe(-60);
+    // Nothing twice.
+    expect(count("SELECT count(DISTINCT nom) AS n FROM materiel")).toBe(60);
+    expect(count("SELECT count(*) AS n FROM materiel")).toBe(60);
+  });
+
+  it("holds alone an entry the database refuses in a transaction, and applies the others", async () => {
+    host.sqlite().exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON materiel WHEN NEW.nom = 'Objet 30' BEGIN SELECT RAISE(ABORT, 'CHECK constraint failed: nom'); END");
+    expect(await applyJournalEntries(handler, entries, V, { key: KEY, base: 0 })).toEqual({ pulledCount: 59, conflictsCount: 0 });
+    expect(count("SELECT count(*) AS n FROM materiel WHERE nom <> 'Objet 30'")).toBe(59);
+    expect(all("SELECT row_id, reason FROM sync_held_entries")).toEqual([{ row_id: `${V}:30`, reason: "statement 1: CHECK constraint failed: nom" }]);
+    expect(await getJournalCursor(KEY)).toBe(-60);
+  });
+
+  it("sees, in one segment, the changes before it of the same row", async () => {
+    const lea = { ...LEA, date_creation: T0 };
+    const changes = [
+      e("enfants", `${V}:3`, "insert", lea, T0),
+      e("enfants", `${V}:3`, "update", { id: 3, nom: "Durand" }, T1),
+      e("enfants", `${V}:3`, "update", { id: 3, nom: "Dupont" }, T0),
+      e("ratings", `${V}:3#2025-03-04#2`, "update", { value: "OK", activite_id: "A1" }, T1),
+    ];
+    expect(await applyJournalEntries(handler, changes, V, { key: KEY, base: 0 })).toEqual({ pulledCount: 4, conflictsCount: 1 });
+    expect(one("SELECT nom FROM enfants")).toEqual({ nom: "Durand" });
+    expect(all("SELECT value FROM ratings")).toEqual([{ value: "OK" }]);
+    expect(all("SELECT * FROM sync_held_entries")).toEqual([]);
   });
 });

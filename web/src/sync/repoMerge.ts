@@ -120,8 +120,23 @@ async function upsertById(
   };
 }
 
+/** Statements of several entries gathered for one transaction, and the rows that arrived with them. */
+export interface Gathering {
+  statements: Statement[];
+  arrived: AwaitedRow[];
+}
+
 export class RepoMergeHandler {
+  /** While set, each entry's statements are gathered here rather than run at once. */
+  gathering: Gathering | null = null;
+
   constructor(readonly myUuid: string) {}
+
+  /** Runs one entry's statements as a transaction, or gathers them with the other entries'. */
+  async run(statements: readonly Statement[]): Promise<void> {
+    if (this.gathering) this.gathering.statements.push(...statements);
+    else await runTogether(statements);
+  }
 
   getLocalUpdatedAt(tableName: string, syncId: string): Promise<string | null> {
     return getRowClock(tableName, syncId);
@@ -170,7 +185,7 @@ export class RepoMergeHandler {
         result = "held";
       } else result = "refused";
     }
-    await runTogether([...statements, ...joined]);
+    await this.run([...statements, ...joined]);
     return result;
   }
 
