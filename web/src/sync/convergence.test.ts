@@ -239,7 +239,8 @@ async function run(config: Config, seed: number): Promise<void> {
       const copy = await pair.copyDatabase(d);
       await on(d, () => seedExistingRowsForSync(true));
       await settle();
-      await pair.restoreDatabase(d, copy);
+      // As the host restores: this machine's last segment number stays.
+      await pair.restoreDatabase(d, copy, { asHost: true });
       continue;
     }
     const devices = [...joined];

@@ -222,7 +222,7 @@ export class RepoMergeHandler {
       case "profil_am":
         return Promise.resolve(applyProfil(payload));
       case "ratings":
-        return this.applyRating(syncId, payload);
+        return this.applyRating(syncId, payload, entry.rowUpdatedAt);
       case "comptes_rendus_jour":
         return this.applyCompteRendu(syncId, payload);
       case "settings":
@@ -344,7 +344,11 @@ export class RepoMergeHandler {
     return { child };
   }
 
-  private async applyRating(syncId: string, payload: Payload): Promise<Plan> {
+  /**
+   * The rating's time is that of its change, wherever it was made: the time it arrived here would
+   * later be sent again (a re-sent library) as a newer change than one made meanwhile elsewhere.
+   */
+  private async applyRating(syncId: string, payload: Payload, clock: string): Promise<Plan> {
     const target = await this.ratingTarget(syncId, "ratings");
     if (!target) return REFUSED;
     if ("awaits" in target) return target.awaits;
@@ -370,7 +374,7 @@ export class RepoMergeHandler {
             value,
             typeof payload.note === "string" ? payload.note : null,
             typeof payload.created_at === "string" ? payload.created_at : now,
-            now,
+            Number.isNaN(Date.parse(clock)) ? now : clock,
           ],
         },
       ],
