@@ -17,7 +17,7 @@ import {
 } from "./mergeFields";
 import { estReglagePartage } from "./reglagesPartages";
 import { FIELD_CLOCK_TABLES, receivedVersions, type FieldClocks } from "./fieldClocks";
-import { getRowClock, getRowVersion, rowStateUpsert, toLocalId, type RowVersion } from "./rowState";
+import { getRowClock, getRowVersion, localIdOf, rowStateUpsert, toLocalId, type RowVersion } from "./rowState";
 import { decomposerSyncIdCarnet, decomposerSyncIdNotation } from "./syncIds";
 
 // The only writer of other devices' changes into the local tables. Each entry becomes one list
@@ -120,10 +120,14 @@ async function upsertById(
   };
 }
 
-/** Statements of several entries gathered for one transaction, and the rows that arrived with them. */
+/**
+ * Statements of several entries gathered for one transaction, the rows that arrived with them,
+ * and the local ids of the rows read so far (no two entries of one transaction change one row).
+ */
 export interface Gathering {
   statements: Statement[];
   arrived: AwaitedRow[];
+  localIds: Map<string, string | null>;
 }
 
 export class RepoMergeHandler {
@@ -143,8 +147,16 @@ export class RepoMergeHandler {
   }
 
   /** The version of the row held here (clock, writer, delete), or null. */
-  getLocalVersion(tableName: string, syncId: string): Promise<RowVersion | null> {
-    return getRowVersion(tableName, syncId);
+  async getLocalVersion(tableName: string, syncId: string): Promise<RowVersion | null> {
+    const version = await getRowVersion(tableName, syncId);
+    this.gathering?.localIds.set(`${tableName}\n${syncId}`, localIdOf(tableName, syncId, this.myUuid, version?.localId ?? null));
+    return version;
+  }
+
+  /** The local id of a row, as already read for this transaction or from the map. */
+  private localIdFor(tableName: string, syncId: string): Promise<string | null> {
+    const known = this.gathering?.localIds.get(`${tableName}\n${syncId}`);
+    return known !== undefined ? Promise.resolve(known) : toLocalId(tableName, syncId, this.myUuid);
   }
 
   /**
@@ -159,7 +171,7 @@ export class RepoMergeHandler {
     after?: VersionAfter,
   ): Promise<ApplyResult> {
     const { tableName, rowId, rowUpdatedAt } = entry;
-    const localId = await toLocalId(tableName, rowId, this.myUuid);
+    const localId = await this.localIdFor(tableName, rowId);
     const statements: Statement[] = [];
     let result: ApplyResult = "applied";
     if (entry.op === "delete") {
