@@ -4,9 +4,9 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { changeLanguage, translateKey, type Langue } from "../i18n";
-import { accentsDeLaSaison, renderDailyReportPdf } from "./documentPdf";
+import { accentsDeLaSaison, entreGuillemets, renderDailyReportPdf } from "./documentPdf";
 import type { DailyReportPdfData } from "./documentTypes";
-import { JOURNEE_VIDE, loadReportFontsFromDisk } from "./testing";
+import { JOURNEES_ORDINAIRES, JOURNEE_VIDE, loadReportFontsFromDisk } from "./testing";
 
 // The report rendered for real, read back with pdftotext. Each rendering is also kept as a PDF
 // and a PNG under artifacts/reports/ to be looked at.
@@ -69,12 +69,29 @@ const PLEIN: DailyReportPdfData = {
 };
 
 let n = 0;
-async function texteDu(data: DailyReportPdfData, nom: string): Promise<string> {
+/** Renders the report into artifacts/reports/ (the PDF and a PNG of each page) and gives its path. */
+async function rendu(data: DailyReportPdfData, nom: string): Promise<string> {
   const bytes = await renderDailyReportPdf(data);
   const fichier = join(ARTEFACTS, `${nom}-${(n += 1)}.pdf`);
   writeFileSync(fichier, bytes);
-  execFileSync("pdftoppm", ["-png", "-r", "60", "-f", "1", "-l", "1", fichier, fichier.replace(/\.pdf$/, "")]);
-  return execFileSync("pdftotext", ["-layout", fichier, "-"], { encoding: "utf8" }).replace(/\s+/g, " ");
+  execFileSync("pdftoppm", ["-png", "-r", "60", fichier, fichier.replace(/\.pdf$/, "")]);
+  return fichier;
+}
+
+const texteDe = (fichier: string, ...pages: string[]) =>
+  execFileSync("pdftotext", ["-layout", ...pages, fichier, "-"], { encoding: "utf8" }).replace(/\s+/g, " ");
+
+async function texteDu(data: DailyReportPdfData, nom: string): Promise<string> {
+  return texteDe(await rendu(data, nom));
+}
+
+const pagesDe = (fichier: string) => Number(/Pages:\s+(\d+)/.exec(execFileSync("pdfinfo", [fichier], { encoding: "utf8" }))![1]);
+
+/** How far down page 1 the text goes, in points, the footer left out. */
+function basDuTextePage1(fichier: string): number {
+  const xml = execFileSync("pdftotext", ["-bbox", "-f", "1", "-l", "1", fichier, "-"], { encoding: "utf8" });
+  const bas = [...xml.matchAll(/yMax="([\d.]+)"/g)].map((m) => Number(m[1])).filter((y) => y < 842 - 30);
+  return Math.max(...bas);
 }
 
 // Each section's text in the document's language, looked up in the interface tables.
@@ -119,9 +136,10 @@ describe("the report document", () => {
     expect(await texteDu(VIDE, `date-${tz.replace("/", "-")}`)).toContain("Samedi 14 mars 2026");
   });
 
-  it("draws only the header, the name and the footer for an empty report, with the app as author", async () => {
+  it("draws the header, the name, a kind line and the footer for an empty report, with the app as author", async () => {
     await changeLanguage("fr");
     const texte = await texteDu(VIDE, "vide");
+    expect(texte).toContain("rien de particulier aujourd'hui");
     for (const absent of ["mon humeur", "accueil", "activités", "en images", "à prévoir", "chez"]) {
       expect(texte.toLowerCase()).not.toContain(absent);
     }
@@ -148,6 +166,74 @@ describe.each(Object.keys(DATES) as Langue[])("the full report in %s", (langue) 
     for (const [cle, valeurs] of SECTIONS) expect(texte).toContain(compact(translateKey(cle, valeurs)));
     const non = translateKey("pdf.daily.selles_label", { count: translateKey("aujourdhui.crj.non") as unknown as number });
     expect(texte).toContain(compact(non));
+  });
+});
+
+const LANGUES = Object.keys(DATES) as Langue[];
+
+describe.each(LANGUES)("an ordinary day in %s", (langue) => {
+  it.each(Object.keys(JOURNEES_ORDINAIRES))("fits one A4 page: %s", async (journee) => {
+    await changeLanguage(langue);
+    const jour = JOURNEES_ORDINAIRES[journee]!;
+    const fichier = await rendu(jour, `journee-${journee}-${langue}`);
+    expect(pagesDe(fichier)).toBe(1);
+    const texte = compact(texteDe(fichier));
+    if (jour.affaires) expect(texte).toContain(compact(translateKey("pdf.daily.section_a_prevoir")));
+    if (jour.motLibre) expect(texte).toContain(compact(jour.motLibre.slice(-30)));
+    for (const activite of jour.activites) expect(texte).toContain(compact(activite.titre));
+  });
+});
+
+describe("a day longer than a page", () => {
+  const base = JOURNEES_ORDINAIRES["sept-soins"]!;
+  const longMot = Array.from({ length: 6 }, () => base.motLibre).join(" ");
+  const JOURS_LONGS: [string, DailyReportPdfData][] = [
+    [
+      "activites",
+      {
+        ...base,
+        activites: Array.from({ length: 9 }, (_, i) => ({
+          titre: `Activité ${i + 1}`,
+          ressenti: "LOVED" as const,
+          note: "une note assez longue pour prendre sa ligne entière sous le titre de l'activité",
+        })),
+        motLibre: longMot,
+        affaires: "le doudou oublié ce matin",
+      },
+    ],
+    ["message", { ...base, motLibre: `${longMot} ${longMot}`, affaires: "le doudou oublié ce matin" }],
+  ];
+
+  describe.each(LANGUES)("in %s", (langue) => {
+    it.each(JOURS_LONGS)("flows on, with what to bring on page 1 and page 1 filled (long %s)", async (nom, jour) => {
+      await changeLanguage(langue);
+      const fichier = await rendu(jour, `journee-longue-${nom}-${langue}`);
+      expect(pagesDe(fichier)).toBeGreaterThan(1);
+      const page1 = compact(texteDe(fichier, "-f", "1", "-l", "1"));
+      expect(page1).toContain(compact(translateKey("pdf.daily.section_a_prevoir")));
+      expect(page1).toContain(compact("le doudou oublié ce matin"));
+      // No card is pushed whole to the next page leaving a large blank behind it.
+      expect(basDuTextePage1(fichier)).toBeGreaterThan(842 * 0.85);
+    });
+  });
+});
+
+describe("the activity's note", () => {
+  it.each<[Langue, string]>([
+    // The no-break spaces come back from the PDF as plain ones (one glyph): checked below.
+    ["fr", "« fière de montrer son dessin »"],
+    ["en", "\u201Cfière de montrer son dessin\u201D"],
+    ["es", "«fière de montrer son dessin»"],
+    ["de", "\u201Efière de montrer son dessin\u201C"],
+  ])("is quoted as %s prints quotations", async (langue, cite) => {
+    await changeLanguage(langue);
+    const brut = execFileSync("pdftotext", [await rendu(PLEIN, `citation-${langue}`), "-"], { encoding: "utf8" });
+    expect(brut).toContain(cite);
+  });
+
+  it("is set off by no-break spaces in French, so a guillemet never starts or ends a line", () => {
+    expect(entreGuillemets("bravo", "fr")).toBe("«\u00A0bravo\u00A0»");
+    expect(entreGuillemets("bravo", "de-AT")).toBe("\u201Ebravo\u201C");
   });
 });
 

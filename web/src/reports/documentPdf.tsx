@@ -1,5 +1,6 @@
 import { Circle, Document, Image, Line, Page, pdf, StyleSheet, Svg, Text, View } from "@react-pdf/renderer";
-import { toIntlLocale, translateKey } from "../i18n";
+import { currentLanguage, toIntlLocale, translateKey } from "../i18n";
+import { baseLanguage } from "../i18n/languages";
 import { mixHex } from "../ui/colors";
 import { APP_NAME } from "../ui/version";
 import type { Appetit } from "./comptesRendus";
@@ -56,7 +57,81 @@ export function dateLongueDuJour(dateIso: string, locale: string = toIntlLocale(
   return texte.charAt(0).toLocaleUpperCase(locale) + texte.slice(1);
 }
 
-function creerStyles(a: AccentsSaison) {
+/**
+ * How tightly the page is set. An ordinary day is tried at "ample" first, then tighter, and
+ * takes the first setting that holds it on one page; a longer day flows on at "serree".
+ */
+export type Densite = "ample" | "serree" | "compacte";
+export const DENSITES: readonly Densite[] = ["ample", "serree", "compacte"];
+
+// Each setting's measures; "ample" is the document's own design.
+const MESURES: Record<
+  Densite,
+  {
+    haut: number;
+    bas: number;
+    entete: number;
+    titre: number;
+    nomAvant: number;
+    humeurMarges: [number, number];
+    humeurPadding: number;
+    cartePadding: number;
+    carteMarge: number;
+    photo: number;
+    message: number;
+    messagePadding: number;
+    activite: number;
+  }
+> = {
+  ample: {
+    haut: 26,
+    bas: 36,
+    entete: 16,
+    titre: 34,
+    nomAvant: 12,
+    humeurMarges: [8, 12],
+    humeurPadding: 8,
+    cartePadding: 9,
+    carteMarge: 9,
+    photo: 120,
+    message: 12,
+    messagePadding: 14,
+    activite: 1.4,
+  },
+  serree: {
+    haut: 22,
+    bas: 34,
+    entete: 12,
+    titre: 31,
+    nomAvant: 8,
+    humeurMarges: [4, 8],
+    humeurPadding: 6,
+    cartePadding: 7,
+    carteMarge: 6,
+    photo: 100,
+    message: 11.5,
+    messagePadding: 11,
+    activite: 1.35,
+  },
+  compacte: {
+    haut: 20,
+    bas: 32,
+    entete: 10,
+    titre: 29,
+    nomAvant: 6,
+    humeurMarges: [3, 6],
+    humeurPadding: 5,
+    cartePadding: 6,
+    carteMarge: 5,
+    photo: 84,
+    message: 11,
+    messagePadding: 10,
+    activite: 1.3,
+  },
+};
+
+function creerStyles(a: AccentsSaison, densite: Densite) {
+  const m = MESURES[densite];
   const titreCarte = {
     fontSize: 9,
     fontWeight: 600,
@@ -67,8 +142,8 @@ function creerStyles(a: AccentsSaison) {
   return StyleSheet.create({
     page: {
       backgroundColor: C.page,
-      paddingTop: 26,
-      paddingBottom: 36,
+      paddingTop: m.haut,
+      paddingBottom: m.bas,
       paddingHorizontal: 28,
       fontFamily: "NunitoSans",
       fontSize: 10,
@@ -77,15 +152,15 @@ function creerStyles(a: AccentsSaison) {
     entete: {
       backgroundColor: a.vif,
       borderRadius: 18,
-      paddingVertical: 16,
+      paddingVertical: m.entete,
       paddingHorizontal: 20,
       flexDirection: "row",
       alignItems: "center",
     },
     enteteTextes: { flexGrow: 1, flexShrink: 1 },
-    titre: { fontFamily: "Caveat", fontWeight: 600, fontSize: 34, color: C.blanc, lineHeight: 1 },
+    titre: { fontFamily: "Caveat", fontWeight: 600, fontSize: m.titre, color: C.blanc, lineHeight: 1 },
     date: { fontSize: 11, color: C.sousTitre, marginTop: 4 },
-    ligneNom: { flexDirection: "row", alignItems: "flex-end", marginTop: 12, marginBottom: 4 },
+    ligneNom: { flexDirection: "row", alignItems: "flex-end", marginTop: m.nomAvant, marginBottom: 4 },
     prenom: { fontFamily: "Caveat", fontWeight: 600, fontSize: 24, color: a.profond },
     chez: { fontSize: 10, color: C.attenue, marginLeft: 8, marginBottom: 4 },
     humeur: {
@@ -93,30 +168,29 @@ function creerStyles(a: AccentsSaison) {
       borderRadius: 14,
       borderWidth: 1,
       borderColor: a.doux,
-      paddingVertical: 8,
+      paddingVertical: m.humeurPadding,
       paddingHorizontal: 16,
-      marginTop: 8,
-      marginBottom: 12,
+      marginTop: m.humeurMarges[0],
+      marginBottom: m.humeurMarges[1],
       flexDirection: "row",
       alignItems: "center",
       justifyContent: "center",
     },
     humeurLabel: { fontSize: 9, color: a.vif, textTransform: "uppercase", letterSpacing: 1, marginRight: 8 },
     humeurTexte: { fontFamily: "Caveat", fontWeight: 600, fontSize: 20, color: C.texte },
-    cartes: { flexDirection: "row", flexWrap: "wrap", justifyContent: "space-between" },
+    cartes: { flexDirection: "row", flexWrap: "wrap" },
     carte: {
       backgroundColor: C.blanc,
       borderRadius: 12,
       borderWidth: 1.2,
       borderColor: a.doux,
-      paddingVertical: 9,
+      paddingVertical: m.cartePadding,
       paddingHorizontal: 12,
-      marginBottom: 9,
+      marginBottom: m.carteMarge,
     },
-    demi: { width: "48.5%" },
     titreCarte,
     valeur: { fontSize: 10.5, color: C.texte, lineHeight: 1.35 },
-    activite: { fontSize: 10.5, lineHeight: 1.4, marginBottom: 2 },
+    activite: { fontSize: 10.5, lineHeight: m.activite, marginBottom: 2 },
     ressenti: { color: a.vif },
     noteActivite: {
       fontFamily: "Lora",
@@ -129,16 +203,16 @@ function creerStyles(a: AccentsSaison) {
     },
     photos: { flexDirection: "row", marginTop: 2 },
     cellule: { flexGrow: 1, flexBasis: 0 },
-    image: { width: "100%", height: 120, objectFit: "cover", borderRadius: 10 },
+    image: { width: "100%", height: m.photo, objectFit: "cover", borderRadius: 10 },
     legende: { fontFamily: "Lora", fontStyle: "italic", fontSize: 9, color: C.attenue, marginTop: 3, lineHeight: 1.3 },
     message: {
       backgroundColor: C.message,
       borderRadius: 14,
       borderWidth: 1,
       borderColor: a.doux,
-      padding: 14,
+      padding: m.messagePadding,
       marginTop: 2,
-      marginBottom: 9,
+      marginBottom: m.carteMarge,
     },
     messageLabel: {
       fontSize: 9,
@@ -147,7 +221,7 @@ function creerStyles(a: AccentsSaison) {
       letterSpacing: 0.8,
       marginBottom: 5,
     },
-    messageTexte: { fontFamily: "Lora", fontStyle: "italic", fontSize: 12, color: C.texte, lineHeight: 1.5 },
+    messageTexte: { fontFamily: "Lora", fontStyle: "italic", fontSize: m.message, color: C.texte, lineHeight: 1.5 },
     pied: { position: "absolute", bottom: 18, left: 28, right: 28, textAlign: "center", fontSize: 7.5, color: C.attenue },
   });
 }
@@ -156,11 +230,12 @@ type Styles = ReturnType<typeof creerStyles>;
 
 const stylesParCouleur = new Map<string, Styles>();
 
-function stylesPour(a: AccentsSaison): Styles {
-  let styles = stylesParCouleur.get(a.vif);
+function stylesPour(a: AccentsSaison, densite: Densite): Styles {
+  const cle = `${a.vif}|${densite}`;
+  let styles = stylesParCouleur.get(cle);
   if (!styles) {
-    styles = creerStyles(a);
-    stylesParCouleur.set(a.vif, styles);
+    styles = creerStyles(a, densite);
+    stylesParCouleur.set(cle, styles);
   }
   return styles;
 }
@@ -252,19 +327,60 @@ function cartesDeSoin(d: DailyReportPdfData, a: AccentsSaison): CarteSoin[] {
   return cartes.filter((c) => c.valeur !== "");
 }
 
-function Activites({ activites, s }: { activites: ActiviteDuRapport[]; s: Styles }) {
+// The gap between small cards side by side, in per cent of the row.
+const ECART_CARTES = 3;
+
+function CartesDeSoin({ cartes, s, densite }: { cartes: CarteSoin[]; s: Styles; densite: Densite }) {
+  // Tight pages set many small cards three to a row; otherwise two.
+  const parLigne = densite === "compacte" && cartes.length >= 5 ? 3 : 2;
+  const largeur = (100 - (parLigne - 1) * ECART_CARTES) / parLigne;
   return (
-    <View style={s.carte} wrap={false}>
-      <Text style={[s.titreCarte, { color: s.ressenti.color }]}>{translateKey("pdf.daily.section_activites")}</Text>
+    <View style={s.cartes}>
+      {cartes.map((c, i) => (
+        <View
+          key={c.cle}
+          style={[s.carte, { width: `${largeur}%`, marginRight: i % parLigne === parLigne - 1 ? 0 : `${ECART_CARTES}%` }]}
+          wrap={false}
+        >
+          <Text style={[s.titreCarte, { color: c.couleur }]}>{c.titre}</Text>
+          <Text style={s.valeur}>{c.valeur}</Text>
+        </View>
+      ))}
+    </View>
+  );
+}
+
+// Quotation marks as each language prints them; French sets its guillemets off with no-break spaces.
+const GUILLEMETS: Record<string, [string, string]> = {
+  fr: ["«\u00A0", "\u00A0»"],
+  en: ["\u201C", "\u201D"],
+  es: ["«", "»"],
+  de: ["\u201E", "\u201C"],
+};
+
+export function entreGuillemets(texte: string, langue: string = currentLanguage()): string {
+  const [ouvrant, fermant] = GUILLEMETS[baseLanguage(langue)] ?? GUILLEMETS.fr!;
+  return `${ouvrant}${texte}${fermant}`;
+}
+
+// Room asked below a card's title before the card may start at the foot of a page.
+const PLACE_SOUS_TITRE = 36;
+
+function Activites({ activites, s, flux }: { activites: ActiviteDuRapport[]; s: Styles; flux: boolean }) {
+  return (
+    <View style={s.carte} wrap={flux}>
+      <Text style={[s.titreCarte, { color: s.ressenti.color }]} minPresenceAhead={PLACE_SOUS_TITRE}>
+        {translateKey("pdf.daily.section_activites")}
+      </Text>
       {activites.map((act, i) => (
-        <View key={i}>
+        <View key={i} wrap={false}>
           <Text style={s.activite}>
             {`•  ${act.titre}`}
             {act.ressenti && RESSENTI_CLE[act.ressenti] ? (
               <Text style={s.ressenti}>{`   ${translateKey(RESSENTI_CLE[act.ressenti])}`}</Text>
             ) : null}
           </Text>
-          {act.note?.trim() ? <Text style={s.noteActivite}>{`« ${act.note.trim()} »`}</Text> : null}
+          {act.note?.trim() ? <Text style={s.noteActivite}>{entreGuillemets(act.note.trim())}</Text> : null}
         </View>
       ))}
     </View>
@@ -287,14 +403,40 @@ function Photos({ photos, s }: { photos: PhotoDuRapport[]; s: Styles }) {
   );
 }
 
-export function DocumentCompteRendu({ data }: { data: DailyReportPdfData }) {
+function APrevoir({ texte, s }: { texte: string; s: Styles }) {
+  return (
+    <View style={s.carte} wrap={false}>
+      <Text style={[s.titreCarte, { color: C.bleu }]}>{translateKey("pdf.daily.section_a_prevoir")}</Text>
+      <Text style={s.valeur}>{texte}</Text>
+    </View>
+  );
+}
+
+export interface MiseEnPage {
+  densite: Densite;
+  /**
+   * A day longer than a page: what the parents must bring comes right after the care cards, so
+   * it is read on the first page, then the photos, which cannot break; the activities and the
+   * message, which can, follow and fill the pages without leaving a blank behind a card.
+   */
+  flux: boolean;
+}
+
+const MISE_EN_PAGE_AMPLE: MiseEnPage = { densite: "ample", flux: false };
+
+export function DocumentCompteRendu({ data, mise = MISE_EN_PAGE_AMPLE }: { data: DailyReportPdfData; mise?: MiseEnPage }) {
   const t = translateKey;
+  const { densite, flux } = mise;
   const a = accentsDeLaSaison(data.couleurSaison);
-  const s = stylesPour(a);
+  const s = stylesPour(a, densite);
   const soins = cartesDeSoin(data, a);
   const am = data.amPrenom.trim();
   const activites = data.inclureActivites ? data.activites : [];
   const photos = data.photos.slice(0, 2);
+  const humeur = data.humeur?.trim() ?? "";
+  const mot = data.motLibre?.trim() ?? "";
+  const affaires = data.affaires?.trim() ?? "";
+  const rienANoter = !humeur && soins.length === 0 && activites.length === 0 && photos.length === 0 && !mot && !affaires;
   return (
     <Document
       title={t("pdf.daily.doc_title", { prenom: data.enfantPrenom })}
@@ -315,42 +457,46 @@ export function DocumentCompteRendu({ data }: { data: DailyReportPdfData }) {
           <Text style={s.prenom}>{data.enfantPrenom}</Text>
           {am ? <Text style={s.chez}>{t("pdf.daily.chez_am", { prenom: am })}</Text> : null}
         </View>
-        {data.humeur?.trim() ? (
+        {humeur ? (
           <View style={s.humeur}>
             <Text style={s.humeurLabel}>{t("pdf.daily.mood_label")}</Text>
-            <Text style={s.humeurTexte}>{data.humeur.trim()}</Text>
+            <Text style={s.humeurTexte}>{humeur}</Text>
           </View>
         ) : null}
-        {soins.length > 0 ? (
-          <View style={s.cartes}>
-            {soins.map((c) => (
-              <View key={c.cle} style={[s.carte, s.demi]} wrap={false}>
-                <Text style={[s.titreCarte, { color: c.couleur }]}>{c.titre}</Text>
-                <Text style={s.valeur}>{c.valeur}</Text>
-              </View>
-            ))}
+        {rienANoter ? (
+          <View style={s.humeur}>
+            <Text style={s.humeurTexte}>{t("pdf.daily.rien_a_signaler")}</Text>
           </View>
         ) : null}
-        {activites.length > 0 ? <Activites activites={activites} s={s} /> : null}
-        {photos.length > 0 ? <Photos photos={photos} s={s} /> : null}
-        {data.motLibre?.trim() ? (
-          <View style={s.message} wrap={false}>
-            <Text style={s.messageLabel}>{t("pdf.daily.mot_am_label")}</Text>
-            <Text style={s.messageTexte}>{data.motLibre.trim()}</Text>
+        {soins.length > 0 ? <CartesDeSoin cartes={soins} s={s} densite={densite} /> : null}
+        {flux && affaires ? <APrevoir texte={affaires} s={s} /> : null}
+        {flux && photos.length > 0 ? <Photos photos={photos} s={s} /> : null}
+        {activites.length > 0 ? <Activites activites={activites} s={s} flux={flux} /> : null}
+        {!flux && photos.length > 0 ? <Photos photos={photos} s={s} /> : null}
+        {mot ? (
+          <View style={s.message} wrap={flux}>
+            <Text style={s.messageLabel} minPresenceAhead={PLACE_SOUS_TITRE}>
+              {t("pdf.daily.mot_am_label")}
+            </Text>
+            <Text style={s.messageTexte} orphans={2} widows={2}>
+              {mot}
+            </Text>
           </View>
         ) : null}
-        {data.affaires?.trim() ? (
-          <View style={s.carte} wrap={false}>
-            <Text style={[s.titreCarte, { color: C.bleu }]}>{t("pdf.daily.section_a_prevoir")}</Text>
-            <Text style={s.valeur}>{data.affaires.trim()}</Text>
-          </View>
-        ) : null}
+        {!flux && affaires ? <APrevoir texte={affaires} s={s} /> : null}
         <Text style={s.pied} fixed>
           {t("pdf.daily.footer", { appName: APP_NAME })}
         </Text>
       </Page>
     </Document>
   );
+}
+
+/** The page count that the PDF's page tree declares. */
+export function nombreDePages(bytes: Uint8Array): number {
+  const texte = new TextDecoder("latin1").decode(bytes);
+  const compte = /\/Type \/Pages\s*\/Count (\d+)/.exec(texte);
+  return compte ? Number(compte[1]) : 0;
 }
 
 /** WebP is not drawn by the PDF engine: such a picture is re-encoded as JPEG when a canvas exists. */
@@ -373,11 +519,24 @@ async function photoDessinable(photo: PhotoDuRapport): Promise<PhotoDuRapport | 
   }
 }
 
+async function rendre(data: DailyReportPdfData, mise: MiseEnPage): Promise<Uint8Array> {
+  const blob = await pdf(<DocumentCompteRendu data={data} mise={mise} />).toBlob();
+  return new Uint8Array(await blob.arrayBuffer());
+}
+
+/**
+ * An ordinary day is kept on one page: the document is laid out at each density in turn and
+ * the first that holds on one page is kept; a longer day flows on over several pages.
+ */
 export async function renderDailyReportPdf(data: DailyReportPdfData): Promise<Uint8Array> {
   loadReportFonts();
   const photos = (await Promise.all(data.photos.slice(0, 2).map(photoDessinable))).filter(
     (p): p is PhotoDuRapport => p !== null,
   );
-  const blob = await pdf(<DocumentCompteRendu data={{ ...data, photos }} />).toBlob();
-  return new Uint8Array(await blob.arrayBuffer());
+  const jour = { ...data, photos };
+  for (const densite of DENSITES) {
+    const bytes = await rendre(jour, { densite, flux: false });
+    if (nombreDePages(bytes) <= 1) return bytes;
+  }
+  return rendre(jour, { densite: "serree", flux: true });
 }

@@ -26,6 +26,7 @@ export const pdf: Record<keyof typeof fr, string> = {
   "pdf.daily.section_photos": "In Bildern",
   "pdf.daily.mot_am_label": "Ein paar Worte Ihrer Tagesmutter",
   "pdf.daily.section_a_prevoir": "Bitte mitbringen",
+  "pdf.daily.rien_a_signaler": "Heute nichts Besonderes",
   "pdf.daily.footer": "Lokal erstellt mit {{appName}} — Ihre Daten bleiben auf Ihrem Computer.",
 
   "pdf.planning.preparedBy": "Vorbereitet von {{name}}",

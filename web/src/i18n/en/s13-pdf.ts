@@ -27,6 +27,7 @@ export const pdf: Record<keyof typeof fr, string> = {
   "pdf.daily.section_photos": "in pictures",
   "pdf.daily.mot_am_label": "a little note from your childminder",
   "pdf.daily.section_a_prevoir": "please bring",
+  "pdf.daily.rien_a_signaler": "nothing special to report today",
   "pdf.daily.footer": "Created on this computer with {{appName}} — your data stays on your computer.",
 
   "pdf.planning.preparedBy": "prepared by {{name}}",

@@ -28,6 +28,7 @@ export const pdf: Record<keyof typeof fr, string> = {
   "pdf.daily.section_photos": "en imágenes",
   "pdf.daily.mot_am_label": "unas palabras de vuestra cuidadora",
   "pdf.daily.section_a_prevoir": "para traer",
+  "pdf.daily.rien_a_signaler": "hoy, nada especial que contar",
   "pdf.daily.footer": "Creado en este ordenador con {{appName}} — los datos no salen de él.",
 
   "pdf.planning.preparedBy": "preparado por {{name}}",

@@ -26,6 +26,7 @@ export const pdf = {
   "pdf.daily.section_photos": "en images",
   "pdf.daily.mot_am_label": "le petit mot de votre assistante maternelle",
   "pdf.daily.section_a_prevoir": "à prévoir",
+  "pdf.daily.rien_a_signaler": "rien de particulier aujourd'hui",
   "pdf.daily.footer": "Généré localement avec {{appName}} — vos données restent sur votre ordinateur.",
 
   "pdf.planning.preparedBy": "préparé par {{name}}",
