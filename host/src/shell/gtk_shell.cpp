@@ -20,17 +20,12 @@
 
 namespace grelune {
 
-bool is_app_uri(std::string_view uri) {
-    constexpr std::string_view kApp = "app://localhost/";
-    return uri.starts_with(kApp) || uri == "app://localhost";
-}
-
 namespace {
 
 constexpr const char* kHandler = "grelune";
 
 void finish_with_bytes(WebKitURISchemeRequest* request, std::string body, const std::string& media_type,
-                       const std::vector<std::pair<std::string, std::string>>& headers) {
+                       const std::vector<std::pair<std::string, std::string>>& headers, guint status = 200) {
     auto* copy = new std::string(std::move(body));
     GBytes* bytes = g_bytes_new_with_free_func(copy->data(), copy->size(),
                                                [](gpointer p) { delete static_cast<std::string*>(p); }, copy);
@@ -38,7 +33,7 @@ void finish_with_bytes(WebKitURISchemeRequest* request, std::string body, const 
     const gint64 length = static_cast<gint64>(g_bytes_get_size(bytes));
     g_bytes_unref(bytes);
     GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), length));
-    webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+    webkit_uri_scheme_response_set_status(response.get(), status, nullptr);
     webkit_uri_scheme_response_set_content_type(response.get(), media_type.c_str());
     SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_append(h, "Content-Type", media_type.c_str());
@@ -86,6 +81,7 @@ protected:
 private:
     static void on_app_request(WebKitURISchemeRequest* request, gpointer self);
     static void on_asset_request(WebKitURISchemeRequest* request, gpointer self);
+    void on_bytes_request(WebKitURISchemeRequest* request, std::string_view command);
     static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                gpointer self);
     static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -103,12 +99,57 @@ private:
 
 void GtkShell::on_app_request(WebKitURISchemeRequest* request, gpointer self) {
     auto* shell = static_cast<GtkShell*>(self);
+    const std::string_view path = webkit_uri_scheme_request_get_path(request);
+    if (path.starts_with(kBytesPath)) {
+        shell->on_bytes_request(request, path.substr(kBytesPath.size()));
+        return;
+    }
     try {
         AssetResponse r = shell->hooks_.serve_app(webkit_uri_scheme_request_get_path(request));
         finish_with_bytes(request, std::move(r.body), r.media_type, r.headers);
     } catch (const std::exception& e) {
         finish_with_error(request, e.what());
     }
+}
+
+// File contents as raw bytes: the command runs on a worker, which reads the body there; only
+// the answer comes back to this thread, as bytes handed to WebKit without a copy or a parse.
+void GtkShell::on_bytes_request(WebKitURISchemeRequest* request, std::string_view command) {
+    const char* method = webkit_uri_scheme_request_get_http_method(request);
+    const char* view_uri = webkit_web_view_get_uri(view_);
+    SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+    const char* origin = headers ? soup_message_headers_get_one(headers, "Origin") : nullptr;
+    if (!bytes_caller_allowed(method ? method : "", view_uri ? view_uri : "", origin ? origin : "")) {
+        finish_with_bytes(request, "bridge refused", "text/plain; charset=utf-8", {}, 403);
+        return;
+    }
+    BytesRequest bytes{percent_decode(command), std::nullopt, false, nullptr};
+    if (const char* path = soup_message_headers_get_one(headers, "path")) bytes.path = path;
+    const char* append = soup_message_headers_get_one(headers, "append");
+    bytes.append = append && std::string_view(append) == "true";
+    // Both are let go on this thread, once answered.
+    GInputStream* body = webkit_uri_scheme_request_get_http_body(request);
+    g_object_ref(request);
+    bytes.body = [body] {
+        std::string all;
+        if (!body) return all;
+        char chunk[65536];
+        gssize n;
+        while ((n = g_input_stream_read(body, chunk, sizeof chunk, nullptr, nullptr)) > 0) all.append(chunk, n);
+        return all;
+    };
+    hooks_.on_bytes(std::move(bytes), [alive = alive_, request, body](BytesOutcome outcome) {
+        invoke_on_main_thread([alive, request, body, outcome = std::move(outcome)]() mutable {
+            if (!alive->load()) return;  // the window is gone: leave WebKit's objects alone
+            if (outcome.ok) {
+                finish_with_bytes(request, std::move(outcome.bytes), "application/octet-stream", {});
+            } else {
+                finish_with_bytes(request, std::move(outcome.error), "text/plain; charset=utf-8", {}, 400);
+            }
+            if (body) g_object_unref(body);
+            g_object_unref(request);
+        });
+    });
 }
 
 void GtkShell::on_asset_request(WebKitURISchemeRequest* request, gpointer self) {

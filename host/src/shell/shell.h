@@ -9,6 +9,7 @@
 
 #include "lib/app_paths.h"
 #include "lib/asset_server.h"
+#include "lib/outcome.h"
 
 namespace grelune {
 
@@ -30,6 +31,9 @@ struct ShellHooks {
     std::function<bool(const std::filesystem::path&)> asset_allowed;
     // One bridge message of the page; `reply` may be called from any thread.
     std::function<void(std::string message, std::function<void(std::string)> reply)> on_message;
+    // A request of the application's own page carrying file contents as raw bytes
+    // (POST app://localhost/ipc/<command>); `reply` may be called from any thread.
+    std::function<void(BytesRequest request, BytesResponder reply)> on_bytes;
     // A link to another origin that the user followed: handed to the system.
     std::function<void(const std::string& uri)> open_external;
 };
@@ -76,6 +80,17 @@ std::unique_ptr<Shell> make_platform_shell(WindowConfig window_config, ShellHook
 void prepare_platform_environment();
 
 // True when `uri` is a page of the application itself (app://localhost/…).
-bool is_app_uri(std::string_view uri);
+inline bool is_app_uri(std::string_view uri) {
+    return uri.starts_with("app://localhost/") || uri == "app://localhost";
+}
+
+// The path under app://localhost/ at which the page sends its raw-bytes requests.
+inline constexpr std::string_view kBytesPath = "/ipc/";
+
+// Whether a raw-bytes request may reach the plug-ins: a POST from the application's page, the
+// window showing that page, as the message bridge requires.
+inline bool bytes_caller_allowed(std::string_view method, std::string_view view_uri, std::string_view origin) {
+    return method == "POST" && is_app_uri(view_uri) && origin == "app://localhost";
+}
 
 }  // namespace grelune

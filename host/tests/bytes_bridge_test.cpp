@@ -1,0 +1,158 @@
+// File contents as raw bytes (a request body, or the answer's body), through the real router
+// and plug-ins: the same capability and scope checks as the message bridge, and the bytes
+// exactly as sent.
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "lib/command_registry.h"
+#include "lib/router.h"
+#include "page_fixture.h"
+#include "shell/shell.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using grelune::testing::page_plugins;
+using grelune::testing::RecordingLauncher;
+using grelune::testing::snapshot;
+using grelune::testing::TempHome;
+
+namespace grelune {
+namespace {
+
+// Percent-encodes every byte but letters and digits, as the page's encodeURIComponent would.
+std::string encoded(std::string_view path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+class BytesBridgeTest : public ::testing::Test {
+protected:
+    BytesBridgeTest() {
+        const auto& p = home.paths();
+        TempHome::write(p.home / "outside/secret.txt", "secret");
+        fs::create_directories(p.documents);
+        fs::create_directory_symlink(p.home / "outside", p.documents / "link");
+        fs::create_symlink(p.home / "outside/created.txt", p.documents / "dangling");
+        ::mkfifo((p.documents / "pipe").c_str(), 0600);
+        router = std::make_unique<Router>(commands, page_plugins(tasks, p, grants, launcher));
+    }
+
+    // Sends one request; `path` empty sends no header.
+    BytesOutcome send(const std::string& cmd, const std::string& path, std::string body = {}, bool append = false) {
+        BytesRequest request{cmd, std::nullopt, append, [this, body] {
+                                 ++bodies_read;
+                                 return body;
+                             }};
+        if (!path.empty()) request.path = encoded(path);
+        auto answer = std::make_shared<std::promise<BytesOutcome>>();
+        auto future = answer->get_future();
+        router->handle_bytes(std::move(request), [answer](BytesOutcome o) { answer->set_value(std::move(o)); });
+        if (future.wait_for(20s) != std::future_status::ready) {
+            ADD_FAILURE() << "no answer to " << cmd << " " << path;
+            return BytesOutcome::success();
+        }
+        return future.get();
+    }
+
+    TempHome home;
+    TaskPool tasks{4};
+    CommandRegistry commands{tasks};
+    GrantStore grants{home.paths().grants_file()};
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::unique_ptr<Router> router;
+    std::atomic<int> bodies_read{0};
+};
+
+TEST_F(BytesBridgeTest, WritesAndReadsEveryByteAsSentUnderAnEncodedPath) {
+    const fs::path target = home.paths().documents / "été 2026/reçu #1+2%.bin";
+    fs::create_directories(target.parent_path());
+    std::string bytes;
+    for (int i = 0; i < 3 * 65536 + 7; ++i) bytes += static_cast<char>(i * 7 % 256);  // NUL and 0xFF included
+
+    ASSERT_TRUE(send("plugin:fs|write_file", target.native(), bytes).ok);
+    EXPECT_EQ(TempHome::read(target), bytes);
+    ASSERT_TRUE(send("plugin:fs|write_file", target.native(), std::string("\0tail", 5), true).ok);
+    EXPECT_EQ(TempHome::read(target), bytes + std::string("\0tail", 5));
+    const BytesOutcome read = send("plugin:fs|read_file", target.native());
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.bytes, bytes + std::string("\0tail", 5));
+}
+
+TEST_F(BytesBridgeTest, RefusesWhatTheMessageBridgeRefusesWithoutReadingTheBodyOrTouchingTheDisk) {
+    const auto& p = home.paths();
+    const std::string docs = p.documents.native(), data = p.data.native();
+    struct Case {
+        const char* what;
+        std::string cmd, path;
+        const char* error;  // the start of the answer's text
+    };
+    const std::vector<Case> cases = {
+        {"write through missing/../link", "plugin:fs|write_file", docs + "/missing/../link/new.txt", "forbidden path"},
+        {"write through a dangling link", "plugin:fs|write_file", docs + "/dangling", "cannot write file"},
+        {"append to a pipe", "plugin:fs|write_file", docs + "/pipe", "cannot write file"},
+        {"write the database", "plugin:fs|write_file", data + "/grelune.db", "forbidden path"},
+        {"write its log", "plugin:fs|write_file", data + "/photos/../grelune.db-wal", "forbidden path"},
+        {"a relative path", "plugin:fs|write_file", "Documents/x.txt", "forbidden path"},
+        {"a NUL byte", "plugin:fs|write_file", docs + std::string("/x\0/y", 5), "forbidden path"},
+        {"the home folder", "plugin:fs|write_file", p.home.native() + "/x.txt", "forbidden path"},
+        {"no path", "plugin:fs|write_file", "", "missing required argument"},
+        {"read through a link", "plugin:fs|read_file", docs + "/link/secret.txt", "forbidden path"},
+        {"read a pipe", "plugin:fs|read_file", docs + "/pipe", "cannot read file"},
+        {"an operation outside the capability", "plugin:fs|rename", docs + "/x", "plugin:fs|rename not allowed"},
+        {"an operation without raw bytes", "plugin:fs|remove", docs + "/x", "command plugin:fs|remove not found"},
+        {"another plug-in", "plugin:sql|execute", docs + "/x", "command plugin:sql|execute not found"},
+        {"an own command", "keyring_has_smtp_password", docs + "/x", "command keyring_has_smtp_password not found"},
+        {"no command", "", docs + "/x", "command  not found"},
+    };
+    const auto before = snapshot(home.root());
+    for (const auto& c : cases) {
+        const BytesOutcome answer = send(c.cmd, c.path, "hostile");
+        EXPECT_FALSE(answer.ok) << c.what;
+        EXPECT_TRUE(answer.error.starts_with(c.error)) << c.what << ": " << answer.error;
+        EXPECT_TRUE(answer.bytes.empty()) << c.what;
+        EXPECT_EQ(snapshot(home.root()), before) << c.what;
+    }
+    EXPECT_EQ(bodies_read.load(), 2) << "only the link that dangles and the pipe pass the scope";
+}
+
+TEST(BytesCaller, OnlyAPostOfTheApplicationsOwnPageIsHeard) {
+    struct Case {
+        const char *method, *view, *origin;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"POST", "app://localhost/planning", "app://localhost", true},
+        {"POST", "app://localhost", "app://localhost", true},
+        {"GET", "app://localhost/", "app://localhost", false},      // an image or a link
+        {"POST", "https://example.com/", "app://localhost", false},  // the window left the application
+        {"POST", "app://localhost/", "https://example.com", false},  // a page of another origin
+        {"POST", "app://localhost/", "null", false},                 // a sandboxed frame or a data: page
+        {"POST", "app://localhost/", "", false},
+        {"POST", "app://localhost.example.com/", "app://localhost.example.com", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bytes_caller_allowed(c.method, c.view, c.origin), c.allowed) << c.method << " " << c.view << " " << c.origin;
+    }
+}
+
+}  // namespace
+}  // namespace grelune
