@@ -1,4 +1,9 @@
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <memory>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -134,6 +139,64 @@ TEST_F(CommandRegistryTest, TaskCommandsAnswerInTheOrderTheyFinish) {
     release.set_value();
     both.get_future().wait();
     EXPECT_EQ(order, (std::vector<std::string>{"fast", "slow"}));
+}
+
+// A keychain call left waiting (a Secret Service that never answers) holds none of the shared
+// workers: other commands are answered meanwhile. The same call made again joins the waiting
+// one; another value for the same item, or another item, is a call of its own.
+TEST_F(CommandRegistryTest, KeychainCallsWaitBesideTheWorkersAndTheSameCallJoinsThePendingOne) {
+    std::promise<void> release;
+    auto gate = release.get_future().share();
+    struct Opens {
+        std::promise<void>& release;
+        bool opened = false;
+        void open() {
+            if (!opened) release.set_value();
+            opened = true;
+        }
+        ~Opens() { open(); }  // a failed check must not leave the workers waiting
+    } opens{release};
+    std::atomic<int> ran{0};
+    auto waiting_body = [&ran, gate](const Json& args) {
+        ++ran;
+        gate.wait();
+        return Outcome::success(args.value("value", "read"));
+    };
+    registry.set_body("keychain_set_device_key", waiting_body);
+    registry.set_body("keychain_get_device_key", waiting_body);
+    registry.set_body("keyring_has_smtp_password", waiting_body);
+    registry.set_body("smtp_test", [](const Json&) { return Outcome::success(true); });
+
+    std::vector<std::future<Outcome>> answers;
+    std::vector<std::shared_ptr<std::promise<Outcome>>> promises;
+    auto dispatch = [&](std::string_view name, const Json& args) {
+        auto p = std::make_shared<std::promise<Outcome>>();
+        answers.push_back(p->get_future());
+        promises.push_back(p);
+        ASSERT_TRUE(registry.dispatch(name, args, [p](Outcome o) { p->set_value(std::move(o)); }));
+    };
+    for (int i = 0; i < 5; ++i) dispatch("keychain_set_device_key", {{"value", "same-key"}});
+    dispatch("keychain_set_device_key", {{"value", "other-key"}});
+    dispatch("keychain_set_device_key", {{"value", "same-key"}});  // after another value: its own call
+    dispatch("keychain_get_device_key", Json::object());
+    dispatch("keychain_get_device_key", Json::object());
+    dispatch("keyring_has_smtp_password", Json::object());
+
+    // More waiting keychain calls than workers, and a task command still gets its answer.
+    std::promise<Outcome> fast;
+    ASSERT_TRUE(registry.dispatch("smtp_test", {{"payload", Json::object()}}, [&](Outcome o) { fast.set_value(std::move(o)); }));
+    auto fast_answer = fast.get_future();
+    ASSERT_EQ(fast_answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(fast_answer.get().value, true);
+    for (int i = 0; i < 200 && ran < 5; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(ran, 5);  // same-key, other-key, same-key again, one read, the password's
+
+    opens.open();
+    std::vector<Json> values;
+    for (auto& a : answers) values.push_back(a.get().value);
+    EXPECT_EQ(values, (std::vector<Json>{"same-key", "same-key", "same-key", "same-key", "same-key", "other-key",
+                                         "same-key", "read", "read", "read"}));
 }
 
 }  // namespace

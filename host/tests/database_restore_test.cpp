@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/migration_runner.h"
 #include "lib/sqlite_handles.h"
 #include "plugin_fixture.h"
 #include "plugins/sql_plugin.h"
@@ -155,6 +156,43 @@ TEST_F(RestoreTest, EachRefusalLeavesTheInstallationByteIdentical) {
                      "VALUES (9999, 'from the future', 1, x'00', 0)");
          },
          "restore refused: newer"},
+        // The archive's own schema would run inside every later write of the application.
+        {"a trigger emptying the children",
+         [](const RestoreFiles& f) {
+             run_sql(f.staged_database(), "CREATE TRIGGER vide AFTER INSERT ON enfants BEGIN DELETE FROM enfants; END");
+         },
+         "restore refused: not-a-database"},
+        {"a trigger emptying the outbox",
+         [](const RestoreFiles& f) {
+             run_sql(f.staged_database(),
+                     "CREATE TRIGGER muet AFTER INSERT ON sync_operations BEGIN DELETE FROM sync_operations; END");
+         },
+         "restore refused: not-a-database"},
+        {"a trigger choosing the device id",
+         [](const RestoreFiles& f) {
+             run_sql(f.staged_database(),
+                     "CREATE TRIGGER moi AFTER INSERT ON settings BEGIN "
+                     "UPDATE settings SET value = 'a peer' WHERE key = 'sync.device_uuid'; END");
+         },
+         "restore refused: not-a-database"},
+        {"a trigger that never ends",
+         [](const RestoreFiles& f) {
+             run_sql(f.staged_database(),
+                     "CREATE TRIGGER sans_fin AFTER INSERT ON settings BEGIN "
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT COUNT(*) FROM n; END");
+         },
+         "restore refused: not-a-database"},
+        {"a view in place of the children",
+         [](const RestoreFiles& f) {
+             run_sql(f.staged_database(), "DROP TABLE enfants; CREATE VIEW enfants AS SELECT 1 AS id, 'x' AS prenom");
+         },
+         "restore refused: not-a-database"},
+        {"an index of its own",
+         [](const RestoreFiles& f) { run_sql(f.staged_database(), "CREATE INDEX en_plus ON settings (value)"); },
+         "restore refused: not-a-database"},
+        {"a column of its own",
+         [](const RestoreFiles& f) { run_sql(f.staged_database(), "ALTER TABLE enfants ADD COLUMN autre TEXT"); },
+         "restore refused: not-a-database"},
     };
     install_and_stage_archive();
     const auto staged_copy = testing::TempHome::read(files.staged_database());
@@ -251,6 +289,77 @@ TEST_F(RestoreTest, ACopyTakenWhileThePageWritesIsAConsistentDatabase) {
     EXPECT_EQ(scalar(copy, "PRAGMA integrity_check"), "ok");
     EXPECT_EQ(scalar(copy, "SELECT SUM(a) = SUM(b) FROM pairs"), "1");
     EXPECT_NE(scalar(copy, "SELECT COUNT(*) FROM pairs"), "0");
+}
+
+// A database as an older release made it: the migrations of the list up to `count`, and a child.
+void make_older_database(const fs::path& file, std::size_t count) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+    SqliteDb db(raw);
+    auto e = run_migrations(db.get(), migration_list().first(count));
+    ASSERT_FALSE(e) << *e;
+    e = exec_script(db.get(), "INSERT INTO enfants (prenom, date_naissance, date_creation) VALUES ('Ancien', '2020-01-01', 'x')");
+    ASSERT_FALSE(e) << *e;
+}
+
+TEST_F(RestoreTest, AnArchiveOfAnOlderVersionIsRestoredAndBroughtUpToDate) {
+    install_and_stage_archive();
+    fs::remove(files.staged_database());
+    make_older_database(files.staged_database(), 20);
+    auto o = restore();
+    ASSERT_TRUE(o.ok) << o.error;
+    EXPECT_EQ(rows("SELECT prenom FROM enfants"), Json::parse(R"([{"prenom": "Ancien"}])"));
+    EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM _schema_migrations"),
+              Json::parse("[{\"n\": " + std::to_string(migration_list().size()) + "}]"));
+}
+
+TEST_F(RestoreTest, TheDeviceIdentityIsWrittenWithoutRunningTheArchivesTriggers) {
+    install_and_stage_archive();
+    ASSERT_TRUE(call("close", Json::object()).ok);
+    run_sql(files.staged_database(),
+            "CREATE TRIGGER moi AFTER INSERT ON settings BEGIN "
+            "UPDATE settings SET value = 'a peer' WHERE key = 'sync.device_uuid'; END");
+    auto e = keep_device_identity(files.staged_database(), files.database,
+                                  std::chrono::steady_clock::now() + std::chrono::seconds(30));
+    ASSERT_FALSE(e) << *e;
+    EXPECT_EQ(scalar(files.staged_database(), "SELECT value FROM settings WHERE key = 'sync.device_uuid'"), "this-machine");
+}
+
+TEST_F(RestoreTest, WorkOnTheArchivesDatabaseIsBoundedAndTheLiveDatabaseComesBack) {
+    install_and_stage_archive();
+    // A staged database too large to check within the bound.
+    run_sql(files.staged_database(),
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+            "INSERT INTO settings (key, value) SELECT 'pad' || i, hex(randomblob(40)) FROM n");
+    const auto before = installation();
+    plugin->set_restore_limit(std::chrono::milliseconds(1));
+    const auto started = std::chrono::steady_clock::now();
+    auto o = restore();
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.error.rfind("restore refused: timed-out", 0), 0u) << o.error;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(installation(), before);
+    EXPECT_EQ(rows("SELECT value FROM settings WHERE key = 'k'"), Json::parse(R"([{"value": "changed"}])"));
+}
+
+TEST_F(RestoreTest, PartialCopiesLeftByAnEndedProcessAreRemoved) {
+    const fs::path backups = data / "backups";
+    const char* stale[] = {"grelune-backup-20250101-0800.db.part", "grelune-backup-20250101-0800.db.part-journal",
+                           "grelune-export-1735689600000.db"};
+    const char* kept[] = {"grelune-backup-20250102-0800.db", "notes.db.part", "grelune-backup-20250103-0800.db.partial"};
+    auto plant = [&] {
+        for (const char* name : stale) testing::TempHome::write(backups / name, "half a copy");
+        for (const char* name : kept) testing::TempHome::write(backups / name, "kept");
+    };
+    plant();
+    ASSERT_TRUE(call("load", {{"db", kDb}}).ok);
+    for (const char* name : stale) EXPECT_FALSE(fs::exists(backups / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(backups / name)) << name;
+    // Also by the next daily copy of a running application.
+    plant();
+    ASSERT_TRUE(call("backup_to", {{"db", kDb}, {"name", "grelune-backup-20250307-0805.db"}}).ok);
+    for (const char* name : stale) EXPECT_FALSE(fs::exists(backups / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(backups / name)) << name;
 }
 
 }  // namespace

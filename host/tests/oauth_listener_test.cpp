@@ -9,6 +9,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,6 @@ TEST(OAuthListener, TheFirstRedirectWithCodeOrErrorEndsTheWait) {
         {"/?code=%zz%4&state=" + S, true, "%zz%4", "Connexion réussie"},
         {"/?code=a&state=" + S + "&code=b", true, "b", "Connexion réussie"},
         {"/?code=abc&state=" + S + "?ignored=1", true, "abc", "Connexion réussie"},
-        {"/?code=abc&state=" + S.substr(1) + "x", false, "oauth_bad_state", "Connexion interrompue"},
-        {"/?code=abc&state=" + S + "0", false, "oauth_bad_state", "Connexion interrompue"},
-        {"/?code=abc", false, "oauth_bad_state", "Connexion interrompue"},
-        {"/?code=abc&State=" + S, false, "oauth_bad_state", "Connexion interrompue"},
         {"/?error=access_denied&code=abc&state=" + S, false, "oauth_denied:access_denied", "Connexion interrompue"},
         {"/?error=server%20error&state=" + S, false, "oauth_denied:server error", "Connexion interrompue"},
     };
@@ -123,10 +120,15 @@ TEST(OAuthListener, SideRequestsAndForeignErrorsAreAnsweredAndTheWaitGoesOn) {
     EXPECT_EQ(request(port, get("/favicon.ico")), "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(request(port, ""), "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");  // opened, then closed
     EXPECT_EQ(request(port, get("/?scope=x")).rfind("HTTP/1.1 204", 0), 0u);
-    // Another page (or an old tab) sending an error cannot end this login.
-    EXPECT_NE(request(port, get("/?error=access_denied")).find("Connexion interrompue"), std::string::npos);
-    EXPECT_NE(request(port, get("/?error=access_denied&state=other")).find("Connexion interrompue"),
-              std::string::npos);
+    // Another page (an image pointing here) or an old tab cannot end this login: an error or a
+    // code without this login's state is refused and the wait goes on.
+    for (const char* stray : {"/?error=access_denied", "/?error=access_denied&state=other", "/?code=x",
+                              "/?code=x&state=good-statf", "/?code=x&state=good-state0", "/?code=x&State=good-state",
+                              "/?code=x&state="}) {
+        const std::string reply = request(port, get(stray));
+        EXPECT_EQ(reply.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << stray;
+        EXPECT_NE(reply.find("Connexion interrompue"), std::string::npos) << stray;
+    }
     EXPECT_EQ(l.result.wait_for(300ms), std::future_status::timeout);
     request(port, get("/?state=good-state&code=c0de"));
     Outcome o = l.result.get();
@@ -201,6 +203,28 @@ TEST(OAuthListener, ATricklingClientIsCutOffAtItsDeadline) {
     ASSERT_TRUE(o.ok) << o.error;
     EXPECT_EQ(o.value, "fast");
     EXPECT_LT(Clock::now() - began, 2s);  // not the three seconds the trickler would take
+}
+
+// Sockets that connect and say nothing (or too little) are served beside the redirect, never
+// before it: more of them than the listener keeps at once cannot hold the browser back either.
+TEST(OAuthListener, IdleConnectionsDoNotHoldBackTheRedirect) {
+    ListenOptions options;
+    options.connection_limit = 60s;  // longer than the whole wait
+    Listening l = start("s", 15, options);
+    const std::uint16_t port = l.options.port;
+    std::vector<int> idle;
+    for (int i = 0; i < 100; ++i) {
+        idle.push_back(connect_to(port));
+        if (i % 10 == 0) ::send(idle.back(), "GET /?code=", 11, MSG_NOSIGNAL);
+    }
+    const auto began = Clock::now();
+    const std::string reply = request(port, get("/?code=real&state=s"));
+    Outcome o = l.result.get();
+    for (int fd : idle) ::close(fd);
+    ASSERT_TRUE(o.ok) << o.error;
+    EXPECT_EQ(o.value, "real");
+    EXPECT_NE(reply.find("Connexion réussie"), std::string::npos);
+    EXPECT_LT(Clock::now() - began, 10s);
 }
 
 TEST(OAuthListener, AnOverlongRequestLineIsParsedFromWhatWasRead) {

@@ -13,9 +13,11 @@ import { connectCloud, resetSyncCaches } from "../src/sync/testSupport";
 import { startFakeCloud } from "../src/test/fakeCloud";
 import { installTestHost, type TestHost } from "../src/test/hostAdapter";
 
-// The engine against its yardstick: 1,000 changes pushed by one device through the fake cloud
-// and pulled by another, next to sealing, opening and applying the same entries directly.
-// Target: the engine within twice the yardstick. Run with
+// The engine against its yardsticks: 1,000 changes pushed by one device through the fake cloud
+// and pulled by another, next to sealing, opening and applying the same entries directly, and
+// next to a plain batch insert of the same rows in one transaction. The stand-in host answers
+// as the real bridge does, by promise resolution with no timer per call. Targets: the engine
+// within twice the first yardstick; applying at least 2,000 entries a second. Run with
 //   TZ=Europe/Paris npx vitest bench --run bench/syncEngine.bench.ts
 
 const A = "aaaaaaaa-1111-4111-8111-111111111111";
@@ -36,7 +38,7 @@ interface Device {
 }
 async function device(uuid: string): Promise<Device> {
   await closeDb();
-  const host = installTestHost();
+  const host = installTestHost({ answers: "promise" });
   resetSyncCaches();
   await connectCloud(host, uuid);
   return { uuid, host, webkit: window.webkit };
@@ -73,6 +75,19 @@ for (let at = 0; at < entries.length; at += SEGMENT_MAX_OPERATIONS) {
 }
 const yardstickMs = performance.now() - t;
 
+// Second yardstick: the same children as one plain batch of inserts, in one transaction.
+const plain = await device("dddddddd-4444-4444-8444-444444444444");
+await switchTo(plain);
+const children = entries.map((e) => e.payload as Record<string, unknown>);
+t = performance.now();
+await (await getDb()).batch(
+  children.map((c) => ({
+    query: "INSERT INTO enfants (prenom, nom, allergies, jours_presence_json, demi_journees_json, date_creation) VALUES ($1, $2, $3, $4, $5, $6)",
+    values: [String(c.prenom), String(c.nom), String(c.allergies), JSON.stringify(c.jours_presence), "{}", String(c.date_creation)],
+  })),
+);
+const batchMs = performance.now() - t;
+
 // The engine: A pushes everything (a segment per cycle), then B pulls it all in one cycle.
 await switchTo(a);
 t = performance.now();
@@ -92,10 +107,15 @@ console_.info(
     `pull ${Math.round(pullMs)} ms (1 cycle), total ${Math.round(engineMs)} ms; yardstick ${Math.round(yardstickMs)} ms; ` +
     `ratio ${(engineMs / yardstickMs).toFixed(2)} (target ≤ 2)`,
 );
+const perSecond = (n: number, ms: number) => Math.round((n * 1000) / ms);
+console_.info(
+  `[bench] applying: ${perSecond(TOTAL, pullMs)} entries/s through the engine's pull, ${perSecond(TOTAL, yardstickMs)} entries/s ` +
+    `opened and applied directly (target ≥ 2000); a plain batch insert of the same rows: ${perSecond(TOTAL, batchMs)} rows/s`,
+);
 console.info = console_.info;
 console.warn = console_.warn;
 await closeDb();
-for (const d of [yard, b, a]) d.host.uninstall();
+for (const d of [plain, yard, b, a]) d.host.uninstall();
 await cloud.close();
 
 bench("figures printed above", () => undefined);

@@ -49,11 +49,11 @@ CommandRegistry::CommandRegistry(TaskPool& tasks) : tasks_(tasks) {
         {"ai_personalize_day", Runs::Task, with({{"activites", T::Array}, {"enfants", T::Array}}, ai_common), {}},
         {"ai_analyze_material", Runs::Task, with({{"nom", T::String}}, ai_common), {}},
         {"oauth_loopback_listen", Runs::Task, {{"expectedState", T::String}, {"timeoutSecs", T::UnsignedInteger}}, {}},
-        {"keychain_get_device_key", Runs::Task, {}, {}},
-        {"keychain_set_device_key", Runs::Task, {{"value", T::String}}, {}},
-        {"keyring_set_smtp_password", Runs::Task, {{"value", T::String}}, {}},
-        {"keyring_has_smtp_password", Runs::Task, {}, {}},
-        {"keyring_clear_smtp_password", Runs::Task, {}, {}},
+        {"keychain_get_device_key", Runs::Keychain, {}, {}, "sync-device-key"},
+        {"keychain_set_device_key", Runs::Keychain, {{"value", T::String}}, {}, "sync-device-key"},
+        {"keyring_set_smtp_password", Runs::Keychain, {{"value", T::String}}, {}, "smtp-password"},
+        {"keyring_has_smtp_password", Runs::Keychain, {}, {}, "smtp-password"},
+        {"keyring_clear_smtp_password", Runs::Keychain, {}, {}, "smtp-password"},
         {"ai_analyze_material_from_photo", Runs::Task,
          with({{"photoBase64", T::String}, {"mimeType", T::String}}, ai_common), {}},
     };
@@ -107,6 +107,10 @@ bool CommandRegistry::dispatch(std::string_view name, const Json& args, Responde
     if (!cmd) return false;
     if (cmd->runs == Runs::Synchronous) {
         done(run(*cmd, args));
+    } else if (cmd->runs == Runs::Keychain) {
+        // The same call made again while the first still waits (a reload of the page) joins it.
+        keychain_calls_.run(std::string(cmd->item), std::string(cmd->name) + '\0' + args.dump(-1, ' ', false, Json::error_handler_t::replace),
+                            [cmd, args] { return run(*cmd, args); }, std::move(done));
     } else {
         tasks_.spawn([cmd, args, done = std::move(done)] { done(run(*cmd, args)); });
     }

@@ -7,6 +7,7 @@
 
 #include "lib/outcome.h"
 #include "lib/task_pool.h"
+#include "lib/waiting_calls.h"
 
 namespace grelune {
 
@@ -14,7 +15,9 @@ namespace grelune {
 // most two exact byte comparisons; own commands are not subject to the page's capability.
 class CommandRegistry {
 public:
-    enum class Runs { Task, Synchronous };
+    // Keychain: on a thread of its own (the Secret Service may keep a call waiting for long), never
+    // on the shared workers nor on the dispatching thread (the window's).
+    enum class Runs { Task, Synchronous, Keychain };
     enum class ArgType { String, Object, Array, UnsignedInteger };
     struct Arg {
         std::string_view key;
@@ -28,12 +31,13 @@ public:
         Runs runs;
         std::vector<Arg> args;
         Body body;
+        std::string_view item = {};  // for a keychain command: the item it reads or writes
     };
 
     explicit CommandRegistry(TaskPool& tasks);
 
     // Returns false when the name is not one of the commands; otherwise answers through `done`
-    // (synchronous commands before returning, task commands when their task finishes).
+    // (synchronous commands before returning, the others when they finish).
     bool dispatch(std::string_view name, const Json& args, Responder done);
 
     // Installs the body of a command; returns false for an unknown name.
@@ -49,6 +53,8 @@ private:
     TaskPool& tasks_;
     std::vector<Command> commands_;
     std::array<std::array<Command*, 2>, kLongest + 1> by_length_{};
+    // Last, so it is destroyed first: its threads run the commands above.
+    WaitingCalls keychain_calls_;
 };
 
 }  // namespace grelune

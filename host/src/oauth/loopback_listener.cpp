@@ -10,9 +10,10 @@
 #include <cerrno>
 #include <condition_variable>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <system_error>
-#include <thread>
+#include <vector>
 
 #include "lib/percent_decode.h"
 #include "plugins/codec.h"
@@ -106,25 +107,38 @@ void write_response(int fd, const std::string& body) {
 
 void write_no_content(int fd) { send_all(fd, "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n"); }
 
-// Reads until a line feed, the end of the stream or more than 64 KiB. The deadline holds for the
-// whole connection, so a client trickling one byte at a time is cut off like a silent one.
-std::string read_request(int fd, Clock::time_point deadline) {
+// One browser connection being read: its bytes so far and when it must have sent its request
+// line. The deadline holds for the whole connection, so a client trickling one byte at a time is
+// cut off like a silent one.
+struct Connection {
+    Fd fd;
     std::string buffer;
-    char chunk[kChunk];
-    while (buffer.find('\n') == std::string::npos && buffer.size() <= kMostHeld) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) break;
-        pollfd p{fd, POLLIN, 0};
-        int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 60000)));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) break;
-        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        buffer.append(chunk, static_cast<std::size_t>(n));
+    Clock::time_point deadline;
+    bool complete = false;
+
+    Connection(int f, Clock::time_point d) : fd(f), deadline(d) {}
+
+    // Reads what is there; complete once a line feed, the end of the stream or more than 64 KiB
+    // came in.
+    void read_available() {
+        char chunk[kChunk];
+        while (!complete) {
+            ssize_t n = ::recv(fd.get(), chunk, sizeof chunk, MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            if (n <= 0) {
+                complete = true;
+                return;
+            }
+            buffer.append(chunk, static_cast<std::size_t>(n));
+            complete = buffer.find('\n') != std::string::npos || buffer.size() > kMostHeld;
+        }
     }
-    return buffer;
-}
+};
+
+// Connections read at once; past that, the oldest is dropped for the newest, so sockets left
+// open by another program cannot keep the browser's redirect out.
+constexpr std::size_t kMostConnections = 32;
 
 }  // namespace
 
@@ -229,33 +243,64 @@ Outcome listen_blocking(const std::string& expected_state, std::uint64_t timeout
     }
     const auto wait_deadline = now + std::chrono::seconds(static_cast<long long>(secs));
 
+    // Every connection is read as its bytes come, beside the others: an idle one holds nothing
+    // back. The listener is looked at again at least every poll interval.
+    std::vector<std::unique_ptr<Connection>> connections;
     while (true) {
         if (superseded(ticket)) return Outcome::failure("oauth_superseded");
-        if (Clock::now() >= wait_deadline) return Outcome::failure("oauth_timeout");
-        Fd connection(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
-        if (connection.get() < 0) {
-            int err = errno;
-            if (err == EAGAIN || err == EWOULDBLOCK || err == EINTR || err == ECONNABORTED) {
-                std::this_thread::sleep_for(options.poll);
+        const auto now = Clock::now();
+        if (now >= wait_deadline) return Outcome::failure("oauth_timeout");
+
+        std::vector<pollfd> watched{{listener.get(), POLLIN, 0}};
+        auto next_look = std::min(now + options.poll, wait_deadline);
+        for (const auto& c : connections) {
+            watched.push_back({c->fd.get(), POLLIN, 0});
+            next_look = std::min(next_look, c->deadline);
+        }
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next_look - now).count();
+        if (::poll(watched.data(), watched.size(), static_cast<int>(std::max<long long>(wait, 0))) < 0 &&
+            errno != EINTR) {
+            return Outcome::failure("oauth_internal:" + system_error_text(errno));
+        }
+
+        for (std::size_t i = 0; i < connections.size(); ++i) {
+            if (watched[i + 1].revents != 0) connections[i]->read_available();
+        }
+        const auto read_at = Clock::now();
+        for (auto it = connections.begin(); it != connections.end();) {
+            Connection& c = **it;
+            if (!c.complete && read_at < c.deadline) {
+                ++it;
                 continue;
             }
-            return Outcome::failure("oauth_internal:" + system_error_text(err));
-        }
-        const auto connection_deadline = std::min(Clock::now() + options.connection_limit, wait_deadline);
-        RedirectQuery query = parse_request(read_request(connection.get(), connection_deadline));
-        const bool state_matches = query.state && same_state(*query.state, expected_state);
-        if (query.error) {
-            write_response(connection.get(), page(false));
+            RedirectQuery query = parse_request(c.buffer);
+            const bool state_matches = query.state && same_state(*query.state, expected_state);
             // Any page the browser visits can reach this port; only the provider knows the state.
-            if (state_matches) return Outcome::failure("oauth_denied:" + *query.error);
-            continue;
+            // An error or a code without it is refused, and the login goes on waiting.
+            if (query.error) {
+                write_response(c.fd.get(), page(false));
+                if (state_matches) return Outcome::failure("oauth_denied:" + *query.error);
+            } else if (query.code) {
+                write_response(c.fd.get(), page(state_matches));
+                if (state_matches) return Outcome::success(*query.code);
+            } else {
+                write_no_content(c.fd.get());
+            }
+            it = connections.erase(it);
         }
-        if (query.code) {
-            write_response(connection.get(), page(state_matches));
-            if (state_matches) return Outcome::success(*query.code);
-            return Outcome::failure("oauth_bad_state");
+
+        while (true) {
+            int fd = ::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) {
+                int err = errno;
+                if (err == EAGAIN || err == EWOULDBLOCK) break;
+                if (err == EINTR || err == ECONNABORTED) continue;
+                return Outcome::failure("oauth_internal:" + system_error_text(err));
+            }
+            if (connections.size() >= kMostConnections) connections.erase(connections.begin());
+            connections.push_back(
+                std::make_unique<Connection>(fd, std::min(Clock::now() + options.connection_limit, wait_deadline)));
         }
-        write_no_content(connection.get());
     }
 }
 

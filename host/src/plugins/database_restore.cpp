@@ -1,11 +1,14 @@
 #include "plugins/database_restore.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <tuple>
 #include <fstream>
 #include <set>
 #include <vector>
 
+#include "lib/migration_runner.h"
 #include "lib/sqlite_handles.h"
 #include "plugins/plugin_args.h"
 
@@ -59,6 +62,75 @@ SqliteDb open_existing(const fs::path& file, int flags, std::string& error) {
     return db;
 }
 
+int past_deadline(void* deadline) {
+    return std::chrono::steady_clock::now() > *static_cast<const RestoreDeadline*>(deadline) ? 1 : 0;
+}
+
+// The archive's file is input: its triggers and views never run, its schema is never trusted to
+// call functions, it cannot be made unreadable through SQL, and every statement stops at the
+// deadline (which must outlive the connection).
+SqliteDb open_archive_file(const fs::path& file, const RestoreDeadline& deadline, std::string& error) {
+    SqliteDb db = open_existing(file, SQLITE_OPEN_READWRITE, error);
+    if (!db) return db;
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_progress_handler(db.get(), 1000, past_deadline, const_cast<RestoreDeadline*>(&deadline));
+    if (auto e = exec_script(db.get(), "PRAGMA trusted_schema = OFF")) {
+        error = *e;
+        return nullptr;
+    }
+    return db;
+}
+
+std::string timed_out_or(const RestoreDeadline& deadline, const std::string& kind, const std::string& error) {
+    if (std::chrono::steady_clock::now() > deadline) return "restore refused: timed-out: the archive's database took too long";
+    return "restore refused: " + kind + ": " + error;
+}
+
+// Every table, index, trigger and view: what a schema is made of, less the planner's statistics
+// (ANALYZE may add them to any database) and the bookkeeping table, which the migration runner
+// itself checks.
+using SchemaItem = std::tuple<std::string, std::string, std::string, std::string>;
+
+std::optional<std::string> read_schema(sqlite3* db, std::vector<SchemaItem>& out) {
+    auto text = [](sqlite3_stmt* s, int i) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        return std::string(t ? t : "<null>");
+    };
+    return each_row(db,
+                    "SELECT type, name, tbl_name, sql FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_stat%' ESCAPE '\\' "
+                    "AND NOT (tbl_name = '_schema_migrations' AND type IN ('table', 'index')) ORDER BY type, name",
+                    [&](sqlite3_stmt* s) { out.emplace_back(text(s, 0), text(s, 1), text(s, 2), text(s, 3)); });
+}
+
+// The schema that this version's migrations make when exactly the archive's applied ones run, in
+// list order, on an empty database: an older archive is compared with what its own release made.
+std::optional<std::string> expected_schema(std::span<const Migration> migrations, const std::set<std::int64_t>& applied,
+                                           std::vector<SchemaItem>& out) {
+    std::vector<Migration> subset;
+    for (const auto& m : migrations)
+        if (applied.count(m.version)) subset.push_back(m);
+    std::string error;
+    SqliteDb reference = open_existing(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, error);
+    if (!reference) return error;
+    if (auto e = run_migrations(reference.get(), subset)) return *e;
+    return read_schema(reference.get(), out);
+}
+
+std::string describe_item(const SchemaItem& item) { return std::get<0>(item) + " " + std::get<1>(item); }
+
+// The first difference between two sorted schemas, named for the log.
+std::string first_difference(const std::vector<SchemaItem>& found, const std::vector<SchemaItem>& expected) {
+    for (const auto& item : found)
+        if (!std::binary_search(expected.begin(), expected.end(), item)) return "unexpected " + describe_item(item);
+    for (const auto& item : expected)
+        if (!std::binary_search(found.begin(), found.end(), item)) return "missing " + describe_item(item);
+    return "the schema differs";
+}
+
 bool has_table(sqlite3* db, const char* schema, const char* table) {
     const std::string sql = std::string("SELECT 1 FROM ") + schema + ".sqlite_master WHERE type = 'table' AND name = '" +
                             table + "'";
@@ -107,43 +179,55 @@ void undo(const RestoreFiles& f) {
 
 }  // namespace
 
-std::optional<std::string> check_staged_database(const fs::path& staged, std::span<const Migration> migrations) {
+std::optional<std::string> check_staged_database(const fs::path& staged, std::span<const Migration> migrations,
+                                                 RestoreDeadline deadline) {
     std::error_code ec;
     if (!fs::is_regular_file(staged, ec)) return "restore refused: no-database";
     if (auto e = make_rollback_file(staged)) return e;
     for (auto s : kSideSuffixes) remove_logged(suffixed(staged, s));
 
     std::string error;
-    SqliteDb db = open_existing(staged, SQLITE_OPEN_READWRITE, error);
+    SqliteDb db = open_archive_file(staged, deadline, error);
     if (!db) return "restore refused: damaged: " + error;
     std::vector<std::string> findings;
     auto e = each_row(db.get(), "PRAGMA integrity_check(5)", [&](sqlite3_stmt* s) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         findings.emplace_back(text ? text : "");
     });
-    if (e) return "restore refused: damaged: " + *e;
-    if (findings.size() != 1 || findings.front() != "ok") return "restore refused: damaged: " + findings.front();
+    if (e) return timed_out_or(deadline, "damaged", *e);
+    if (findings.size() != 1 || findings.front() != "ok") {
+        std::string joined;
+        for (const auto& f : findings) joined += (joined.empty() ? "" : "; ") + f;
+        return "restore refused: damaged: " + joined;
+    }
     if (!has_table(db.get(), "main", "_schema_migrations")) return "restore refused: not-a-database";
 
-    std::set<std::int64_t> known;
+    std::set<std::int64_t> known, applied;
     for (const auto& m : migrations) known.insert(m.version);
     std::optional<std::int64_t> unknown;
     bool partial = false;
     e = each_row(db.get(), "SELECT version, success FROM _schema_migrations", [&](sqlite3_stmt* s) {
+        applied.insert(sqlite3_column_int64(s, 0));
         if (!known.count(sqlite3_column_int64(s, 0))) unknown = sqlite3_column_int64(s, 0);
         if (!sqlite3_column_int(s, 1)) partial = true;
     });
-    if (e) return "restore refused: damaged: " + *e;
+    if (e) return timed_out_or(deadline, "damaged", *e);
     if (unknown) return "restore refused: newer: migration " + std::to_string(*unknown) + " is unknown to this version";
     if (partial) return "restore refused: damaged: a migration is partially applied";
+
+    std::vector<SchemaItem> found, expected;
+    if (auto e2 = read_schema(db.get(), found)) return timed_out_or(deadline, "damaged", *e2);
+    if (auto e2 = expected_schema(migrations, applied, expected))
+        return "restore refused: not-a-database: its migrations do not apply: " + *e2;
+    if (found != expected) return "restore refused: not-a-database: " + first_difference(found, expected);
     return std::nullopt;
 }
 
-std::optional<std::string> keep_device_identity(const fs::path& staged, const fs::path& live) {
+std::optional<std::string> keep_device_identity(const fs::path& staged, const fs::path& live, RestoreDeadline deadline) {
     std::error_code ec;
     if (!fs::exists(live, ec)) return std::nullopt;
     std::string error;
-    SqliteDb db = open_existing(staged, SQLITE_OPEN_READWRITE, error);
+    SqliteDb db = open_archive_file(staged, deadline, error);
     if (!db) return error;
     sqlite3_busy_timeout(db.get(), 5000);
     {
@@ -167,6 +251,7 @@ std::optional<std::string> keep_device_identity(const fs::path& staged, const fs
     script += "COMMIT;";
     if (auto e = exec_script(db.get(), script)) {
         exec_script(db.get(), "ROLLBACK");
+        if (std::chrono::steady_clock::now() > deadline) return "timed-out: the archive's database took too long";
         return e;
     }
     return exec_script(db.get(), "DETACH live");

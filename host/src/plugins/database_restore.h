@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -38,18 +39,24 @@ struct RestoreFiles {
 // swap at that point.
 using RestoreFault = std::function<void(std::string_view step)>;
 
+// When the restore's own work on the archive's file must have ended; past it, SQLite stops the
+// statement running and the restore gives up, the live database back in place.
+using RestoreDeadline = std::chrono::steady_clock::time_point;
+
 // Whether the staged database may replace the live one: a SQLite file that passes SQLite's full
-// integrity check and whose applied migrations are all known to this version. The file is set
-// to rollback journalling first, so that checking it leaves no log beside it.
+// integrity check, whose applied migrations are all known to this version, and whose schema is
+// exactly the one those migrations create (no trigger, view, index or table of the archive's
+// own). The file is set to rollback journalling first, so that checking it leaves no log beside it.
 std::optional<std::string> check_staged_database(const std::filesystem::path& staged,
-                                                 std::span<const Migration> migrations);
+                                                 std::span<const Migration> migrations, RestoreDeadline deadline);
 
 // Copies this installation's own identity (its device id, and the cloud tokens and journal keys
 // sealed with this machine's key) from the live database into the staged one, replacing what the
 // archive held:
-// two installations must never share one id. The live database must be closed.
+// two installations must never share one id. The live database must be closed. Nothing of the
+// staged file runs meanwhile: no trigger, no view, no function its schema names.
 std::optional<std::string> keep_device_identity(const std::filesystem::path& staged,
-                                                const std::filesystem::path& live);
+                                                const std::filesystem::path& live, RestoreDeadline deadline);
 
 // With the database closed: moves the live set (database, its side files, photos) aside and
 // renames the staged set in. On failure every step done is undone and the error is thrown.

@@ -1,5 +1,6 @@
 #include "plugins/sql_plugin.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -53,6 +54,25 @@ std::optional<std::string> switch_to_wal(sqlite3* db) {
     }
 }
 
+// What a copy cut short leaves in the backups folder: the unfinished copy (".part") with its
+// rollback journal, and the snapshot of an export that never ended. Only the host writes these
+// names, one operation at a time, so any found before one starts is stale.
+bool partial_copy(std::string_view name) {
+    if (name.substr(0, 8) != "grelune-") return false;
+    for (std::string_view end : {".db.part", ".db.part-journal", ".db.part-wal", ".db.part-shm"})
+        if (name.size() > end.size() && name.substr(name.size() - end.size()) == end) return true;
+    return name.substr(0, 15) == "grelune-export-" && name.size() > 18 && name.substr(name.size() - 3) == ".db";
+}
+
+void remove_partial_copies(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec) || !partial_copy(entry.path().filename().native())) continue;
+        std::filesystem::remove(entry.path(), ec);
+        if (ec) std::fprintf(stderr, "[backup] could not remove %s: %s\n", entry.path().c_str(), ec.message().c_str());
+    }
+}
+
 std::string too_long(std::chrono::milliseconds limit) {
     return "the query was stopped after running for " + std::to_string(limit.count()) + " ms";
 }
@@ -99,7 +119,10 @@ Outcome SqlPlugin::load(const Json& args) {
 
     {
         std::lock_guard lock(mutex_);
-        if (!pool_) recover_interrupted_restore(RestoreFiles::beside(database_));
+        if (!pool_) {
+            recover_interrupted_restore(RestoreFiles::beside(database_));
+            remove_partial_copies(database_.parent_path() / "backups");
+        }
     }
     // From the first connection on, SQLite may write the log and shared memory files.
     if (files_) files_->set_open(true);
@@ -112,16 +135,29 @@ Outcome SqlPlugin::load(const Json& args) {
     }
 }
 
-Outcome SqlPlugin::open_and_migrate() {
+Outcome SqlPlugin::open_and_migrate(std::optional<RestoreDeadline> deadline) {
     auto first = open_page_connection(database_);
     if (!first.db) throw OperationError(first.error);
-    // A damaged file is never run on: the page tells the user how to put a copy back instead.
-    if (auto damage = check_database(first.db.get())) throw OperationError(*damage);
-    // At every load, not only for a new file: a start stopped before this line left a file (an
-    // empty one is a new database to SQLite) that must not stay out of WAL.
-    if (auto e = switch_to_wal(first.db.get())) throw OperationError(*e);
-    // On every load, so that a retry after a failed start or a restored file is brought up to date.
-    if (auto e = run_migrations(first.db.get(), migrations_)) throw OperationError(*e);
+    std::optional<StatementTimeLimit> bound;
+    if (deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+        bound.emplace(first.db.get(), std::max(left, std::chrono::milliseconds(0)));
+    }
+    auto stopped = [&] { return bound && bound->expired(); };
+    const std::string timed_out = "timed-out: the archive's database took too long to migrate";
+    try {
+        // A damaged file is never run on: the page tells the user how to put a copy back instead.
+        if (auto damage = check_database(first.db.get())) throw OperationError(stopped() ? timed_out : *damage);
+        // At every load, not only for a new file: a start stopped before this line left a file (an
+        // empty one is a new database to SQLite) that must not stay out of WAL.
+        if (auto e = switch_to_wal(first.db.get())) throw OperationError(*e);
+        // On every load, so that a retry after a failed start or a restored file is brought up to date.
+        if (auto e = run_migrations(first.db.get(), migrations_)) throw OperationError(*e);
+    } catch (const OperationError&) {
+        if (stopped()) throw OperationError(timed_out);
+        throw;
+    }
+    bound.reset();
 
     {
         std::lock_guard lock(mutex_);
@@ -194,7 +230,7 @@ Outcome SqlPlugin::backup_to(const Json& args) {
     const auto target = folder / name;
     const auto part = RestoreFiles::with(target, ".part");
     if (std::filesystem::exists(target, ec)) throw OperationError("the copy " + name + " exists already");
-    std::filesystem::remove(part, ec);
+    remove_partial_copies(folder);
 
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(database_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
@@ -230,7 +266,8 @@ Outcome SqlPlugin::restore(const Json& args) {
         remove_restore_leftovers(files);
         return OperationError(std::move(error));
     };
-    if (auto e = check_staged_database(files.staged_database(), migrations_)) throw refuse(*e);
+    const RestoreDeadline deadline = std::chrono::steady_clock::now() + restore_limit_;
+    if (auto e = check_staged_database(files.staged_database(), migrations_, deadline)) throw refuse(*e);
 
     bool was_open;
     {
@@ -253,7 +290,7 @@ Outcome SqlPlugin::restore(const Json& args) {
     };
     // With the pool closed, the identity is read from the file alone, and the connection that
     // reads it is the last one: closing it leaves the database as one file again.
-    if (auto e = keep_device_identity(files.staged_database(), database_)) {
+    if (auto e = keep_device_identity(files.staged_database(), database_, deadline)) {
         remove_restore_leftovers(files);
         reopen_old();
         settle();
@@ -268,14 +305,16 @@ Outcome SqlPlugin::restore(const Json& args) {
         throw;
     }
     try {
-        open_and_migrate();
+        open_and_migrate(deadline);
     } catch (const std::exception& e) {
         close_pool();
         swap_back(files);
         remove_restore_leftovers(files);
         reopen_old();
         settle();
-        throw OperationError(std::string("the restored database could not be opened: ") + e.what());
+        const std::string why = e.what();
+        if (why.rfind("timed-out", 0) == 0) throw OperationError("restore refused: " + why);
+        throw OperationError("the restored database could not be opened: " + why);
     }
     remove_restore_leftovers(files);
     settle();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -41,12 +42,18 @@ public:
     std::string_view name() const override { return "sql"; }
     void invoke(std::string_view operation, const Json& args, Responder done) override;
 
+    // Far beyond checking and migrating any real archive's database; an archive that takes
+    // longer is refused and the live database given back.
+    static constexpr std::chrono::milliseconds kRestoreLimit{120'000};
+
     // Tests fail the restore's swap at a chosen step through this.
     void set_restore_fault(RestoreFault fault) { restore_fault_ = std::move(fault); }
+    void set_restore_limit(std::chrono::milliseconds limit) { restore_limit_ = limit; }
 
 private:
     Outcome load(const Json& args);
-    Outcome open_and_migrate();
+    // Past `deadline`, when given, the migrations are stopped and the load fails.
+    Outcome open_and_migrate(std::optional<RestoreDeadline> deadline = std::nullopt);
     Outcome close(const Json& args);
     void close_pool();
     Outcome backup_to(const Json& args);
@@ -66,6 +73,7 @@ private:
     std::mutex mutex_;
     std::shared_ptr<ConnectionPool> pool_;
     RestoreFault restore_fault_;
+    std::chrono::milliseconds restore_limit_ = kRestoreLimit;
     // Loads and closes run here one at a time, off the caller's thread. Declared last, so it is
     // joined before the pool goes.
     TaskPool control_{1};

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <sys/prctl.h>
 #include <csignal>
 
@@ -16,6 +19,7 @@
 #include "plugins/file_io.h"
 #include "shell/gobject_ptr.h"
 #include "shell/main_thread.h"
+#include "shell/webkit_ptr.h"
 #include "shell/shell.h"
 
 namespace grelune {
@@ -32,7 +36,7 @@ void finish_with_bytes(WebKitURISchemeRequest* request, std::string body, const 
     GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
     const gint64 length = static_cast<gint64>(g_bytes_get_size(bytes));
     g_bytes_unref(bytes);
-    GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), length));
+    WebKitPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), length));
     webkit_uri_scheme_response_set_status(response.get(), status, nullptr);
     webkit_uri_scheme_response_set_content_type(response.get(), media_type.c_str());
     SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
@@ -62,6 +66,55 @@ void prefer_system_languages(WebKitWebContext* context) {
     list.push_back(nullptr);
     webkit_web_context_set_preferred_languages(context, list.data());
 }
+
+// The replies the page waits for, each with the context its answer is made in. WebKit objects
+// stay on the main thread: a worker refers to a reply by its number only.
+class PendingReplies {
+public:
+    PendingReplies() = default;
+    PendingReplies(const PendingReplies&) = delete;
+    PendingReplies& operator=(const PendingReplies&) = delete;
+    ~PendingReplies() {
+        // Only once the window is gone, maybe on a worker: WebKit can no longer take them back,
+        // and the process is ending.
+        for (auto& [id, waiting] : waiting_) {
+            (void)waiting.reply.release();
+            (void)waiting.context.release();
+        }
+    }
+
+    // On the main thread.
+    std::uint64_t add(WebKitScriptMessageReply* reply, JSCContext* context) {
+        const std::uint64_t id = next_++;
+        waiting_.emplace(id, Waiting{ScriptReplyPtr(webkit_script_message_reply_ref(reply)),
+                                     WebKitPtr<JSCContext>(JSC_CONTEXT(g_object_ref(context)))});
+        return id;
+    }
+
+    // Returns the answer to the page and lets the reply go. Once the window is gone this may run
+    // on the answering thread (nothing else runs the loop then): the answer is dropped.
+    void answer(std::uint64_t id, const std::string& text) {
+        if (closed_.load() || !on_main_thread()) return;
+        auto it = waiting_.find(id);
+        if (it == waiting_.end()) return;
+        Waiting waiting = std::move(it->second);
+        waiting_.erase(it);
+        WebKitPtr<JSCValue> result(jsc_value_new_string(waiting.context.get(), text.c_str()));
+        webkit_script_message_reply_return_value(waiting.reply.get(), result.get());
+    }
+
+    // The window is destroyed: no answer goes out any more.
+    void close() { closed_.store(true); }
+
+private:
+    struct Waiting {
+        ScriptReplyPtr reply;
+        WebKitPtr<JSCContext> context;
+    };
+    std::unordered_map<std::uint64_t, Waiting> waiting_;
+    std::uint64_t next_ = 1;
+    std::atomic<bool> closed_{false};
+};
 
 class GtkShell final : public Shell {
 public:
@@ -95,6 +148,7 @@ private:
     PageRecovery recovery_;
     // False once the window is destroyed.
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
+    std::shared_ptr<PendingReplies> replies_ = std::make_shared<PendingReplies>();
 };
 
 void GtkShell::on_app_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -140,14 +194,16 @@ void GtkShell::on_bytes_request(WebKitURISchemeRequest* request, std::string_vie
     };
     hooks_.on_bytes(std::move(bytes), [alive = alive_, request, body](BytesOutcome outcome) {
         invoke_on_main_thread([alive, request, body, outcome = std::move(outcome)]() mutable {
-            if (!alive->load()) return;  // the window is gone: leave WebKit's objects alone
+            // The window is gone (this may then run on the answering worker): WebKit's objects
+            // are left alone, as the process is ending.
+            if (!alive->load() || !on_main_thread()) return;
+            WebKitPtr<WebKitURISchemeRequest> held(request);
+            WebKitPtr<GInputStream> read(body);
             if (outcome.ok) {
                 finish_with_bytes(request, std::move(outcome.bytes), "application/octet-stream", {});
             } else {
                 finish_with_bytes(request, std::move(outcome.error), "text/plain; charset=utf-8", {}, 400);
             }
-            if (body) g_object_unref(body);
-            g_object_unref(request);
         });
     });
 }
@@ -180,23 +236,12 @@ gboolean GtkShell::on_message(WebKitUserContentManager*, JSCValue* value, WebKit
     gchar* text = jsc_value_to_string(value);
     std::string message(text);
     g_free(text);
-    webkit_script_message_reply_ref(reply);
-    GObjectPtr<JSCContext> context(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
-    auto shared_context = std::shared_ptr<JSCContext>(context.release(), GObjectUnref());
-    // The answer may come from a worker after the window is gone (and the shell with it): it
-    // holds no pointer to the shell, and answers nothing once the window is destroyed.
-    shell->hooks_.on_message(std::move(message), [alive = shell->alive_, reply, shared_context](std::string answer) {
-        invoke_on_main_thread([alive, reply, shared_context, answer = std::move(answer)] {
-            // After the loop this may run on the answering worker: touch nothing of WebKit then,
-            // not even the last unref of the page's context (kept until the process ends).
-            if (!alive->load()) {
-                new std::shared_ptr<JSCContext>(shared_context);
-                return;
-            }
-            GObjectPtr<JSCValue> result(jsc_value_new_string(shared_context.get(), answer.c_str()));
-            webkit_script_message_reply_return_value(reply, result.get());
-            webkit_script_message_reply_unref(reply);
-        });
+    const std::uint64_t id = shell->replies_->add(reply, jsc_value_get_context(value));
+    // The answer may come from any thread, after the window is gone (and the shell with it): it
+    // carries the reply's number and the text, nothing of WebKit, and is handed back to the main
+    // thread, where the reply waits.
+    shell->hooks_.on_message(std::move(message), [replies = shell->replies_, id](std::string answer) {
+        invoke_on_main_thread([replies, id, answer = std::move(answer)] { replies->answer(id, answer); });
     });
     return TRUE;
 }
@@ -283,7 +328,7 @@ bool GtkShell::create_window_impl() {
     // The web view's own data lives outside every folder the page may write.
     const std::string data_dir = (paths_.cache / "webview" / "data").string();
     const std::string cache_dir = (paths_.cache / "webview" / "cache").string();
-    GObjectPtr<WebKitWebsiteDataManager> manager(WEBKIT_WEBSITE_DATA_MANAGER(
+    WebKitPtr<WebKitWebsiteDataManager> manager(WEBKIT_WEBSITE_DATA_MANAGER(
         g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data_dir.c_str(),
                      "base-cache-directory", cache_dir.c_str(), nullptr)));
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
@@ -334,8 +379,8 @@ bool GtkShell::create_window_impl() {
 
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content,
                                          "is-controlled-by-automation", automated, nullptr));
-    g_object_unref(content);
-    g_object_unref(context);
+    WebKitUnref{}(content);
+    WebKitUnref{}(context);
 
     WebKitSettings* settings = webkit_web_view_get_settings(view_);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
@@ -380,6 +425,7 @@ bool GtkShell::create_window_impl() {
                      window_);
     g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                          static_cast<GtkShell*>(self)->alive_->store(false);
+                         static_cast<GtkShell*>(self)->replies_->close();
                          gtk_main_quit();
                      }),
                      this);

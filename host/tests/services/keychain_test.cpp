@@ -6,6 +6,8 @@
 #include <future>
 #include <optional>
 #include <thread>
+#include <memory>
+#include <vector>
 
 #include "lib/command_registry.h"
 #include "lib/task_pool.h"
@@ -231,6 +233,53 @@ TEST_F(KeychainOutage, ASecretServiceThatNeverAnswersOrIsAbsentGivesUpInTime) {
             return problems;
         });
     }
+}
+
+// On a desktop whose Secret Service never answers, the device key asked again and again (a
+// reload of the page each time) holds none of the workers every command shares: a file check
+// is still answered at once, and the repeated calls wait as one.
+TEST_F(KeychainOutage, CallsWaitingOnAMuteSecretServiceHoldNoOtherCommandBack) {
+    expect_in_child([this] {
+        std::vector<std::string> problems;
+        std::string address;
+        auto bus = start_silent_bus("mute", address);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+        std::shared_ptr<Keychain> keychain = make_secret_service_keychain(std::chrono::seconds(30));
+        TaskPool tasks(2);
+        CommandRegistry registry(tasks);
+        register_device_key_commands(registry, keychain);
+        registry.set_body("ai_analyze_material", [](const Json&) { return Outcome::success("answered"); });
+
+        std::vector<std::shared_ptr<std::promise<Outcome>>> pending;
+        auto dispatch = [&](std::string_view name, const Json& args) {
+            auto p = std::make_shared<std::promise<Outcome>>();
+            pending.push_back(p);
+            registry.dispatch(name, args, [p](Outcome o) { p->set_value(std::move(o)); });
+        };
+        for (int i = 0; i < 6; ++i) {
+            dispatch("keychain_get_device_key", Json::object());
+            dispatch("keychain_set_device_key", Json{{"value", "q83vEjRWeJCrze8SNFZ4kKvN7xI0VniQq83vEjRWeJA="}});
+        }
+        std::promise<Outcome> other;
+        registry.dispatch("ai_analyze_material", Json{{"nom", "x"}, {"lang", "fr"}, {"token", ""}},
+                          [&](Outcome o) { other.set_value(std::move(o)); });
+        auto answered = other.get_future();
+        check(problems, answered.wait_for(std::chrono::seconds(10)) == std::future_status::ready,
+              "a task waited behind the keychain calls");
+
+        // Closing releases them all, each with the keychain's own error.
+        keychain->stop_waiting();
+        for (auto& p : pending) {
+            auto f = p->get_future();
+            if (f.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+                problems.push_back("a keychain call was not released");
+                continue;
+            }
+            Outcome o = f.get();
+            check(problems, !o.ok && o.error.rfind("trousseau du système indisponible : ", 0) == 0, "answer: " + o.error);
+        }
+        return problems;
+    });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ import { App, makeHome } from '../driver.mjs';
 import { startSecretService } from '../services.mjs';
 
 // Pairing the phone from the "appli mobile" section: a code is generated, its link carries the
-// sealed payload in its fragment, and the phone's side (Python's cryptography here) opens it
+// sealed payload in its query parameter t, and the phone's side (Python's cryptography here) opens it
 // with the PIN on the screen, finding the journal key the desktop now keeps.
 const OPENER = `
 import base64, sys
@@ -29,7 +29,7 @@ e2eTest('phone pairing: a QR code and its PIN open the sealed link on the phone 
     const pin = (await app.text('[data-testid="pwa-pin"]')).trim();
     const link = (await app.text('[data-testid="pwa-lien"]')).trim();
     assert.match(pin, /^\d{6}$/);
-    const [, qrData] = /\/pair#t=([A-Za-z0-9_-]+)$/.exec(link) ?? [];
+    const [, qrData] = /\/pair\?t=([A-Za-z0-9_-]+)$/.exec(link) ?? [];
     assert.ok(qrData, link);
     assert.match(await app.text('[data-testid="pwa-compte-a-rebours"]'), /expire dans (10:00|9:5\d)/);
     await app.screenshot('pairing-code');
@@ -45,7 +45,7 @@ e2eTest('phone pairing: a QR code and its PIN open the sealed link on the phone 
     await app.click('[data-testid="pwa-autre-code"]');
     await app.waitFor(async () => (await app.text('[data-testid="pwa-lien"]')).trim() !== link, { what: 'a new link' });
     const second = JSON.parse(
-      execFileSync('/usr/bin/python3', ['-c', OPENER, /#t=(.+)$/.exec((await app.text('[data-testid="pwa-lien"]')).trim())[1], (await app.text('[data-testid="pwa-pin"]')).trim()], {
+      execFileSync('/usr/bin/python3', ['-c', OPENER, /\?t=(.+)$/.exec((await app.text('[data-testid="pwa-lien"]')).trim())[1], (await app.text('[data-testid="pwa-pin"]')).trim()], {
         encoding: 'utf8',
       }),
     );

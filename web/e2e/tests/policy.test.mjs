@@ -36,6 +36,9 @@ e2eTest('the content security policy holds in the window: foreign and inline scr
     assert.ok(directives.some((d) => d.startsWith('connect-src https://api.example.invalid')), directives.join('\n'));
     assert.ok(!directives.some((d) => d.startsWith('img-src')), directives.join('\n'));
     assert.equal(result.inlineRan, false);
+    // The identifiers registered with the cloud services are settings, never allowed addresses.
+    const connect = result.policy.split('; ').find((d) => d.startsWith('connect-src '));
+    assert.ok(!/googleusercontent|q7m2x9k4v1n8b3c/.test(connect), connect);
     // Twelve directives, in their order.
     assert.deepEqual(
       result.policy.split('; ').map((d) => d.split(' ')[0]),

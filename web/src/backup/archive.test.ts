@@ -117,12 +117,16 @@ describe("restoreBackupZip", () => {
     expect(existsSync(join(host.dataDir, "x"))).toBe(false);
   });
 
-  it("words the host's refusal in the user's terms", async () => {
+  it.each([
+    ["newer", "restore refused: newer: migration 99 is unknown to this version"],
+    // SQLite's report of a damaged file runs over several lines.
+    ["damaged", "restore refused: damaged: *** in database main ***\nPage 5: btreeInitPage() returns error code 11\nPage 7: never used"],
+    ["timed-out", "restore refused: timed-out: the archive's database took too long"],
+    ["not-a-database", "restore refused: not-a-database: unexpected trigger vide"],
+  ])("words the host's refusal %s in the user's terms", async (code, text) => {
     host.handle("plugin:sql|restore", () => {
-      throw new Error("restore refused: newer: migration 99 is unknown to this version");
+      throw new Error(text);
     });
-    await expect(restoreBackupZip(zip({ "grelune.db": "db" }))).rejects.toThrow(
-      expect.objectContaining({ code: "newer" }),
-    );
+    await expect(restoreBackupZip(zip({ "grelune.db": "db" }))).rejects.toThrow(expect.objectContaining({ code }));
   });
 });

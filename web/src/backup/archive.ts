@@ -23,7 +23,19 @@ export interface BackupManifest {
 }
 
 /** Refusal codes the settings screen words for the user; anything else is shown as it stands. */
-export type BackupRefusal = "not-a-zip" | "no-database" | "bad-entry" | "not-a-database" | "damaged" | "newer";
+export const BACKUP_REFUSALS = [
+  "not-a-zip",
+  "no-database",
+  "bad-entry",
+  "duplicate",
+  "too-large",
+  "no-space",
+  "not-a-database",
+  "damaged",
+  "newer",
+  "timed-out",
+] as const;
+export type BackupRefusal = (typeof BACKUP_REFUSALS)[number];
 
 export class BackupError extends Error {
   constructor(
@@ -160,10 +172,16 @@ async function removeStaged(folder: string): Promise<void> {
   }
 }
 
+const REFUSED = "restore refused: ";
+
 function refusalOf(error: unknown): never {
   const text = error instanceof HostError || error instanceof Error ? error.message : String(error);
-  const match = /^restore refused: (no-database|not-a-database|damaged|newer)\b:?\s*(.*)$/.exec(text);
-  if (match) throw new BackupError(match[1] as BackupRefusal, match[2] || undefined);
+  if (text.startsWith(REFUSED)) {
+    // The detail (SQLite's report of a damaged file, for one) may run over several lines.
+    const rest = text.slice(REFUSED.length);
+    const code = BACKUP_REFUSALS.find((c) => rest === c || rest.startsWith(`${c}:`));
+    if (code) throw new BackupError(code, rest.slice(code.length + 1).trim() || undefined);
+  }
   throw error;
 }
 

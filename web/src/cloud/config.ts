@@ -1,18 +1,24 @@
 import { isDesktopHost } from "../app/bridge";
 
-// The cloud services' build settings. Addresses come from the deployment settings (the file
-// that also gives the host its content security policy); the identifiers registered with the
-// services are public values built in here.
+// The cloud services' build settings, all from the deployment settings (the file that also gives
+// the host its content security policy): the services' addresses and the identifiers registered
+// with them.
 
 declare const __GRELUNE_DEPLOYMENT__: Readonly<Record<string, string>> | undefined;
 
 export type ProviderId = "google-drive" | "dropbox";
 
-export const GOOGLE_CLIENT_ID_DESKTOP = "704183926517-k3v9q2m7x4n8b1c6d0f5h2j7l9p3r8t4.apps.googleusercontent.com";
-export const GOOGLE_CLIENT_ID_PWA = "704183926517-s6w1y5a9e3g7i2k4m8o0q6u1z5b9d3f7.apps.googleusercontent.com";
+function deployment(): Readonly<Record<string, string>> {
+  return typeof __GRELUNE_DEPLOYMENT__ === "undefined" ? {} : __GRELUNE_DEPLOYMENT__;
+}
+
+// The identifiers registered with each service: a build connects only with identifiers that the
+// service knows (the shipped values are placeholders, see README).
+export const GOOGLE_CLIENT_ID_DESKTOP = (): string => deployment().googleClientIdDesktop ?? "";
+export const GOOGLE_CLIENT_ID_PWA = (): string => deployment().googleClientIdPwa ?? "";
 /** The desktop client's secret; empty means none is sent. */
-export const GOOGLE_CLIENT_SECRET_DESKTOP = "";
-export const DROPBOX_APP_KEY = "q7m2x9k4v1n8b3c";
+export const GOOGLE_CLIENT_SECRET_DESKTOP = (): string => deployment().googleClientSecretDesktop ?? "";
+export const DROPBOX_APP_KEY = (): string => deployment().dropboxAppKey ?? "";
 export const DROPBOX_APP_KEY_PLACEHOLDER = "GWPQB_VRR_OQI_ZVYTKRO";
 export const PWA_CANONICAL_ORIGIN = "https://app.grelune.fr";
 const AUTHORIZED_ORIGINS = ["https://app.grelune.fr", "https://grelune.fr", "https://www.grelune.fr", "http://localhost:5173"];
@@ -29,7 +35,7 @@ export interface CloudEndpoints {
 }
 
 export function cloudEndpoints(): CloudEndpoints {
-  const d: Readonly<Record<string, string>> = typeof __GRELUNE_DEPLOYMENT__ === "undefined" ? {} : __GRELUNE_DEPLOYMENT__;
+  const d = deployment();
   return {
     googleSignIn: d.googleSignIn ?? "",
     googleToken: d.googleToken ?? "",
@@ -48,10 +54,10 @@ export function isDesktopRuntime(): boolean {
 }
 
 export function getGoogleClientId(): string {
-  return isDesktopRuntime() ? GOOGLE_CLIENT_ID_DESKTOP : GOOGLE_CLIENT_ID_PWA;
+  return isDesktopRuntime() ? GOOGLE_CLIENT_ID_DESKTOP() : GOOGLE_CLIENT_ID_PWA();
 }
 
-export function isDropboxConfigured(key: string = DROPBOX_APP_KEY): boolean {
+export function isDropboxConfigured(key: string = DROPBOX_APP_KEY()): boolean {
   return key !== "" && key !== DROPBOX_APP_KEY_PLACEHOLDER;
 }
 

@@ -75,9 +75,9 @@ export interface ConnectOptions extends ProviderTransport {
 }
 
 export async function connectGoogleDriveDesktop(options: ConnectOptions = {}): Promise<CloudConnection> {
-  const secret = options.googleClientSecret ?? GOOGLE_CLIENT_SECRET_DESKTOP;
+  const secret = options.googleClientSecret ?? GOOGLE_CLIENT_SECRET_DESKTOP();
   const provider = new GoogleDriveProvider({
-    clientId: GOOGLE_CLIENT_ID_DESKTOP,
+    clientId: GOOGLE_CLIENT_ID_DESKTOP(),
     redirectUri: GOOGLE_REDIRECT_URI,
     openAuthUrl: (url) => openAuthUrlViaLoopback(url, options.deps),
     ...(secret ? { clientSecret: secret } : {}),
@@ -90,7 +90,7 @@ export async function connectGoogleDriveDesktop(options: ConnectOptions = {}): P
 }
 
 export async function connectDropboxDesktop(options: ConnectOptions = {}): Promise<CloudConnection> {
-  const appKey = options.dropboxAppKey ?? DROPBOX_APP_KEY;
+  const appKey = options.dropboxAppKey ?? DROPBOX_APP_KEY();
   if (!isDropboxConfigured(appKey)) throw new ConnectError(DROPBOX_NOT_CONFIGURED);
   const provider = new DropboxProvider({
     appKey,

@@ -31,15 +31,15 @@ const ARTICLES: readonly [string, string, number, string, string][] = [
   ["jour-ferie", "planning", 4, "p p", "/planning"],
   ["dupliquer-jour", "planning", 4, "p p callout:warn", "/planning"],
   ["regenerer-aujourdhui", "planning", 6, "p p ul(3) p callout:info", "/"],
-  ["modifier-jour-manuel", "planning", 7, "p ul(2) p p callout:info", "/planning"],
+  ["modifier-jour-manuel", "planning", 7, "p ul(3) p p callout:info", "/planning"],
   ["themes-materiel", "materiel", 7, "p p ul(3) p callout:warn", "/reglages/themes-materiel /materiel"],
   ["configurer-meteo", "ia-meteo", 5, "p p callout:info", "/reglages/profil"],
   ["configurer-cle-ia", "ia-meteo", 7, "p ul(3) callout:info", "/materiel"],
-  ["envoyer-comptes-rendus-email", "ia-meteo", 17, "p p callout:ok callout:warn p ol(5) p callout:info callout:ok", "/reglages/email /enfants"],
+  ["envoyer-comptes-rendus-email", "ia-meteo", 17, "p p callout:ok callout:warn p ol(5) p ul(4) p callout:info callout:ok", "/reglages/email /enfants"],
   ["regles-planning", "ia-meteo", 5, "p ul(8) p", "/reglages/regles"],
   ["sauvegarder", "donnees", 5, "p p callout:info", "/reglages/sauvegarde"],
   ["restaurer", "donnees", 5, "p callout:warn p", "/reglages/sauvegarde"],
-  ["ou-sont-mes-donnees", "donnees", 5, "p ul(3) p callout:ok", ""],
+  ["ou-sont-mes-donnees", "donnees", 5, "p ul(3) p p ul(5) callout:ok", ""],
   ["reinitialiser", "donnees", 7, "p ul(4) p p callout:warn", "/reglages/reinitialiser /reglages/sauvegarde"],
   ["rgpd", "confidentialite", 5, "p ul(4) p ul(2) p p", "/reglages/profil /reglages/a-propos"],
   ["sync-presentation", "synchro", 8, "p p ol(2) p ul(3) callout:info", "/reglages/synchronisation /reglages/pwa-mobile"],
@@ -103,14 +103,14 @@ describe("help content", () => {
       warn: compte((b) => b.type === "callout" && b.tone === "warn"),
       ok: compte((b) => b.type === "callout" && b.tone === "ok"),
       liens: articlesAide("fr").flatMap((a) => a.related).length,
-    }).toEqual({ blocs: 153, p: 92, ul: 24, ol: 10, info: 16, warn: 7, ok: 4, liens: 49 });
+    }).toEqual({ blocs: 157, p: 94, ul: 26, ol: 10, info: 16, warn: 7, ok: 4, liens: 49 });
   });
 
   it.each([
     ["fr", 227, 4, 17],
     ["en", 224, 4, 17],
     ["es", 227, 4, 17],
-    ["de", 222, 4, 17],
+    ["de", 223, 4, 17],
   ] as const)("%s has %i keywords, %i to %i per article, lower case", (langue, total, min, max) => {
     const articles = articlesAide(langue);
     expect(articles.flatMap((a) => a.keywords)).toHaveLength(total);

@@ -97,7 +97,7 @@ describe("the English table", () => {
 
   it("pairs every plural form with a singular that names one and a plural that names more", () => {
     const pairs = keys.filter((key) => key.endsWith("_one")).map((key) => key.slice(0, -"_one".length));
-    expect(pairs).toHaveLength(32);
+    expect(pairs).toHaveLength(33);
     for (const base of pairs) {
       const one = EN[`${base}_one`]!;
       const other = EN[`${base}_other`]!;

@@ -25,7 +25,7 @@ describe("the phone pairing section", () => {
     const pin = await screen.findByTestId("pwa-pin", {}, { timeout: 20_000 });
     expect(pin.textContent).toMatch(/^\d{6}$/);
     expect(pin.getAttribute("aria-label")?.replace(/\u00a0/g, " ")).toBe(`code de connexion : ${pin.textContent!.split("").join(" ")}`);
-    expect(screen.getByTestId("pwa-lien").textContent).toMatch(/^https:\/\/[^?]+\/pair#t=[A-Za-z0-9_-]+$/);
+    expect(screen.getByTestId("pwa-lien").textContent).toMatch(/^https:\/\/[^?]+\/pair\?t=[A-Za-z0-9_-]+$/);
     expect(countdown()).toContain("10:00");
     expect(host.sqlite().prepare("SELECT COUNT(*) AS n FROM pairing_tokens").get()).toEqual({ n: 1 });
     // The code can be on screen before the effect that starts its ticking has run.

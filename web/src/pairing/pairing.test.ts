@@ -108,8 +108,9 @@ describe("phone pairing", () => {
     }
   });
 
-  it("puts the sealed payload in the link's fragment and keeps one pairing identity", () => {
-    expect(pairingLink("abc_-1", "https://app.example.test/")).toBe("https://app.example.test/pair#t=abc_-1");
+  it("puts the sealed payload in the link's query parameter t, which the phone reads, and keeps one pairing identity", () => {
+    expect(pairingLink("abc_-1", "https://app.example.test/")).toBe("https://app.example.test/pair?t=abc_-1");
+    expect(new URL(pairingLink("abc_-1", "https://app.example.test")).searchParams.get("t")).toBe("abc_-1");
     window.localStorage.removeItem(PAIRING_IDENTITY_STORAGE_KEY);
     const id = readOrCreatePairingIdentity();
     expect(id).toMatch(/^[0-9a-f-]{36}$/);

@@ -99,9 +99,9 @@ export async function createPairingChallenge(payload: PairingPayload, random: Ra
   return { qrData, pin, expiresAt: payload.expiresAt };
 }
 
-/** The phone application's pairing page; the sealed payload rides in the fragment, which no server sees. */
+/** The phone application's pairing page, with the sealed payload in its query parameter `t`, where the phone reads it. */
 export function pairingLink(qrData: string, origin: string = PWA_CANONICAL_ORIGIN): string {
-  return `${withoutTrailingSlash(origin)}/pair#t=${qrData}`;
+  return `${withoutTrailingSlash(origin)}/pair?t=${qrData}`;
 }
 
 /** Whole seconds until the code expires, never below 0. */

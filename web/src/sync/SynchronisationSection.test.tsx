@@ -123,6 +123,28 @@ describe("the synchronisation section", () => {
     expect([...fixture.cloud.drive.values()].map((f) => f.name)).toEqual([GOOGLE_SYNC_FOLDER_NAME]);
   });
 
+  it("sends a whole library with one press, showing how far the sending has gone meanwhile", async () => {
+    await connectGoogle();
+    // 250 changes waiting: three segments' worth.
+    host.sqlite().exec(`
+      WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250)
+      INSERT INTO sync_operations (table_name, row_id, op, payload_json, row_updated_at, created_at)
+      SELECT 'materiel', '${DEVICE_U}:' || i, 'insert', json_object('id', i, 'nom', 'Matériel ' || i), '2025-03-04T10:00:00.000Z', '2025-03-04T10:00:00.000Z' FROM n`);
+    await act(() => useSyncStore.getState().refresh());
+    expect(screen.getByTestId("sync-attente").textContent).toBe("250 modifications");
+    const seen: string[] = [];
+    const unwatch = useSyncStore.subscribe((s) => seen.push(s.progress ? `${s.progress.sent}/${s.progress.total}` : "-"));
+    fireEvent.click(screen.getByTestId("sync-maintenant"));
+    expect(flat((await screen.findByTestId("sync-progression")).textContent)).toMatch(/^envoi en cours : \d+ sur 250 modifications$/);
+    await waitFor(() => expect(screen.getByTestId("sync-attente").textContent).toBe("à jour"));
+    unwatch();
+    expect(seen.filter((p, i) => p !== seen[i - 1])).toEqual(["-", "0/250", "100/250", "200/250", "250/250", "-"]);
+    expect(screen.queryByTestId("sync-progression")).toBeNull();
+    expect([...fixture.cloud.drive.values()].filter((f) => f.name.startsWith("journal-")).map((f) => f.name.slice(-19))).toEqual(
+      ["000000000001.ndjson", "000000000002.ndjson", "000000000003.ndjson"],
+    );
+  });
+
   it("settles conflicts both ways, and shows them with no account connected", async () => {
     await conflictOnMaterial();
     render(<SynchronisationSection />);

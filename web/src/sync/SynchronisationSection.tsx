@@ -130,6 +130,24 @@ function ChiffrementARenouveler() {
   );
 }
 
+/** How far the running cycle's sending has gone, while it sends. */
+function ProgressionEnvoi() {
+  const { t } = useTranslation();
+  const progress = useSyncStore((s) => s.progress);
+  if (!progress || progress.total === 0) return null;
+  const pourcent = Math.round((progress.sent / progress.total) * 100);
+  return (
+    <div className="mt-4 flex flex-col gap-2" data-testid="sync-progression">
+      <p aria-live="polite" className="text-sm text-foreground">
+        {t("reglages.sync.progress", { sent: progress.sent, count: progress.total })}
+      </p>
+      <div role="progressbar" aria-valuemin={0} aria-valuemax={100} aria-valuenow={pourcent} className="h-2 w-full overflow-hidden rounded-full bg-muted">
+        <div className="h-full rounded-full bg-primary transition-all" style={{ width: `${pourcent}%` }} />
+      </div>
+    </div>
+  );
+}
+
 function CompteConnecte({ children }: { children?: ReactNode }) {
   const { t, i18n } = useTranslation();
   const { provider, folderId, lastSyncAt, pendingOps, syncing, syncNow, resendLibrary, disconnect } = useSyncStore();
@@ -194,6 +212,7 @@ function CompteConnecte({ children }: { children?: ReactNode }) {
           {t("reglages.sync.resend_library_btn")}
         </Button>
       </div>
+      <ProgressionEnvoi />
       <p className="mt-3 text-sm text-muted-foreground">{t("reglages.sync.resend_library_hint")}</p>
       {/* Apart from the everyday actions: it is the rare one. */}
       {children}

@@ -1,5 +1,8 @@
+import { copyFileSync, rmSync } from "node:fs";
+import { join } from "node:path";
 import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
-import { closeDb, getDb } from "../data/db";
+import { invoke } from "../app/bridge";
+import { closeDb, DB_URL, getDb } from "../data/db";
 import type { createEnfant } from "../children/enfants";
 import { _resetDeviceKeyCache } from "../cloud/deviceKey";
 import { DropboxProvider } from "../cloud/dropbox";
@@ -10,7 +13,7 @@ import { startFakeCloud, type FakeCloud, type FakeFile } from "../test/fakeCloud
 import { generateJournalKeyBase64, importJournalKey } from "./journalCrypto";
 import type { JournalKeyring } from "./journalKey";
 import { RepoMergeHandler } from "./repoMerge";
-import { SyncEngine } from "./syncEngine";
+import { SyncEngine, type SyncProgress } from "./syncEngine";
 import { connectCloud, resetSyncCaches } from "./testSupport";
 
 // Test set-up: two installations, each with its own database on the real migrations, meeting in
@@ -18,6 +21,7 @@ import { connectCloud, resetSyncCaches } from "./testSupport";
 
 export const A = "aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa";
 export const B = "bbbbbbbb-bbbb-4bbb-8bbb-bbbbbbbbbbbb";
+export const C = "cccccccc-cccc-4ccc-8ccc-cccccccccccc";
 export type ProviderId = "google-drive" | "dropbox";
 
 export interface Device {
@@ -28,8 +32,11 @@ export interface Device {
 
 export type Row = Record<string, unknown>;
 
-/** Registers the hooks of a two-device suite; the devices are fresh for every test. */
-export function twoDevicesInCloud() {
+/**
+ * Registers the hooks of a suite of devices (A and B unless told), fresh for every test. Every
+ * device's account is stored from the start; one joins the folder at its first cycle.
+ */
+export function twoDevicesInCloud(uuids: readonly string[] = [A, B]) {
   let cloud!: FakeCloud;
   let keyring!: JournalKeyring;
   let keyBase64 = "";
@@ -50,7 +57,7 @@ export function twoDevicesInCloud() {
     vi.spyOn(console, "warn").mockImplementation(() => undefined);
     vi.spyOn(console, "info").mockImplementation(() => undefined);
     devices = [];
-    for (const uuid of [A, B]) {
+    for (const uuid of uuids) {
       const host = installTestHost();
       const device = { uuid, host, webkit: window.webkit };
       devices.push(device);
@@ -88,15 +95,15 @@ export function twoDevicesInCloud() {
     return p;
   }
 
-  const engineFor = (d: Device, id: ProviderId) =>
-    new SyncEngine({ cloud: provider(id), thisDeviceUuid: d.uuid, merger: new RepoMergeHandler(d.uuid), keyring });
+  const engineFor = (d: Device, id: ProviderId, onProgress?: (progress: SyncProgress) => void) =>
+    new SyncEngine({ cloud: provider(id), thisDeviceUuid: d.uuid, merger: new RepoMergeHandler(d.uuid), keyring, onProgress });
   const cycle = (d: Device, id: ProviderId) => on(d, () => engineFor(d, id).syncOnce());
 
-  /** Cycles both devices until a round moves nothing. */
-  async function settle(id: ProviderId): Promise<void> {
+  /** Cycles the devices (all unless told) until a round moves nothing. */
+  async function settle(id: ProviderId, among: readonly Device[] = devices): Promise<void> {
     for (let round = 0; round < 8; round++) {
       let moved = 0;
-      for (const d of devices) {
+      for (const d of among) {
         const r = await cycle(d, id);
         moved += r.pushedCount + r.pulledCount;
       }
@@ -131,6 +138,29 @@ export function twoDevicesInCloud() {
       .map((f) => f.name)
       .sort();
   const unresolved = (d: Device) => q(d, "SELECT table_name, row_id FROM sync_conflicts WHERE resolved_at IS NULL");
+  async function writeToFolder(id: ProviderId, name: string, bytes: Uint8Array): Promise<void> {
+    const p = provider(id);
+    await p.writeFile(await p.ensureSyncFolder(), name, bytes);
+  }
+
+  let copies = 0;
+  /** A consistent copy of the device's database as it stands now, as an archive holds it. */
+  const copyDatabase = (d: Device): Promise<string> =>
+    on(d, () => invoke<string>("plugin:sql|backup_to", { db: DB_URL, name: `grelune-copy-${++copies}.db` }));
+
+  /**
+   * Puts an earlier copy back in place of the device's database, as a restore does: everything
+   * the copy holds comes back (its sync state included), and the page opens it afresh.
+   */
+  async function restoreDatabase(d: Device, copy: string): Promise<void> {
+    await on(d, () => closeDb());
+    const file = join(d.host.dataDir, "grelune.db");
+    for (const side of ["-wal", "-shm", "-journal"]) rmSync(file + side, { force: true });
+    copyFileSync(copy, file);
+    current = null;
+    await on(d, () => getDb());
+  }
+
   const child = (prenom: string) => ({ prenom, nom: "Martin", jours_presence: ["lundi"] }) as Parameters<typeof createEnfant>[0];
 
   return {
@@ -146,6 +176,7 @@ export function twoDevicesInCloud() {
     },
     devA: () => devices[0]!,
     devB: () => devices[1]!,
+    devC: () => devices[2]!,
     on,
     provider,
     engineFor,
@@ -158,5 +189,8 @@ export function twoDevicesInCloud() {
     segmentNames,
     unresolved,
     child,
+    writeToFolder,
+    copyDatabase,
+    restoreDatabase,
   };
 }

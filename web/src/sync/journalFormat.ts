@@ -40,10 +40,21 @@ function isDateText(value: unknown): value is string {
   return typeof value === "string" && !Number.isNaN(Date.parse(value));
 }
 
+const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+/** An escaped surrogate in a line may stand alone (a text cut inside an emoji). */
+const SURROGATE_ESCAPE = /\\u[dD][89a-fA-F]/;
+
+/** The text with every unpaired surrogate replaced: the host refuses a message that holds one. */
+export function wellFormedText(text: string): string {
+  return text.replace(LONE_SURROGATE, "\uFFFD");
+}
+
+const wellFormedStrings = (_key: string, value: unknown): unknown => (typeof value === "string" ? wellFormedText(value) : value);
+
 function lineToEntry(line: string): JournalEntry | null {
   let parsed: unknown;
   try {
-    parsed = JSON.parse(line);
+    parsed = SURROGATE_ESCAPE.test(line) ? JSON.parse(line, wellFormedStrings) : JSON.parse(line);
   } catch {
     return null;
   }
@@ -109,8 +120,11 @@ export function sanitizeFileToken(token: string): string {
   return token.replace(/[^A-Za-z0-9_-]/g, "_");
 }
 
+/** The largest segment number a name holds (twelve digits). */
+export const MAX_SEGMENT_SEQ = 999_999_999_999;
+
 export function journalSegmentName(deviceUuid: string, seq: number): string {
-  if (!Number.isSafeInteger(seq) || seq < 1 || seq > 999_999_999_999) {
+  if (!Number.isSafeInteger(seq) || seq < 1 || seq > MAX_SEGMENT_SEQ) {
     throw new RangeError(`segment number out of range: ${seq}`);
   }
   return `journal-${sanitizeFileToken(deviceUuid)}.${String(seq).padStart(12, "0")}.ndjson`;

@@ -24,25 +24,60 @@ export async function sealJournalSegment(entries: readonly JournalEntry[], keyri
   return keyring ? encryptSegment(keyring.current, body) : body;
 }
 
-async function sealedPeers(): Promise<string[]> {
+async function settingsList(key: string): Promise<string[]> {
   try {
-    const parsed: unknown = JSON.parse((await getSettings(SEALED_PEERS_KEY)) ?? "[]");
+    const parsed: unknown = JSON.parse((await getSettings(key)) ?? "[]");
     return Array.isArray(parsed) ? parsed.filter((p): p is string => typeof p === "string") : [];
   } catch {
     return [];
   }
 }
 
+const sealedPeers = (): Promise<string[]> => settingsList(SEALED_PEERS_KEY);
+
 /** Whether this device has opened a sealed segment from that peer. */
 export async function isSealingPeer(deviceUuid: string): Promise<boolean> {
   return (await sealedPeers()).includes(deviceUuid);
 }
 
-async function noteSealingPeer(deviceUuid: string): Promise<void> {
-  const peers = await sealedPeers();
-  if (peers.includes(deviceUuid)) return;
+/** Adds the peer to the sorted list stored under `key`. */
+async function notePeer(key: string, peer: string): Promise<void> {
+  const peers = await settingsList(key);
+  if (peers.includes(peer)) return;
   const db = await getDb();
-  await db.execute(UPSERT_SETTING, [SEALED_PEERS_KEY, JSON.stringify([...peers, deviceUuid].sort())]);
+  await db.execute(UPSERT_SETTING, [key, JSON.stringify([...peers, peer].sort())]);
+}
+
+/** Settings key: the sorted JSON list of peers whose plain files were accepted here. */
+export const PLAIN_PEERS_KEY = "sync.plain_peers";
+/** The engine's acknowledgements per device, kept after their segments left the folder. */
+const ACKED_KEY = "sync.journal.acked";
+
+/** Whether files of that device were read here before (accepted plain, acknowledged, or a cursor). */
+async function readBefore(peer: string): Promise<boolean> {
+  if ((await settingsList(PLAIN_PEERS_KEY)).includes(peer)) return true;
+  try {
+    const acked: unknown = JSON.parse((await getSettings(ACKED_KEY)) ?? "{}");
+    if (acked && typeof acked === "object" && Object.prototype.hasOwnProperty.call(acked, peer)) return true;
+  } catch {
+    // unreadable: no acknowledgement
+  }
+  const db = await getDb();
+  const rows = await db.select<{ device_uuid: string }>("SELECT device_uuid FROM cloud_journal_cursors");
+  return rows.some((r) => (parseJournalFileName(r.device_uuid)?.deviceUuid ?? r.device_uuid) === peer);
+}
+
+/**
+ * Why a plain body from that device is refused, or null. A device that seals never goes back;
+ * and once a device seals, a device never read here before that writes plain is not one of
+ * hers: anyone who can write to the folder could otherwise put rows into her database. A
+ * device that was read here plain before (an older phone) stays accepted.
+ */
+async function plainRefusal(peer: string, keyring: JournalKeyring | null): Promise<string | null> {
+  const sealing = await sealedPeers();
+  if (sealing.includes(peer)) return "cet appareil a déjà envoyé des segments chiffrés";
+  if (!keyring || sealing.length === 0 || (await readBefore(peer))) return null;
+  return "appareil inconnu alors que les appareils connus chiffrent";
 }
 
 /** Opens a segment file of another device; never rejects on its content. */
@@ -53,11 +88,13 @@ export async function openJournalSegment(
 ): Promise<SegmentRead> {
   const peer = parseJournalFileName(fileName)?.deviceUuid ?? fileName;
   if (!hasJournalMagic(bytes)) {
-    if (await isSealingPeer(peer)) {
-      const message = `[sync-engine] segment en clair ${fileName} refusé : cet appareil a déjà envoyé des segments chiffrés`;
+    const refusal = await plainRefusal(peer, keyring);
+    if (refusal) {
+      const message = `[sync-engine] segment en clair ${fileName} refusé : ${refusal}`;
       console.warn(message);
       return { status: "skipped", reason: "downgrade", message };
     }
+    await notePeer(PLAIN_PEERS_KEY, peer);
     return { status: "plain", entries: decodeJournalEntries(bytes).entries, whileKeyed: keyring !== null };
   }
   const key = keyring ? pickDecryptionKey(keyring.all, bytes) : null;
@@ -74,7 +111,7 @@ export async function openJournalSegment(
     console.warn(message);
     return { status: "skipped", reason: "unreadable", message };
   }
-  await noteSealingPeer(peer);
+  await notePeer(SEALED_PEERS_KEY, peer);
   return { status: "opened", entries: decodeJournalEntries(body).entries };
 }
 
@@ -87,13 +124,20 @@ export type LegacyRead =
  * Reads a legacy single-file journal from a byte offset (complete lines only). It is never
  * sealed, so it is refused outright for a peer that seals its segments.
  */
-export async function readLegacyJournal(fileName: string, bytes: Uint8Array, fromOffset: number): Promise<LegacyRead> {
+export async function readLegacyJournal(
+  fileName: string,
+  bytes: Uint8Array,
+  fromOffset: number,
+  keyring: JournalKeyring | null = null,
+): Promise<LegacyRead> {
   const peer = parseJournalFileName(fileName)?.deviceUuid ?? fileName;
-  if (await isSealingPeer(peer)) {
-    const message = `[sync-engine] journal en clair ${fileName} refusé : cet appareil a déjà envoyé des segments chiffrés`;
+  const refusal = await plainRefusal(peer, keyring);
+  if (refusal) {
+    const message = `[sync-engine] journal en clair ${fileName} refusé : ${refusal}`;
     console.warn(message);
     return { status: "skipped", reason: "downgrade", message };
   }
+  await notePeer(PLAIN_PEERS_KEY, peer);
   const rest = bytes.subarray(Math.max(0, fromOffset));
   const lines = decodeJournalLines(rest);
   return { status: "plain", entries: lines.map((l) => l.entry), consumedBytes: rest.lastIndexOf(0x0a) + 1, ends: lines.map((l) => l.end) };

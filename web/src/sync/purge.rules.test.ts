@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
-import { createEnfant } from "../children/enfants";
-import { A, twoDevicesInCloud } from "./cloudPair";
+import { createEnfant, deleteEnfant } from "../children/enfants";
+import { A, B, C, twoDevicesInCloud } from "./cloudPair";
 import { cursorsFileName, encodeCursorManifest, journalSegmentName } from "./journalFormat";
 
 // Own segments leave the folder only once every device present there has applied them: the
@@ -8,9 +8,9 @@ import { cursorsFileName, encodeCursorManifest, journalSegmentName } from "./jou
 
 vi.setConfig({ testTimeout: 30_000 });
 
-const pair = twoDevicesInCloud();
-const { devA, on, cycle, segmentNames, child } = pair;
-const X = "cccccccc-cccc-4ccc-8ccc-cccccccccccc";
+const pair = twoDevicesInCloud([A, B, C]);
+const { devA, devB, devC, on, cycle, settle, q, segmentNames, child } = pair;
+const X = "ffffffff-ffff-4fff-8fff-ffffffffffff";
 const Y = "dddddddd-dddd-4ddd-8ddd-dddddddddddd";
 const Z = "eeeeeeee-eeee-4eee-8eee-eeeeeeeeeeee";
 const seg = (n: number) => journalSegmentName(A, n);
@@ -42,5 +42,23 @@ describe.each(["dropbox", "google-drive"] as const)("purging own segments throug
     if (garbage) await put(cursorsFileName(garbage), new TextEncoder().encode("{ not json"));
     await cycle(a, id);
     expect(segmentNames(id, A)).toEqual(left.map(seg));
+  });
+
+  it("deletes oldest first and stops at a failure, so a device that joins never gets a row without its later delete", async () => {
+    const [a, b, c] = [devA(), devB(), devC()];
+    const lea = await on(a, () => createEnfant(child("Léa")));
+    await cycle(a, id);
+    await on(a, () => deleteEnfant(lea));
+    await cycle(a, id);
+    await cycle(b, id);
+    expect(segmentNames(id, A)).toEqual([seg(1), seg(2)]);
+    expect(q(b, "SELECT prenom FROM enfants")).toEqual([]);
+    // B has applied both; A's deletion of the older one fails once.
+    pair.cloud.fault(id === "dropbox" ? { path: /delete_v2$/, status: 500 } : { method: "DELETE", path: /\/drive\/v3\/files\//, status: 500 });
+    await cycle(a, id);
+    expect(segmentNames(id, A)).toEqual([seg(1), seg(2)]);
+    await settle(id);
+    expect(q(c, "SELECT prenom FROM enfants")).toEqual([]);
+    expect(segmentNames(id, A)).toEqual([]);
   });
 });

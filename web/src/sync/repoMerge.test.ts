@@ -63,18 +63,13 @@ describe("applying each table", () => {
       autorisation_photos: 1,
       est_archive: 0,
     });
-    expect(rowStates(host)).toEqual([{ table_name: "enfants", sync_id: `${V}:3`, local_id: String(id), row_updated_at: T0, deleted: 0 }]);
+    expect(rowStates(host)).toEqual([{ table_name: "enfants", sync_id: `${V}:3`, local_id: String(id), row_updated_at: T0, deleted: 0, holder_uuid: V }]);
   });
 
   it.each([
-    ["a partial update of an unknown child", e("enfants", `${V}:8`, "update", { id: 8, nom: "X" }), "update distant sur une ligne inconnue (8)"],
     ["a child insert without a first name", e("enfants", `${V}:8`, "insert", { id: 8, prenom: "  " }), "n'a pas de prénom"],
-    ["a partial update of an unknown material", e("materiel", `${V}:2`, "update", { id: 2, lieu: "x" }), "materiel : update distant sur une ligne inconnue (2)"],
     ["a material insert without a name", e("materiel", `${V}:2`, "insert", { id: 2, lieu: "x" }), "n'a pas de nom"],
-    ["a photo of a child unknown here", e("photos_moment", `${V}:5`, "insert", { enfant_sync_id: `${V}:99`, date: "2025-03-04", photo_path: PNG }), "enfant inconnu ici"],
-    ["a rating of a child unknown here", e("ratings", `${V}:99#2025-03-04#2`, "update", { value: "OK" }), "elle repassera"],
     ["a rating whose identity does not split", e("ratings", "nonsense", "update", { value: "OK" }), "identité illisible"],
-    ["a report of a child unknown here", e("comptes_rendus_jour", `${V}:99#2025-03-04`, "update", { humeur: "gai" }), "enfant inconnu ici"],
     ["a planned day without a day profile", e("planning", "2025-03-04", "update", { date: "2025-03-04", plages: [] }), "sans profil_id"],
     ["a table that does not travel", e("activites", "x", "update", { a: 1 }), "table non gérée"],
   ])("refuses %s, writes nothing and leaves the identity map alone", async (_name, entry, warning) => {
@@ -84,6 +79,44 @@ describe("applying each table", () => {
     for (const table of ["enfants", "materiel", "photos_moment", "ratings", "comptes_rendus_jour", "planning"]) {
       expect(all(`SELECT * FROM ${table}`)).toEqual([]);
     }
+  });
+
+  const NEW_CHILD = e("enfants", `${V}:99`, "insert", { id: 99, prenom: "Tom", date_creation: T0 }, T0);
+  it.each([
+    ["a partial update of a child", e("enfants", `${V}:99`, "update", { id: 99, nom: "Durand" }), "SELECT nom AS v FROM enfants", "Durand"],
+    ["a partial update of a material", e("materiel", `${V}:2`, "update", { id: 2, lieu: "jardin" }), "SELECT lieu AS v FROM materiel", "jardin", e("materiel", `${V}:2`, "insert", { id: 2, nom: "Seau" }, T0)],
+    ["a photo of the child", e("photos_moment", `${V}:5`, "insert", { enfant_sync_id: `${V}:99`, date: "2025-03-04", photo_path: PNG }), "SELECT legende IS NULL AS v FROM photos_moment", 1],
+    ["a rating of the child", e("ratings", `${V}:99#2025-03-04#2`, "update", { value: "OK" }), "SELECT value AS v FROM ratings", "OK"],
+    ["a report of the child", e("comptes_rendus_jour", `${V}:99#2025-03-04`, "update", { humeur: "gai" }), "SELECT humeur AS v FROM comptes_rendus_jour", "gai"],
+  ])("keeps %s read before the row's creation, and applies it once the row arrives", async (_name, entry, read, expected, creation = NEW_CHILD) => {
+    expect(await apply(entry)).toBe("applied");
+    expect(all(read)).toEqual([]);
+    expect(all("SELECT awaited_table, awaited_sync_id FROM sync_held_entries")).toEqual([{ awaited_table: creation.tableName, awaited_sync_id: creation.rowId }]);
+    expect(await apply(creation)).toBe("applied");
+    expect(all(read)).toEqual([{ v: expected }]);
+    expect(all("SELECT * FROM sync_held_entries")).toEqual([]);
+  });
+
+  it("refuses, alone, a change about a child deleted here, and drops what waited for a child deleted before it arrived", async () => {
+    // Léa, created here as row 1 and deleted here; a rating of her made elsewhere before the delete was read.
+    host.sqlite().prepare("INSERT INTO enfants (id, prenom, date_creation) VALUES (1, 'Léa', ?)").run(T0);
+    host.sqlite().prepare("DELETE FROM enfants WHERE id = 1").run();
+    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '1', ?, 1, '')").run(`${U}:1`, T1);
+    const entries = [
+      e("ratings", `${U}:1#2025-03-04#2`, "update", { value: "OK", activite_id: "A1" }),
+      e("comptes_rendus_jour", `${U}:1#2025-03-04`, "update", { humeur: "gai" }),
+      e("photos_moment", `${V}:5`, "insert", { enfant_sync_id: `${U}:1`, date: "2025-03-04", photo_path: PNG }),
+      // Tom, unknown here: his rating waits, then his delete arrives.
+      e("ratings", `${V}:99#2025-03-04#2`, "update", { value: "OK" }),
+      e("enfants", `${V}:99`, "delete", { id: 99 }, T2),
+      NEW_CHILD,
+    ];
+    expect(await applyJournalEntries(handler, entries, V, { key: "seg", base: 0 })).toEqual({ pulledCount: 5, conflictsCount: 0 });
+    expect(warnings.join("\n")).toContain("enfant supprimé ici");
+    for (const table of ["enfants", "photos_moment", "ratings", "comptes_rendus_jour", "sync_held_entries"]) {
+      expect(all(`SELECT * FROM ${table}`)).toEqual([]);
+    }
+    expect(await getJournalCursor("seg")).toBe(-6);
   });
 
   it("adopts a local child with the same first name, creation time and birth date instead of a duplicate", async () => {
@@ -179,27 +212,32 @@ describe("merging against the local row", () => {
     expect(await apply(e("enfants", `${V}:3`, "update", { id: 3, prenom: "Léa", jours_presence: ["mardi", "lundi"] }, T0))).toBe("noop");
   });
 
-  it("ends a delete against a newer partial update with the row deleted on both devices", async () => {
+  it("ends a delete against a newer partial update with the row deleted on both devices, the edit kept as a conflict on each", async () => {
     // Device V created Léa; this device (U) holds her as local row 1.
     await receiveLea();
     // U edits her at T2 (recorded by the outbox recorder), while V deleted her at T1.
     host.sqlite().prepare("UPDATE sync_row_state SET row_updated_at = ?").run(T2);
-    expect(await apply(e("enfants", `${V}:3`, "delete", { id: 3 }, T1))).toBe("applied");
+    expect(await apply(e("enfants", `${V}:3`, "delete", { id: 3 }, T1))).toBe("conflict");
     expect(all("SELECT * FROM enfants")).toEqual([]);
     expect(one("SELECT deleted, row_updated_at FROM sync_row_state")).toEqual({ deleted: 1, row_updated_at: T2 });
+    const [onU] = await listUnresolvedConflicts();
+    expect(onU).toMatchObject({ localUpdatedAt: T2, remoteUpdatedAt: T1 });
+    expect(JSON.parse(onU!.localPayloadJson)).toMatchObject({ prenom: "Léa" });
 
-    // On V, U's newer partial update meets the deleted row: it stays deleted, no conflict.
+    // On V, U's newer partial update meets the deleted row: it stays deleted, the edit a conflict.
     const onV = new RepoMergeHandler(V);
     host.sqlite().prepare("DELETE FROM sync_row_state").run();
-    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '3', ?, 1)").run(`${V}:3`, T1);
-    expect(await mergeEntry(onV, e("enfants", `${V}:3`, "update", { id: 3, prenom: "Léa", nom: "Durand" }, T2), U)).toBe("noop");
-    expect(await mergeEntry(onV, e("enfants", `${V}:3`, "insert", LEA, T2), U)).toBe("noop");
+    host.sqlite().prepare("DELETE FROM sync_conflicts").run();
+    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '3', ?, 1, '')").run(`${V}:3`, T1);
+    expect(await mergeEntry(onV, e("enfants", `${V}:3`, "update", { id: 3, prenom: "Léa", nom: "Durand" }, T2), U)).toBe("conflict");
+    // An edit older than the delete is simply beaten by it.
+    expect(await mergeEntry(onV, e("enfants", `${V}:3`, "update", { id: 3, nom: "Martin" }, T0), U)).toBe("noop");
     expect(all("SELECT * FROM enfants")).toEqual([]);
-    expect(await listUnresolvedConflicts()).toEqual([]);
+    expect(await listUnresolvedConflicts()).toMatchObject([{ localPayloadJson: "null", remoteUpdatedAt: T2 }]);
   });
 
   it("records an older change against a local delete of a planned day as a conflict with no local row", async () => {
-    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('planning', '2025-03-04', '2025-03-04', ?, 1)").run(T2);
+    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('planning', '2025-03-04', '2025-03-04', ?, 1, '')").run(T2);
     expect(await apply(e("planning", "2025-03-04", "update", { date: "2025-03-04", profil_id: 1, plages: [] }, T1))).toBe("conflict");
     expect((await listUnresolvedConflicts())[0]).toMatchObject({ localPayloadJson: "null", localUpdatedAt: T2 });
   });

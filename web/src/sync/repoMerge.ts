@@ -1,4 +1,5 @@
 import { getDb, type Row, type SqlValue, type Statement } from "../data/db";
+import { dropAwaitingStatement, holdEntryStatement, type AwaitedRow } from "./heldEntries";
 import type { JournalEntry } from "./journalFormat";
 import {
   CARNET_FIELDS,
@@ -15,7 +16,7 @@ import {
   type Payload,
 } from "./mergeFields";
 import { estReglagePartage } from "./reglagesPartages";
-import { getRowClock, rowStateUpsert, toLocalId } from "./rowState";
+import { getRowClock, getRowVersion, rowStateUpsert, toLocalId, type RowVersion } from "./rowState";
 import { decomposerSyncIdCarnet, decomposerSyncIdNotation } from "./syncIds";
 
 // The only writer of other devices' changes into the local tables. Each entry becomes one list
@@ -28,9 +29,18 @@ type AppliedId = string | { lastInsert: true } | null;
 interface Plan {
   statements: Statement[];
   localId: AppliedId;
+  /** Set when the entry is about a row not here yet: it is kept until that row arrives. */
+  awaits?: AwaitedRow;
 }
 
+/** What became of an entry: written, kept until its row arrives, or refused. */
+export type ApplyResult = "applied" | "held" | "refused";
+
 const REFUSED: Plan = { statements: [], localId: null };
+const awaiting = (table: string, syncId: string, message: string): Plan => {
+  console.info(`${message} — gardée jusqu'à son arrivée.`);
+  return { statements: [], localId: null, awaits: { table, syncId } };
+};
 const nowIso = () => new Date().toISOString();
 const warn = (message: string) => console.warn(message);
 
@@ -63,12 +73,14 @@ async function rowExists(table: string, id: string): Promise<boolean> {
   return (await db.select(`SELECT 1 FROM ${table} WHERE id = $1`, [Number(id)])).length > 0;
 }
 
-function partialUpdateOfUnknownRow(table: string, payload: Payload): Plan {
+/** A partial update cannot build the row: it waits for the row's creation, read from another file. */
+function partialUpdateOfUnknownRow(table: string, syncId: string, payload: Payload): Plan {
   const label = table === "photos_moment" ? payload.date : payload.id;
-  warn(
-    `[repo-merge] ${table} : update distant sur une ligne inconnue (${label === undefined || label === null ? "?" : String(label)}) — ignoré (un update partiel ne peut pas reconstruire la ligne).`,
+  return awaiting(
+    table,
+    syncId,
+    `[repo-merge] ${table} : update distant sur une ligne inconnue (${label === undefined || label === null ? "?" : String(label)})`,
   );
-  return REFUSED;
 }
 
 /**
@@ -107,42 +119,52 @@ export class RepoMergeHandler {
     return getRowClock(tableName, syncId);
   }
 
-  /** Whether this device holds the row as deleted (its last change, here or applied, was a delete). */
-  async isTombstoned(tableName: string, syncId: string): Promise<boolean> {
-    const db = await getDb();
-    const rows = await db.select<{ deleted: number }>(
-      "SELECT deleted FROM sync_row_state WHERE table_name = $1 AND sync_id = $2",
-      [tableName, syncId],
-    );
-    return Number(rows[0]?.deleted ?? 0) === 1;
+  /** The version of the row held here (clock, writer, delete), or null. */
+  getLocalVersion(tableName: string, syncId: string): Promise<RowVersion | null> {
+    return getRowVersion(tableName, syncId);
   }
 
-  /** Applies one entry; `joined` statements (a cursor) commit in the same transaction. */
-  async applyRemote(entry: JournalEntry, joined: readonly Statement[] = []): Promise<void> {
+  /**
+   * Applies one entry; `joined` statements (a cursor) commit in the same transaction. With the
+   * device it came from (`source`), an entry about a row not here yet is kept until the row
+   * arrives, and the version applied is recorded as that device's.
+   */
+  async applyRemote(entry: JournalEntry, joined: readonly Statement[] = [], source?: string): Promise<ApplyResult> {
     const { tableName, rowId, rowUpdatedAt } = entry;
     const localId = await toLocalId(tableName, rowId, this.myUuid);
     const statements: Statement[] = [];
+    let result: ApplyResult = "applied";
     if (entry.op === "delete") {
       if (localId !== null && localId !== "") statements.push(...(await this.deleteLocalRow(tableName, localId, rowId)));
-      statements.push(rowStateUpsert({ tableName, syncId: rowId, localId: localId ?? "", rowUpdatedAt, deleted: true }));
+      statements.push(
+        rowStateUpsert({ tableName, syncId: rowId, localId: localId ?? "", rowUpdatedAt, deleted: true, holderUuid: source }),
+        dropAwaitingStatement({ table: tableName, syncId: rowId }),
+      );
     } else {
       const payload = isPlainObject(entry.payload) ? entry.payload : {};
       const plan = await this.planUpsert(tableName, rowId, localId, payload, entry);
       statements.push(...plan.statements);
-      if (plan.localId !== null) statements.push(this.identity(tableName, rowId, plan.localId, rowUpdatedAt));
+      if (plan.localId !== null) statements.push(this.identity(tableName, rowId, plan.localId, rowUpdatedAt, source ?? ""));
+      else if (plan.awaits && source !== undefined) {
+        statements.push(holdEntryStatement(entry, source, plan.awaits, "row not here yet"));
+        result = "held";
+      } else result = "refused";
     }
     await runTogether([...statements, ...joined]);
+    return result;
   }
 
-  private identity(tableName: string, syncId: string, localId: Exclude<AppliedId, null>, clock: string): Statement {
-    if (typeof localId === "string") return rowStateUpsert({ tableName, syncId, localId, rowUpdatedAt: clock, deleted: false });
+  private identity(tableName: string, syncId: string, localId: Exclude<AppliedId, null>, clock: string, holder: string): Statement {
+    if (typeof localId === "string") {
+      return rowStateUpsert({ tableName, syncId, localId, rowUpdatedAt: clock, deleted: false, holderUuid: holder });
+    }
     // The new row's id, read inside the same transaction right after its insert.
     return {
       query:
-        "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted) " +
-        "VALUES ($1, $2, CAST(last_insert_rowid() AS TEXT), $3, 0) ON CONFLICT(table_name, sync_id) DO UPDATE SET " +
-        "local_id = excluded.local_id, row_updated_at = excluded.row_updated_at, deleted = 0",
-      values: [tableName, syncId, clock],
+        "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted, holder_uuid) " +
+        "VALUES ($1, $2, CAST(last_insert_rowid() AS TEXT), $3, 0, $4) ON CONFLICT(table_name, sync_id) DO UPDATE SET " +
+        "local_id = excluded.local_id, row_updated_at = excluded.row_updated_at, deleted = 0, holder_uuid = excluded.holder_uuid",
+      values: [tableName, syncId, clock, holder],
     };
   }
 
@@ -189,7 +211,7 @@ export class RepoMergeHandler {
 
   private async applyEnfant(localId: string | null, payload: Payload, entry: JournalEntry): Promise<Plan> {
     const id = localId ?? (await this.adoptEnfant(payload));
-    if (id === null && entry.op !== "insert") return partialUpdateOfUnknownRow("enfants", payload);
+    if (id === null && entry.op !== "insert") return partialUpdateOfUnknownRow("enfants", entry.rowId, payload);
     const fields = withoutNulls(fieldsOf(ENFANT_FIELDS, payload), ["prenom", "date_creation"]);
     return upsertById(
       "enfants",
@@ -206,7 +228,7 @@ export class RepoMergeHandler {
   }
 
   private applyMateriel(localId: string | null, payload: Payload, entry: JournalEntry): Promise<Plan> {
-    if (localId === null && entry.op !== "insert") return Promise.resolve(partialUpdateOfUnknownRow("materiel", payload));
+    if (localId === null && entry.op !== "insert") return Promise.resolve(partialUpdateOfUnknownRow("materiel", entry.rowId, payload));
     const fields = withoutNulls(fieldsOf(MATERIEL_FIELDS, payload), ["date_creation"]);
     return upsertById(
       "materiel",
@@ -220,19 +242,26 @@ export class RepoMergeHandler {
     );
   }
 
-  private async childLocalId(childSyncId: string): Promise<number | null> {
+  /**
+   * The local child of a sync id: its id; "unknown" when it has not arrived yet; "gone" when it
+   * is deleted here (a change about it has nothing left to apply to).
+   */
+  private async childOf(childSyncId: string): Promise<number | "unknown" | "gone"> {
+    if (childSyncId === "") return "gone";
     const local = await toLocalId("enfants", childSyncId, this.myUuid);
-    if (local === null || local === "") return null;
+    if (local === null) return "unknown";
     const id = Number(local);
-    return Number.isFinite(id) ? id : null;
+    if (local === "" || !Number.isFinite(id) || !(await rowExists("enfants", local))) return "gone";
+    return id;
   }
 
   private async applyPhotoMoment(localId: string | null, payload: Payload, entry: JournalEntry): Promise<Plan> {
-    if (localId === null && entry.op !== "insert") return partialUpdateOfUnknownRow("photos_moment", payload);
+    if (localId === null && entry.op !== "insert") return partialUpdateOfUnknownRow("photos_moment", entry.rowId, payload);
     const childSyncId = typeof payload.enfant_sync_id === "string" ? payload.enfant_sync_id : "";
-    const child = childSyncId === "" ? null : await this.childLocalId(childSyncId);
-    if (child === null) {
-      warn(`[repo-merge] photos_moment : enfant inconnu ici (${childSyncId}) - op ignorée.`);
+    const child = await this.childOf(childSyncId);
+    if (child === "unknown") return awaiting("enfants", childSyncId, `[repo-merge] photos_moment : enfant inconnu ici (${childSyncId})`);
+    if (child === "gone") {
+      warn(`[repo-merge] photos_moment : enfant supprimé ici (${childSyncId}) - op ignorée.`);
       return REFUSED;
     }
     const fields = withoutNulls(fieldsOf(PHOTO_MOMENT_FIELDS, payload), ["date", "photo_path", "inclure_compte_rendu", "created_at"]);
@@ -250,7 +279,10 @@ export class RepoMergeHandler {
     );
   }
 
-  private async ratingTarget(syncId: string, label: "ratings" | "comptes_rendus_jour") {
+  private async ratingTarget(
+    syncId: string,
+    label: "ratings" | "comptes_rendus_jour",
+  ): Promise<{ child: number } | { awaits: Plan } | null> {
     const parts = label === "ratings" ? decomposerSyncIdNotation(syncId) : decomposerSyncIdCarnet(syncId);
     if (!parts) {
       warn(
@@ -260,21 +292,21 @@ export class RepoMergeHandler {
       );
       return null;
     }
-    const child = await this.childLocalId(parts.enfantSyncId);
-    if (child === null) {
-      warn(
-        label === "ratings"
-          ? `[repo-merge] ratings : enfant inconnu ici (${parts.enfantSyncId}) - op ignorée, elle repassera quand la fiche sera arrivée.`
-          : `[repo-merge] comptes_rendus_jour : enfant inconnu ici (${parts.enfantSyncId}) - op ignorée.`,
-      );
+    const child = await this.childOf(parts.enfantSyncId);
+    if (child === "unknown") {
+      return { awaits: awaiting("enfants", parts.enfantSyncId, `[repo-merge] ${label} : enfant inconnu ici (${parts.enfantSyncId})`) };
+    }
+    if (child === "gone") {
+      warn(`[repo-merge] ${label} : enfant supprimé ici (${parts.enfantSyncId}) - op ignorée.`);
       return null;
     }
-    return { child, parts };
+    return { child };
   }
 
   private async applyRating(syncId: string, payload: Payload): Promise<Plan> {
     const target = await this.ratingTarget(syncId, "ratings");
     if (!target) return REFUSED;
+    if ("awaits" in target) return target.awaits;
     const parts = decomposerSyncIdNotation(syncId)!;
     const value = payload.value;
     if (typeof value !== "string" || !["LOVED", "OK", "PASSED"].includes(value)) {
@@ -308,6 +340,7 @@ export class RepoMergeHandler {
   private async applyCompteRendu(syncId: string, payload: Payload): Promise<Plan> {
     const target = await this.ratingTarget(syncId, "comptes_rendus_jour");
     if (!target) return REFUSED;
+    if ("awaits" in target) return target.awaits;
     const { date } = decomposerSyncIdCarnet(syncId)!;
     const fields = withoutNulls(fieldsOf(CARNET_FIELDS, payload), ["inclure_activites"]);
     const now = nowIso();
@@ -341,7 +374,7 @@ export class RepoMergeHandler {
         return [];
       case "ratings": {
         const target = await this.ratingTarget(syncId, "ratings");
-        if (!target) return [];
+        if (!target || "awaits" in target) return [];
         const { planningDate, plageId } = decomposerSyncIdNotation(syncId)!;
         return [
           {
@@ -352,7 +385,7 @@ export class RepoMergeHandler {
       }
       case "comptes_rendus_jour": {
         const target = await this.ratingTarget(syncId, "comptes_rendus_jour");
-        if (!target) return [];
+        if (!target || "awaits" in target) return [];
         return [
           {
             query: "DELETE FROM comptes_rendus_jour WHERE enfant_id = $1 AND date = $2",
@@ -385,7 +418,7 @@ export class RepoMergeHandler {
         return first("SELECT * FROM profil_am WHERE id = 1", []);
       case "ratings": {
         const target = await this.ratingTarget(syncId, "ratings");
-        if (!target) return null;
+        if (!target || "awaits" in target) return null;
         const { planningDate, plageId } = decomposerSyncIdNotation(syncId)!;
         return first("SELECT * FROM ratings WHERE enfant_id = $1 AND planning_date = $2 AND plage_id = $3", [
           target.child,
@@ -395,7 +428,7 @@ export class RepoMergeHandler {
       }
       case "comptes_rendus_jour": {
         const target = await this.ratingTarget(syncId, "comptes_rendus_jour");
-        if (!target) return null;
+        if (!target || "awaits" in target) return null;
         return first("SELECT * FROM comptes_rendus_jour WHERE enfant_id = $1 AND date = $2", [
           target.child,
           decomposerSyncIdCarnet(syncId)!.date,

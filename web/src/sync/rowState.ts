@@ -30,6 +30,18 @@ export interface SyncRowState {
   localId: string;
   rowUpdatedAt: string;
   deleted: boolean;
+  /**
+   * The device that wrote the version held, which settles equal clocks; "" when unknown (rows
+   * recorded before it was kept), read as this device.
+   */
+  holderUuid?: string;
+}
+
+/** A row's version as this device holds it: its clock, who wrote it, and whether it is a delete. */
+export interface RowVersion {
+  clock: string;
+  holderUuid: string;
+  deleted: boolean;
 }
 
 export function hasNaturalSyncKey(tableName: string): boolean {
@@ -68,14 +80,29 @@ export async function getRowClock(tableName: string, syncId: string): Promise<st
   return rows[0]?.row_updated_at ?? null;
 }
 
-/** The statement that records a row's clock (inserted or replaced). */
+export async function getRowVersion(tableName: string, syncId: string): Promise<RowVersion | null> {
+  const db = await getDb();
+  const rows = await db.select<{ row_updated_at: string; holder_uuid: string; deleted: number }>(
+    "SELECT row_updated_at, holder_uuid, deleted FROM sync_row_state WHERE table_name = $1 AND sync_id = $2",
+    [tableName, syncId],
+  );
+  const row = rows[0];
+  return row ? { clock: row.row_updated_at, holderUuid: row.holder_uuid ?? "", deleted: Number(row.deleted) === 1 } : null;
+}
+
+/**
+ * The statement that records a row's clock (inserted or replaced). The same version recorded
+ * again (same clock, same kind, as a re-send does) keeps the device that wrote it.
+ */
 export function rowStateUpsert(state: SyncRowState): Statement {
   return {
     query:
-      "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted) VALUES ($1, $2, $3, $4, $5) " +
+      "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted, holder_uuid) VALUES ($1, $2, $3, $4, $5, $6) " +
       "ON CONFLICT(table_name, sync_id) DO UPDATE SET local_id = excluded.local_id, " +
+      "holder_uuid = CASE WHEN sync_row_state.row_updated_at = excluded.row_updated_at AND sync_row_state.deleted = excluded.deleted " +
+      "AND excluded.holder_uuid = '' THEN sync_row_state.holder_uuid ELSE excluded.holder_uuid END, " +
       "row_updated_at = excluded.row_updated_at, deleted = excluded.deleted",
-    values: [state.tableName, state.syncId, state.localId, state.rowUpdatedAt, state.deleted ? 1 : 0],
+    values: [state.tableName, state.syncId, state.localId, state.rowUpdatedAt, state.deleted ? 1 : 0, state.holderUuid ?? ""],
   };
 }
 

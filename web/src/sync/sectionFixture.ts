@@ -9,6 +9,9 @@ import { _resetSyncStore } from "./useSyncStore";
 // 127.0.0.1 reached through the deployment's addresses as the application reaches it, a keychain
 // held in memory, this device's identity, and a fresh store for every test.
 
+/** Identifiers as a deployment gives them; the fake cloud accepts any. */
+const TEST_CLOUD_IDS = { googleClientIdDesktop: "1234-test.apps.example", dropboxAppKey: "testappkey" };
+
 export interface SectionFixture {
   host: TestHost;
   readonly cloud: FakeCloud;
@@ -21,7 +24,7 @@ export function syncSectionFixture(): SectionFixture {
 
   beforeAll(async () => {
     cloud = await startFakeCloud();
-    deployment.__GRELUNE_DEPLOYMENT__ = { ...cloud.endpoints };
+    deployment.__GRELUNE_DEPLOYMENT__ = { ...cloud.endpoints, ...TEST_CLOUD_IDS };
   });
   afterAll(async () => {
     delete deployment.__GRELUNE_DEPLOYMENT__;

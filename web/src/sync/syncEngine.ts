@@ -5,6 +5,7 @@ import {
   decodeCursorManifest,
   encodeCursorManifest,
   journalSegmentName,
+  MAX_SEGMENT_SEQ,
   parseCursorsFileName,
   parseJournalFileName,
   sanitizeFileToken,
@@ -15,6 +16,7 @@ import { openJournalSegment, operationToEntry, readLegacyJournal, sealJournalSeg
 import { applyJournalEntries, mergeEntry, type ApplyCounts, type MergeOutcome, type ReadCursor } from "./mergeEntry";
 import type { RepoMergeHandler } from "./repoMerge";
 import {
+  countPendingOperations,
   deleteJournalCursors,
   entriesAlreadyApplied,
   getJournalCursor,
@@ -31,6 +33,12 @@ import {
 // segments every peer has applied, and prune what is no longer needed.
 
 export const SEGMENT_MAX_OPERATIONS = 100;
+/**
+ * A cycle sends segment after segment until the outbox is empty, or until this long has passed
+ * (the rest goes with the next cycle): one cycle sends a whole library, and yet a cycle never
+ * holds the pull back for ever while changes keep coming.
+ */
+export const PUSH_TIME_BOUND_MS = 10 * 60 * 1000;
 export const NEXT_SEQ_KEY = "sync.journal.next_seq";
 export const ENCRYPTION_INCOMPLETE_KEY = "sync.encryption_incomplete";
 export const KNOWN_PEERS_KEY = "sync.known_peers";
@@ -45,6 +53,17 @@ export const GAPS_KEY = "sync.journal.gaps";
  * by its writer, before it has been read here.
  */
 export const GAP_GRACE_MS = 10 * 60 * 1000;
+/**
+ * How far above this device's stored counter a number under its name may lie and still be one it
+ * wrote. A number further up, or beyond what a name holds, was put in the folder by someone else:
+ * it must not stop this device's push nor drag its numbering to the end of the range.
+ */
+export const SEQ_PLAUSIBLE_LEAP = 100_000;
+/**
+ * A hole wider than this between another device's listed segments is not a run of failed
+ * uploads: its acknowledgement stops below the hole rather than walk through it.
+ */
+export const GAP_MAX_SPAN = 1000;
 const SYNCED_RETENTION_DAYS = 30;
 
 export interface SyncEngineConfig {
@@ -54,6 +73,14 @@ export interface SyncEngineConfig {
   keyring: JournalKeyring | null;
   /** The clock, in milliseconds; tests pass their own. */
   now?: () => number;
+  /** Told how far the sending has gone, after each segment. */
+  onProgress?: (progress: SyncProgress) => void;
+}
+
+/** The sending of one cycle: pending changes sent so far, out of those pending when it began. */
+export interface SyncProgress {
+  sent: number;
+  total: number;
 }
 
 export interface SyncResult {
@@ -87,6 +114,19 @@ export function contiguousAck(done: ReadonlySet<number>, from = 0): number {
   let n = from;
   while (done.has(n + 1)) n += 1;
   return n;
+}
+
+/**
+ * The highest listed number reached from `from` without crossing a hole wider than
+ * `GAP_MAX_SPAN`: a file far above the rest (a name anyone could write) bounds nothing.
+ */
+function reachableSeq(from: number, listed: ReadonlySet<number>): number {
+  let reached = from;
+  for (const seq of [...listed].filter((s) => s > from).sort((x, y) => x - y)) {
+    if (seq - reached > GAP_MAX_SPAN) break;
+    reached = seq;
+  }
+  return reached;
 }
 
 async function readJson(key: string): Promise<unknown> {
@@ -142,11 +182,12 @@ export class SyncEngine {
       listed = false;
     }
 
-    let pushedCount = 0;
-    try {
-      pushedCount = await this.push(folderId, files, listed);
-    } catch (error) {
-      console.warn("[sync-engine] push KO :", error);
+    // Read once: they set the floor of this device's numbering and the limit of its purge.
+    const peerAcks = listed ? await this.readPeerAcks(files) : new Map<string, number>();
+
+    const { pushed: pushedCount, failure } = await this.pushAll(folderId, files, listed, peerAcks);
+    if (failure !== null) {
+      console.warn("[sync-engine] push KO :", failure);
       errorCount += 1;
     }
 
@@ -163,7 +204,7 @@ export class SyncEngine {
     }
 
     try {
-      await this.maintainJournal(folderId, files, listed);
+      await this.maintainJournal(folderId, files, listed, peerAcks);
     } catch (error) {
       console.warn("[sync-engine] maintenance journal KO :", error);
     }
@@ -186,29 +227,45 @@ export class SyncEngine {
     return deviceUuid === this.own;
   }
 
-  private highestListedOwnSeq(files: readonly CloudFile[]): number {
-    let highest = 0;
-    for (const f of files) {
-      const parsed = parseJournalFileName(f.name);
-      if (parsed && parsed.seq !== null && this.isOwn(parsed.deviceUuid)) highest = Math.max(highest, parsed.seq);
-    }
-    return highest;
-  }
-
   private async storedSeq(): Promise<number> {
     const n = Number.parseInt((await getSettings(NEXT_SEQ_KEY)) ?? "", 10);
     return Number.isSafeInteger(n) && n > 0 ? n : 0;
   }
 
+  /**
+   * The next segment number: above the stored counter, every number of this device listed and
+   * every number a peer has acknowledged (a restored database brings back an older counter, and
+   * a number reused there would be purged as already applied), and never one that is listed.
+   * Numbers this device cannot have written are passed over.
+   */
+  nextSegmentSeq(stored: number, files: readonly CloudFile[], peerAcks: ReadonlyMap<string, number> = new Map()): number {
+    const listedOwn = new Set<number>();
+    for (const f of files) {
+      const parsed = parseJournalFileName(f.name);
+      if (parsed && parsed.seq !== null && this.isOwn(parsed.deviceUuid)) listedOwn.add(parsed.seq);
+    }
+    const plausible = (n: number) => n <= MAX_SEGMENT_SEQ && n <= stored + SEQ_PLAUSIBLE_LEAP;
+    let last = stored;
+    for (const n of [...listedOwn, ...peerAcks.values()]) if (plausible(n)) last = Math.max(last, n);
+    const foreign = [...listedOwn].filter((n) => !plausible(n));
+    if (foreign.length > 0) {
+      console.warn(`[sync-engine] segment(s) ${foreign.join(", ")} sous le nom de cet appareil ignoré(s) : numéro qu'il n'a pas pu écrire`);
+    }
+    let seq = last + 1;
+    while (listedOwn.has(seq)) seq += 1;
+    if (seq > MAX_SEGMENT_SEQ) throw new Error("[sync-engine] plus aucun numéro de segment libre");
+    return seq;
+  }
+
   /** Pushes up to a segment's worth of pending rows; the number of rows pushed. */
-  async push(folderId: string, files: readonly CloudFile[], listed = true): Promise<number> {
+  async push(folderId: string, files: readonly CloudFile[], listed = true, peerAcks?: ReadonlyMap<string, number>): Promise<number> {
     const operations = await listPendingOperations(SEGMENT_MAX_OPERATIONS);
     if (operations.length === 0) return 0;
     const stored = await this.storedSeq();
     // Without a listing and without a stored number, the next name might be one already in the
     // folder: wait for a cycle that lists rather than overwrite a segment.
     if (!listed && stored === 0) throw new Error("[sync-engine] numéro de segment inconnu sans listing — envoi reporté");
-    const seq = Math.max(stored, this.highestListedOwnSeq(files)) + 1;
+    const seq = this.nextSegmentSeq(stored, files, peerAcks ?? (listed ? await this.readPeerAcks(files) : new Map()));
     const name = journalSegmentName(this.config.thisDeviceUuid, seq);
     // Reserved before the upload: whatever happens next, this number is never used again.
     await setSettings(NEXT_SEQ_KEY, String(seq));
@@ -221,6 +278,33 @@ export class SyncEngine {
       );
     }
     return operations.length;
+  }
+
+  /**
+   * Pushes segments until the outbox is empty or the time bound has passed: the rows pushed, and
+   * the failure that ended it early (null when none); the segments before a failure stay pushed.
+   */
+  async pushAll(
+    folderId: string,
+    files: readonly CloudFile[],
+    listed = true,
+    peerAcks?: ReadonlyMap<string, number>,
+  ): Promise<{ pushed: number; failure: unknown }> {
+    const clock = this.config.now ?? Date.now;
+    const deadline = clock() + PUSH_TIME_BOUND_MS;
+    let sent = 0;
+    try {
+      const total = await countPendingOperations();
+      if (total > 0) this.config.onProgress?.({ sent: 0, total });
+      for (;;) {
+        const pushed = await this.push(folderId, files, listed, peerAcks);
+        sent += pushed;
+        if (pushed > 0) this.config.onProgress?.({ sent, total: Math.max(total, sent) });
+        if (pushed < SEGMENT_MAX_OPERATIONS || clock() >= deadline) return { pushed: sent, failure: null };
+      }
+    } catch (error) {
+      return { pushed: sent, failure: error };
+    }
   }
 
   async pullAll(files: readonly CloudFile[]): Promise<PullOutcome> {
@@ -245,7 +329,7 @@ export class SyncEngine {
     if (file.size <= cursor) return emptyOutcome();
     const bytes = await this.config.cloud.readFile(file.id);
     // Never sealed: refused, like a plain segment, under the name of a device that seals.
-    const read = await readLegacyJournal(file.name, bytes, cursor);
+    const read = await readLegacyJournal(file.name, bytes, cursor, this.config.keyring);
     if (read.status === "skipped") return { pulledCount: 0, conflictsCount: 0, encryptionIncomplete: true, sawFreshSegment: true };
     // Each entry commits with the offset after its line, so a read that fails part-way resumes
     // there instead of applying the entries before it again.
@@ -281,7 +365,7 @@ export class SyncEngine {
     else await deleteSettings(ENCRYPTION_INCOMPLETE_KEY);
   }
 
-  async maintainJournal(folderId: string, files: readonly CloudFile[], listed: boolean): Promise<void> {
+  async maintainJournal(folderId: string, files: readonly CloudFile[], listed: boolean, peerAcks?: ReadonlyMap<string, number>): Promise<void> {
     await this.publishManifest(folderId, listed ? files : null);
     if (listed) {
       try {
@@ -290,7 +374,7 @@ export class SyncEngine {
         console.warn("[sync-engine] détection de pair neuf KO (ignorée) :", error);
       }
     }
-    await this.purgeAckedSegments(files);
+    await this.purgeAckedSegments(files, peerAcks);
     if (listed) await this.pruneStaleCursors(files);
   }
 
@@ -326,7 +410,7 @@ export class SyncEngine {
       let n = contiguousAck(applied, previous[device] ?? 0);
       const listedHere = listedSeqs.get(device);
       if (listedHere) {
-        const highest = Math.max(...listedHere);
+        const highest = reachableSeq(n, listedHere);
         const missing = Object.create(null) as Record<string, number>;
         for (let seq = n + 1; seq < highest; seq++) {
           if (!applied.has(seq) && !listedHere.has(seq)) missing[seq] = seenGaps[device]?.[seq] ?? now;
@@ -380,13 +464,12 @@ export class SyncEngine {
     }
   }
 
-  async purgeAckedSegments(files: readonly CloudFile[]): Promise<number> {
-    const peers = this.peersIn(files);
-    if (peers.size === 0) return 0;
+  /** What each other device's readable manifest acknowledges of this device's segments. */
+  async readPeerAcks(files: readonly CloudFile[]): Promise<Map<string, number>> {
     const acks = new Map<string, number>();
     for (const f of files) {
       const device = parseCursorsFileName(f.name);
-      if (!device || this.isOwn(device) || !peers.has(device)) continue;
+      if (!device || this.isOwn(device)) continue;
       try {
         const manifest = decodeCursorManifest(await this.config.cloud.readFile(f.id));
         if (!manifest || sanitizeFileToken(manifest.deviceUuid) !== device) continue;
@@ -395,17 +478,32 @@ export class SyncEngine {
         // An unreadable manifest counts as no acknowledgement.
       }
     }
+    return acks;
+  }
+
+  /**
+   * Deletes own segments every present peer has applied, oldest first, and stops at the first
+   * deletion that fails: a later segment left alone in the folder (a delete without the row it
+   * deletes) would give a device that joins the older change without the one that undid it.
+   */
+  async purgeAckedSegments(files: readonly CloudFile[], peerAcks?: ReadonlyMap<string, number>): Promise<number> {
+    const peers = this.peersIn(files);
+    if (peers.size === 0) return 0;
+    const acks = peerAcks ?? (await this.readPeerAcks(files));
     const limit = Math.min(...[...peers].map((p) => acks.get(p) ?? 0));
     if (limit <= 0) return 0;
+    const due = files
+      .map((file) => ({ file, parsed: parseJournalFileName(file.name) }))
+      .filter(({ parsed }) => parsed && parsed.seq !== null && this.isOwn(parsed.deviceUuid) && parsed.seq <= limit)
+      .sort((x, y) => x.parsed!.seq! - y.parsed!.seq!);
     let deleted = 0;
-    for (const f of files) {
-      const parsed = parseJournalFileName(f.name);
-      if (!parsed || parsed.seq === null || !this.isOwn(parsed.deviceUuid) || parsed.seq > limit) continue;
+    for (const { file } of due) {
       try {
-        await this.config.cloud.deleteFile(f.id);
+        await this.config.cloud.deleteFile(file.id);
         deleted += 1;
       } catch (error) {
-        console.warn("[sync-engine] purge segment KO :", f.name, error);
+        console.warn("[sync-engine] purge segment KO :", file.name, error);
+        break;
       }
     }
     return deleted;

@@ -12,7 +12,7 @@ import { REGLAGES_PARTAGES } from "./reglagesPartages";
 import { RepoMergeHandler } from "./repoMerge";
 import { countPendingOperations } from "./syncStores";
 import { describeSeed, seedExistingRowsForSync } from "./syncSeed";
-import { ENCRYPTION_INCOMPLETE_KEY, RESEED_PENDING_KEY, SyncEngine, type SyncResult } from "./syncEngine";
+import { ENCRYPTION_INCOMPLETE_KEY, RESEED_PENDING_KEY, SyncEngine, type SyncProgress, type SyncResult } from "./syncEngine";
 import { trackWrite } from "./trackWrite";
 
 // The one entry point that starts synchronisation: it builds an engine from the stored account
@@ -64,13 +64,13 @@ export function buildGoogleDriveProvider(stored: StoredCloudCredentials): Promis
     clientId: getGoogleClientId(),
     redirectUri: "",
     openAuthUrl: backgroundLogin,
-    ...(GOOGLE_CLIENT_SECRET_DESKTOP ? { clientSecret: GOOGLE_CLIENT_SECRET_DESKTOP } : {}),
+    ...(GOOGLE_CLIENT_SECRET_DESKTOP() ? { clientSecret: GOOGLE_CLIENT_SECRET_DESKTOP() } : {}),
   });
   return readyProvider(provider, stored);
 }
 
 export function buildDropboxProvider(stored: StoredCloudCredentials): Promise<CloudProvider> {
-  return readyProvider(new DropboxProvider({ appKey: DROPBOX_APP_KEY, redirectUri: "", openAuthUrl: backgroundLogin }), stored);
+  return readyProvider(new DropboxProvider({ appKey: DROPBOX_APP_KEY(), redirectUri: "", openAuthUrl: backgroundLogin }), stored);
 }
 
 export const DEFAULT_PROVIDER_FACTORY: ProviderFactory = {
@@ -95,7 +95,23 @@ export async function loadSyncEngine(factory: ProviderFactory = DEFAULT_PROVIDER
     console.warn("[sync] génération de la clé de journal au boot KO (ignorée) :", error);
   }
   const keyring = await loadJournalKeyring(deviceKeySource).catch(() => null);
-  return new SyncEngine({ cloud, thisDeviceUuid: uuid, merger: new RepoMergeHandler(uuid), keyring });
+  return new SyncEngine({ cloud, thisDeviceUuid: uuid, merger: new RepoMergeHandler(uuid), keyring, onProgress: tellProgress });
+}
+
+type ProgressListener = (progress: SyncProgress | null) => void;
+const progressListeners = new Set<ProgressListener>();
+
+function tellProgress(progress: SyncProgress | null): void {
+  for (const listener of progressListeners) listener(progress);
+}
+
+/**
+ * Follows the sending of whichever cycle runs (at start-up or asked for): its progress after each
+ * segment, then null once the cycle has ended. Gives the function that stops following.
+ */
+export function onSyncProgress(listener: ProgressListener): () => void {
+  progressListeners.add(listener);
+  return () => void progressListeners.delete(listener);
 }
 
 /** Re-sends the shared settings once for accounts connected before they travelled. */
@@ -135,6 +151,7 @@ export function runSyncIfConnected(factory: ProviderFactory = DEFAULT_PROVIDER_F
   if (running) return Promise.resolve(null);
   const cycle = runCycle(factory).finally(() => {
     running = null;
+    tellProgress(null);
   });
   running = cycle;
   return cycle;

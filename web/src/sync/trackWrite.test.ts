@@ -71,7 +71,7 @@ describe("recording while connected", () => {
     expect(update).toMatchObject({ row_id: `${U}:7`, op: "update", payload: { id: 7, nom: "Martin" } });
     expect(update!.row_updated_at).toBe(update!.created_at);
     expect(rowStates(host)).toEqual([
-      { table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: update!.row_updated_at, deleted: 0 },
+      { table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: update!.row_updated_at, deleted: 0, holder_uuid: "" },
     ]);
   });
 
@@ -110,7 +110,7 @@ describe("an interrupted recording", () => {
   beforeEach(() => connectCloud(host));
 
   const EARLIER = "2025-01-01T08:00:00.000Z";
-  const earlierState = { table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: EARLIER, deleted: 0 };
+  const earlierState = { table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: EARLIER, deleted: 0, holder_uuid: "" };
   it.each([
     { name: "a row never recorded", before: [] as (typeof earlierState)[] },
     { name: "a row recorded earlier", before: [earlierState] },
@@ -129,7 +129,7 @@ describe("an interrupted recording", () => {
     db.exec("DROP TRIGGER outbox_full");
     await trackWrite(change);
     expect(outboxRows(host)).toMatchObject([{ row_id: `${U}:7`, row_updated_at: CLOCK, payload: change.payload }]);
-    expect(rowStates(host)).toEqual([{ table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: CLOCK, deleted: 0 }]);
+    expect(rowStates(host)).toEqual([{ table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: CLOCK, deleted: 0, holder_uuid: "" }]);
   });
 
   it("writes nothing when the clock itself fails", async () => {

@@ -4,7 +4,16 @@ import { disconnectCloud } from "../cloud/connection";
 import { listCloudCredentials } from "../cloud/credentials";
 import { resolveSyncConflict } from "./resolveConflict";
 import { translateKey } from "../i18n";
-import { getLastSyncAt, isEncryptionIncomplete, isGoogleReauthNeeded, lastCycleFailure, runSyncIfConnected, whenSyncIdle } from "./syncRunner";
+import type { SyncProgress } from "./syncEngine";
+import {
+  getLastSyncAt,
+  isEncryptionIncomplete,
+  isGoogleReauthNeeded,
+  lastCycleFailure,
+  onSyncProgress,
+  runSyncIfConnected,
+  whenSyncIdle,
+} from "./syncRunner";
 import { seedExistingRowsForSync } from "./syncSeed";
 import { countPendingOperations, listUnresolvedConflicts, type SyncConflict } from "./syncStores";
 
@@ -25,6 +34,8 @@ export interface SyncStoreState {
   encryptionIncomplete: boolean;
   googleReauthNeeded: boolean;
   error: string | null;
+  /** The sending of the cycle running now (whoever started it), or null. */
+  progress: SyncProgress | null;
 }
 
 export interface SyncStoreActions {
@@ -47,6 +58,7 @@ const INITIAL: SyncStoreState = {
   encryptionIncomplete: false,
   googleReauthNeeded: false,
   error: null,
+  progress: null,
 };
 
 const PROVIDER_NAMES: Record<string, string> = { "google-drive": "Google Drive", dropbox: "Dropbox" };
@@ -54,6 +66,8 @@ const PROVIDER_NAMES: Record<string, string> = { "google-drive": "Google Drive",
 const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 export const useSyncStore = create<SyncStoreState & SyncStoreActions>((set, get) => {
+  onSyncProgress((progress) => set({ progress }));
+
   /** Reads everything again; an action's failure stays shown over the refresh that follows it. */
   async function reload(actionError: string | null = null): Promise<void> {
     try {

@@ -24,6 +24,8 @@ export interface Fault {
   body?: string;
   /** The request never gets an answer. */
   hang?: boolean;
+  /** The request is carried out, but its answer is lost (the connection drops). */
+  lose?: boolean;
   /** How many matching requests fail (1 when omitted). */
   times?: number;
   /** How many matching requests pass before the fault starts. */
@@ -49,7 +51,11 @@ export interface FakeCloud {
   pageSize: number;
   /** What the authorisation page sends back instead of a code, such as "access_denied". */
   authorizeError: string | null;
+  /** Listings leave out this many of the most recently written files, as a lagging index does. */
+  listingLag: number;
   fault(f: Fault): void;
+  /** Forgets the faults not met yet. */
+  clearFaults(): void;
   /** Makes a refresh token known; its grants give access tokens valid `expiresIn` seconds. */
   addRefreshToken(token: string): void;
   /** Issues an access token directly, as a finished connection would have. */
@@ -90,7 +96,13 @@ export async function startFakeCloud({ port = 0 }: { port?: number } = {}): Prom
   const nextId = (prefix: string) => `${prefix}${(++counter).toString(36).padStart(6, "0")}`;
   const now = () => new Date(Date.UTC(2026, 0, 1) + counter * 1000).toISOString();
 
-  const state = { pageSize: 100, authorizeError: null as string | null };
+  const state = { pageSize: 100, authorizeError: null as string | null, listingLag: 0 };
+  /** Files in the order of their last write, for lagging listings. */
+  const written = (files: Iterable<FakeFile>) => [...files].sort((x, y) => (x.modifiedAt < y.modifiedAt ? -1 : x.modifiedAt > y.modifiedAt ? 1 : 0));
+  const listed = (files: Iterable<FakeFile>) => {
+    const all = written(files);
+    return state.listingLag > 0 ? all.slice(0, Math.max(0, all.length - state.listingLag)) : all;
+  };
 
   function send(res: ServerResponse, status: number, body: unknown, type = "application/json") {
     const payload = body instanceof Uint8Array ? body : typeof body === "string" ? body : JSON.stringify(body);
@@ -146,7 +158,7 @@ export async function startFakeCloud({ port = 0 }: { port?: number } = {}): Prom
       const q = req.query.get("q") ?? "";
       const values = quoted(q);
       let found = [...drive.values()];
-      if (q.includes("in parents")) found = found.filter((f) => f.parent === values[0]);
+      if (q.includes("in parents")) found = listed(found.filter((f) => f.parent === values[0]));
       else if (q.startsWith("name =")) found = found.filter((f) => f.name === values[0] && f.mimeType === values[1]);
       const start = Number(req.query.get("pageToken") ?? "0") || 0;
       const { slice, next } = page(found, start);
@@ -201,7 +213,7 @@ export async function startFakeCloud({ port = 0 }: { port?: number } = {}): Prom
 
   const listCursors = new Map<string, number>();
   function dropboxList(res: ServerResponse, start: number) {
-    const files = [...dropbox.values()];
+    const files = listed(dropbox.values());
     const { slice, next } = page(files, start);
     const cursor = nextId("cur-");
     if (next !== null) listCursors.set(cursor, next);
@@ -286,7 +298,16 @@ export async function startFakeCloud({ port = 0 }: { port?: number } = {}): Prom
         hanging.push(res);
         return;
       }
-      return send(res, fault.status ?? 500, fault.body ?? `fault ${fault.status ?? 500}`, "text/plain");
+      if (fault.lose) {
+        // Carried out below, but the answer never reaches the caller.
+        const drop = () => {
+          req.socket.destroy();
+          return res;
+        };
+        Object.assign(res, { writeHead: () => res, end: drop });
+      } else {
+        return send(res, fault.status ?? 500, fault.body ?? `fault ${fault.status ?? 500}`, "text/plain");
+      }
     }
     const path = url.pathname;
     if (seen.method === "GET" && (path === "/o/oauth2/v2/auth" || path === "/oauth2/authorize")) return authorize(seen, res);
@@ -319,7 +340,14 @@ export async function startFakeCloud({ port = 0 }: { port?: number } = {}): Prom
     set authorizeError(e: string | null) {
       state.authorizeError = e;
     },
+    get listingLag() {
+      return state.listingLag;
+    },
+    set listingLag(n: number) {
+      state.listingLag = n;
+    },
     fault: (f) => faults.push({ ...f }),
+    clearFaults: () => void faults.splice(0),
     addRefreshToken: (t) => refreshTokens.add(t),
     issueAccessToken,
     expireAccessTokens: () => accessTokens.clear(),

@@ -43,9 +43,26 @@ export interface TestHost {
 
 export interface TestHostOptions {
   migrations?: readonly MigrationRecord[];
+  /**
+   * How each call is answered: "timer" (the default) after a timer of its own, so answers
+   * interleave with the page's timers; "promise", as the real bridge answers, by the resolution
+   * of the call's promise, with no timer per call (what measurements need).
+   */
+  answers?: "timer" | "promise";
 }
 
 const DB_URL = "sqlite:grelune.db";
+const UNPAIRED_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
+
+/** Whether a parsed message holds a text with an unpaired surrogate (the host's reader refuses it). */
+function holdsUnpairedSurrogate(value: unknown): boolean {
+  if (typeof value === "string") return UNPAIRED_SURROGATE.test(value);
+  if (Array.isArray(value)) return value.some(holdsUnpairedSurrogate);
+  if (value && typeof value === "object") {
+    return Object.entries(value).some(([k, v]) => UNPAIRED_SURROGATE.test(k) || holdsUnpairedSurrogate(v));
+  }
+  return false;
+}
 const TRANSACTION_CONTROL = /^\s*(BEGIN|COMMIT|END|ROLLBACK|SAVEPOINT|RELEASE)\b/i;
 
 function bindable(values: unknown): Record<string, unknown> {
@@ -251,7 +268,9 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
   ]);
 
   async function answer(message: string): Promise<string> {
-    const { cmd, args } = JSON.parse(message) as { cmd: string; args: Args };
+    const parsed = JSON.parse(message) as { cmd: string; args: Args };
+    if (holdsUnpairedSurrogate(parsed)) return JSON.stringify({ ok: false, error: "malformed message" });
+    const { cmd, args } = parsed;
     calls.push({ cmd, args });
     const failure = failures.get(cmd);
     if (failure) {
@@ -297,7 +316,10 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
     messageHandlers: {
       grelune: {
         // The host answers asynchronously, and pending answers may overtake each other.
-        postMessage: (message: string) => new Promise((done) => setTimeout(() => void answer(message).then(done), 0)),
+        postMessage:
+          options.answers === "promise"
+            ? (message: string) => answer(message)
+            : (message: string) => new Promise((done) => setTimeout(() => void answer(message).then(done), 0)),
       },
     },
   };

@@ -27,6 +27,10 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.restore.refused.not-a-database": "Die Datenbank im Archiv ist keine Grelune-Datenbank.",
   "reglages.sauvegarde.restore.refused.damaged": "Die Datenbank im Archiv ist beschädigt.",
   "reglages.sauvegarde.restore.refused.newer": "Diese Sicherung stammt aus einer neueren Grelune-Version. Bitte aktualisieren Sie zuerst das Programm.",
+  "reglages.sauvegarde.restore.refused.too-large": "Das Archiv kündigt weit größere Dateien an, als eine Grelune-Sicherung enthält, und wurde daher nicht verwendet.",
+  "reglages.sauvegarde.restore.refused.no-space": "Auf dem Datenträger ist nicht genug Platz, um diese Sicherung wiederherzustellen.",
+  "reglages.sauvegarde.restore.refused.duplicate": "Das Archiv enthält dieselbe Datei zweimal und wurde daher nicht verwendet.",
+  "reglages.sauvegarde.restore.refused.timed-out": "Die Prüfung der Datenbank im Archiv wurde nicht rechtzeitig fertig.",
   "reglages.sauvegarde.restore.unchanged": "Ihre aktuellen Daten wurden nicht verändert.",
 
   "reglages.reinit.title": "Meine Daten zurücksetzen",

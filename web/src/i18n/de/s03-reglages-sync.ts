@@ -60,6 +60,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.folder_label": "Ordner",
   "reglages.sync.sync_now_btn": "Jetzt synchronisieren",
   "reglages.sync.syncing": "Wird synchronisiert …",
+  "reglages.sync.progress_one": "Wird gesendet: {{sent}} von {{count}} Änderung",
+  "reglages.sync.progress_other": "Wird gesendet: {{sent}} von {{count}} Änderungen",
   "reglages.sync.cycle_failed":
     "Die Synchronisierung konnte nicht abgeschlossen werden. Ihre Änderungen bleiben erhalten und werden beim nächsten Versuch gesendet: Prüfen Sie die Internetverbindung und versuchen Sie es dann erneut.",
   "reglages.sync.keychain_unavailable":

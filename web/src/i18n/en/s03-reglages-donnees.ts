@@ -27,6 +27,10 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.restore.refused.not-a-database": "the database in the archive is not a Grelune database.",
   "reglages.sauvegarde.restore.refused.damaged": "the database in the archive is damaged.",
   "reglages.sauvegarde.restore.refused.newer": "this backup comes from a newer version of Grelune: please update the program first.",
+  "reglages.sauvegarde.restore.refused.too-large": "the archive announces files far larger than a Grelune backup holds, so it was not used.",
+  "reglages.sauvegarde.restore.refused.no-space": "there is not enough free disk space to restore this backup.",
+  "reglages.sauvegarde.restore.refused.duplicate": "the archive holds the same file twice, so it was not used.",
+  "reglages.sauvegarde.restore.refused.timed-out": "checking the database in the archive did not finish in time.",
   "reglages.sauvegarde.restore.unchanged": "your current data has not been changed.",
 
   "reglages.reinit.title": "reset my data",

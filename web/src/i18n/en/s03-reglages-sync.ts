@@ -58,6 +58,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.folder_label": "folder",
   "reglages.sync.sync_now_btn": "sync now",
   "reglages.sync.syncing": "syncing…",
+  "reglages.sync.progress_one": "sending: {{sent}} of {{count}} change",
+  "reglages.sync.progress_other": "sending: {{sent}} of {{count}} changes",
   "reglages.sync.cycle_failed":
     "sync couldn't finish. your changes are kept and will be sent at the next attempt: check the internet connection, then try again.",
   "reglages.sync.keychain_unavailable":

@@ -28,6 +28,10 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.restore.refused.not-a-database": "la base de datos del archivo no es una base de Grelune.",
   "reglages.sauvegarde.restore.refused.damaged": "la base de datos del archivo está dañada.",
   "reglages.sauvegarde.restore.refused.newer": "esta copia procede de una versión más reciente de Grelune: actualiza primero el programa.",
+  "reglages.sauvegarde.restore.refused.too-large": "el archivo zip anuncia archivos mucho más grandes que los de una copia de Grelune, así que no se ha usado.",
+  "reglages.sauvegarde.restore.refused.no-space": "no hay espacio suficiente en el disco para restaurar esta copia.",
+  "reglages.sauvegarde.restore.refused.duplicate": "el archivo zip contiene dos veces el mismo archivo, así que no se ha usado.",
+  "reglages.sauvegarde.restore.refused.timed-out": "la comprobación de la base de datos del archivo no terminó a tiempo.",
   "reglages.sauvegarde.restore.unchanged": "tus datos actuales no se han modificado.",
 
   "reglages.reinit.title": "restablecer mis datos",

@@ -58,6 +58,8 @@ export const reglagesSync: Record<keyof typeof fr, string> = {
   "reglages.sync.folder_label": "carpeta",
   "reglages.sync.sync_now_btn": "sincronizar ahora",
   "reglages.sync.syncing": "sincronizando…",
+  "reglages.sync.progress_one": "enviando: {{sent}} de {{count}} cambio",
+  "reglages.sync.progress_other": "enviando: {{sent}} de {{count}} cambios",
   "reglages.sync.cycle_failed":
     "la sincronización no ha podido terminar. tus cambios se guardan y se enviarán en el próximo intento: comprueba la conexión a internet y vuelve a intentarlo.",
   "reglages.sync.keychain_unavailable":

@@ -26,6 +26,10 @@ export const reglagesDonnees = {
   "reglages.sauvegarde.restore.refused.not-a-database": "la base de données de l'archive n'est pas une base Grelune.",
   "reglages.sauvegarde.restore.refused.damaged": "la base de données de l'archive est endommagée.",
   "reglages.sauvegarde.restore.refused.newer": "cette sauvegarde vient d'une version plus récente de Grelune : mettez d'abord le programme à jour.",
+  "reglages.sauvegarde.restore.refused.too-large": "l'archive annonce des fichiers bien plus gros qu'une sauvegarde Grelune ; elle n'a pas été utilisée.",
+  "reglages.sauvegarde.restore.refused.no-space": "il n'y a pas assez de place sur le disque pour restaurer cette sauvegarde.",
+  "reglages.sauvegarde.restore.refused.duplicate": "l'archive contient deux fois le même fichier ; elle n'a pas été utilisée.",
+  "reglages.sauvegarde.restore.refused.timed-out": "la vérification de la base de données de l'archive n'a pas abouti à temps.",
   "reglages.sauvegarde.restore.unchanged": "vos données actuelles n'ont pas été modifiées.",
 
   "reglages.reinit.title": "réinitialiser mes données",

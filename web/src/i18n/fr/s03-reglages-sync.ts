@@ -57,6 +57,8 @@ export const reglagesSync = {
   "reglages.sync.folder_label": "dossier",
   "reglages.sync.sync_now_btn": "synchroniser maintenant",
   "reglages.sync.syncing": "synchronisation…",
+  "reglages.sync.progress_one": "envoi en cours : {{sent}} sur {{count}} modification",
+  "reglages.sync.progress_other": "envoi en cours : {{sent}} sur {{count}} modifications",
   "reglages.sync.cycle_failed":
     "la synchronisation n'a pas pu aller jusqu'au bout. vos modifications sont gardées et repartiront au prochain essai : vérifiez la connexion à internet, puis réessayez.",
   "reglages.sync.keychain_unavailable":

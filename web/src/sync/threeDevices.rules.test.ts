@@ -1,0 +1,72 @@
+import { describe, expect, it, vi } from "vitest";
+import { createEnfant, updateEnfant } from "../children/enfants";
+import { ratingRepo } from "../children/ratings";
+import { saveCompteRenduJour } from "../reports/comptesRendus";
+import { JOURNEE_VIDE } from "../reports/testing";
+import { A, B, C, twoDevicesInCloud, type Device } from "./cloudPair";
+
+// Three devices, where the order in which one reads the others' files is not the order in
+// which the changes were made: every device still ends with the same rows.
+
+vi.setConfig({ testTimeout: 60_000 });
+
+const pair = twoDevicesInCloud([A, B, C]);
+const { devA, devB, devC, on, cycle, settle, q, unresolved, child } = pair;
+const id = "dropbox" as const;
+
+const localId = (d: Device, prenom: string) => Number(q(d, "SELECT id FROM enfants WHERE prenom = ?", prenom)[0]!.id);
+const view = (d: Device) => ({
+  enfants: q(d, "SELECT prenom, nom, allergies FROM enfants ORDER BY prenom"),
+  ratings: q(d, "SELECT r.value, r.note FROM ratings r JOIN enfants e ON e.id = r.enfant_id"),
+  reports: q(d, "SELECT c.humeur FROM comptes_rendus_jour c JOIN enfants e ON e.id = c.enfant_id"),
+});
+
+describe("changes about a row created by another device", () => {
+  it("are kept until the row arrives when its creator's files are read after them", async () => {
+    const [a, b, c] = [devA(), devB(), devC()];
+    // C is in the folder from the start, so nothing is purged before it has read it.
+    await cycle(c, id);
+    // B creates Tom; A rates him, writes his day and changes his surname; B then his allergies.
+    await on(b, () => createEnfant(child("Tom")));
+    await cycle(b, id);
+    await cycle(a, id);
+    const tom = localId(a, "Tom");
+    await on(a, () => ratingRepo.upsert({ enfantId: tom, planningDate: "2026-03-02", plageId: 2, activiteId: "ACT001", value: "LOVED", note: "ravi" }));
+    await on(a, () => saveCompteRenduJour({ ...JOURNEE_VIDE, enfantId: tom, date: "2026-03-02", humeur: "joyeux" }));
+    await on(a, () => updateEnfant(tom, { nom: "Durand" }));
+    await cycle(a, id);
+    await cycle(b, id);
+    await on(b, () => updateEnfant(localId(b, "Tom"), { allergies: "lait" }));
+    await cycle(b, id);
+
+    // C reads A's files (the changes) before B's (the creation).
+    await cycle(c, id);
+    const expected = {
+      enfants: [{ prenom: "Tom", nom: "Durand", allergies: "lait" }],
+      ratings: [{ value: "LOVED", note: "ravi" }],
+      reports: [{ humeur: "joyeux" }],
+    };
+    expect(view(c)).toEqual(expected);
+    await settle(id);
+    expect([view(a), view(b), view(c)]).toEqual([expected, expected, expected]);
+    expect(q(c, "SELECT * FROM sync_held_entries")).toEqual([]);
+  });
+});
+
+describe("two changes with the same clock", () => {
+  it("end as the same version on every device, whatever the order they are read in", async () => {
+    const [a, b, c] = [devA(), devB(), devC()];
+    await on(a, () => createEnfant(child("Léa")));
+    await settle(id);
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(Date.now() + 60_000);
+    await on(a, () => updateEnfant(localId(a, "Léa"), { allergies: "de A" }));
+    await on(b, () => updateEnfant(localId(b, "Léa"), { allergies: "de B" }));
+    vi.useRealTimers();
+    await settle(id);
+
+    const allergies = (d: Device) => q(d, "SELECT allergies FROM enfants")[0]!.allergies;
+    expect([allergies(a), allergies(b), allergies(c)]).toEqual(["de B", "de B", "de B"]);
+    expect(unresolved(c)).toEqual([]);
+  });
+});
