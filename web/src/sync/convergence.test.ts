@@ -287,9 +287,8 @@ const CONFIGS: (Config & { seeds: number[]; failing: Record<number, string> })[]
     name: "two devices, deletions on",
     devices: 2,
     deletions: true,
-    seeds: [3],
-    // Until the pull passes over a change about a row that is gone here instead of stopping.
-    failing: { 4: "a rating of a child deleted here stops the pull (FOREIGN KEY constraint failed)" },
+    seeds: [3, 4],
+    failing: {},
   },
   {
     name: "three devices, one joining, deletions on, a restore",
@@ -298,7 +297,7 @@ const CONFIGS: (Config & { seeds: number[]; failing: Record<number, string> })[]
     joinAt: 12,
     restoreAt: 24,
     seeds: [5],
-    // Until a change about a row not yet there waits for it, and a re-send carries each field's own clock.
+    // Until a re-send carries each field's own clock.
     failing: { 6: "a field edit is lost between three devices (an allergies edit ends differently)" },
   },
 ];
