@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkg-config gperf curl openssl
   libwebkit2gtk-4.1-dev libgtk-3-dev libsqlite3-dev nlohmann-json3-dev libbrotli-dev
-  libcurl4-openssl-dev libssl-dev libsecret-1-dev libgtest-dev libgmock-dev
+  libcurl4-openssl-dev zlib1g-dev libssl-dev libsecret-1-dev libgtest-dev libgmock-dev
   xvfb xauth webkit2gtk-driver imagemagick poppler-utils sqlite3 fonts-noto-color-emoji librsvg2-bin webp
   gnome-keyring libsecret-tools dbus-daemon dbus-x11 python3-aiosmtpd xdotool
 )

@@ -11,6 +11,7 @@
 
 #include "lib/migration_runner.h"
 #include "lib/sqlite_handles.h"
+#include "plugin_calls.h"
 #include "plugin_fixture.h"
 #include "plugins/sql_plugin.h"
 
@@ -58,13 +59,7 @@ void run_sql(const fs::path& file, const std::string& sql) {
 
 class RestoreTest : public ::testing::Test {
 protected:
-    Outcome call(std::string_view op, const Json& args) {
-        auto answer = std::make_shared<std::promise<Outcome>>();
-        auto future = answer->get_future();
-        plugin->invoke(op, args, [answer](Outcome o) { answer->set_value(std::move(o)); });
-        if (future.wait_for(std::chrono::seconds(60)) != std::future_status::ready) return Outcome::failure("no answer");
-        return future.get();
-    }
+    Outcome call(std::string_view op, const Json& args) { return testing::call_plugin(*plugin, op, args); }
     Outcome sql(const std::string& query) { return call("execute", {{"db", kDb}, {"query", query}, {"values", Json::array()}}); }
     Json rows(const std::string& query) {
         auto o = call("select", {{"db", kDb}, {"query", query}, {"values", Json::array()}});
@@ -78,7 +73,7 @@ protected:
     void install_and_stage_archive() {
         ASSERT_TRUE(call("load", {{"db", kDb}}).ok);
         ASSERT_TRUE(sql("INSERT INTO settings (key, value) VALUES ('sync.device_uuid', 'this-machine'), "
-                        "('sync.journal_key_sealed', 'sealed here'), ('k', 'archived')").ok);
+                        "('sync.journal_key_sealed', 'sealed here'), ('sync.journal.next_seq', '3'), ('k', 'archived')").ok);
         testing::TempHome::write(data / "photos" / "a.jpg", "photo a");
         auto copy = call("backup_to", {{"db", kDb}, {"name", "grelune-export.db"}});
         ASSERT_TRUE(copy.ok) << copy.error;
@@ -92,6 +87,8 @@ protected:
         testing::TempHome::write(files.staged_photos() / "a.jpg", "photo a");
 
         ASSERT_TRUE(sql("UPDATE settings SET value = 'changed' WHERE key = 'k'").ok);
+        // Segments pushed since the archive: their numbers are used for good.
+        ASSERT_TRUE(sql("UPDATE settings SET value = '9' WHERE key = 'sync.journal.next_seq'").ok);
         ASSERT_TRUE(sql("INSERT INTO settings (key, value) VALUES ('added', 'after export')").ok);
         testing::TempHome::write(data / "photos" / "b.jpg", "photo b");
         testing::TempHome::write(data / "backups" / "grelune-backup-20250101-0800.db", "daily");
@@ -121,6 +118,7 @@ TEST_F(RestoreTest, RestoreBringsBackExactlyTheArchiveAndKeepsThisDevice) {
 
     EXPECT_EQ(rows("SELECT key, value FROM settings WHERE key IN ('k', 'added') OR key LIKE 'sync.%' ORDER BY key"),
               Json::parse(R"([{"key": "k", "value": "archived"}, {"key": "sync.device_uuid", "value": "this-machine"},
+                              {"key": "sync.journal.next_seq", "value": "9"},
                               {"key": "sync.journal_key_sealed", "value": "sealed here"}])"));
     EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM cloud_credentials"), Json::parse(R"([{"n": 0}])"));
     EXPECT_EQ(rows("PRAGMA journal_mode"), Json::parse(R"([{"journal_mode": "wal"}])"));

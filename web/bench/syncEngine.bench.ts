@@ -9,7 +9,7 @@ import { applyJournalEntries } from "../src/sync/mergeEntry";
 import { RepoMergeHandler } from "../src/sync/repoMerge";
 import { SyncEngine, SEGMENT_MAX_OPERATIONS } from "../src/sync/syncEngine";
 import { listPendingOperations } from "../src/sync/syncStores";
-import { connectCloud, resetSyncCaches } from "../src/sync/testSupport";
+import { connectCloud, resetSyncCaches } from "../src/test/syncSupport";
 import { startFakeCloud } from "../src/test/fakeCloud";
 import { installTestHost, type TestHost } from "../src/test/hostAdapter";
 

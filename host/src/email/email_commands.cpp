@@ -27,6 +27,8 @@ struct TestSmtpArgs {
     std::string smtpHost;
     std::uint32_t smtpPort = 0;
     std::string security, username;
+    // A password being tried before it replaces the stored one; none tests the stored one.
+    std::optional<std::string> password;
 };
 
 // Reads the fields of the `payload` argument; the first missing or mistyped one is reported
@@ -47,6 +49,14 @@ public:
             if (v->is_string()) out = v->get<std::string>();
             else fail_field(key, "a string");
         }
+    }
+    // A field that may be absent or null.
+    void optional_text(const char* key, std::optional<std::string>& out) {
+        if (failed()) return;
+        auto it = payload_->find(key);
+        if (it == payload_->end() || it->is_null()) return;
+        if (it->is_string()) out = it->get<std::string>();
+        else fail_field(key, "a string");
     }
     void port(const char* key, std::uint32_t& out) {
         if (const Json* v = field(key)) {
@@ -113,6 +123,7 @@ std::optional<std::string> decode(const Json& args, TestSmtpArgs& a) {
     p.port("smtpPort", a.smtpPort);
     p.text("security", a.security);
     p.text("username", a.username);
+    p.optional_text("password", a.password);
     if (p.failed()) return p.error();
     return std::nullopt;
 }
@@ -202,7 +213,8 @@ Outcome send_report_email(const EmailContext& context, const Json& args) {
 Outcome smtp_test(const EmailContext& context, const Json& args) {
     TestSmtpArgs a;
     if (auto e = decode(args, a)) return Outcome::failure(*e);
-    StoredPassword password = read_smtp_password(*context.keychain);
+    if (a.password && a.password->empty()) return Outcome::failure("mot de passe vide");
+    StoredPassword password = a.password ? StoredPassword{a.password, {}} : read_smtp_password(*context.keychain);
     if (!password.value) return Outcome::failure(password.error);
     BuiltTransport t = build_transport(a.smtpHost, a.smtpPort, a.security, a.username, *password.value);
     if (!t.transport) return Outcome::failure(t.error);

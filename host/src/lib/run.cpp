@@ -105,8 +105,11 @@ std::vector<std::unique_ptr<Plugin>> make_plugins(const AppPaths& paths, TaskPoo
     list.push_back(std::make_unique<DialogPlugin>(dialogs, grants));
     list.push_back(std::make_unique<FsPlugin>(tasks, file_system_scope(paths, grants), database));
     list.push_back(std::make_unique<OpenerPlugin>(tasks, opener_scope(paths, grants), std::move(launcher)));
-    list.push_back(std::make_unique<SqlPlugin>(paths.database(), migration_list(), SqlPlugin::kConnections,
-                                               SqlPlugin::kStatementLimit, database));
+    auto sql = std::make_unique<SqlPlugin>(paths.database(), migration_list(), SqlPlugin::kConnections,
+                                           SqlPlugin::kStatementLimit, database);
+    // Archives are written to and read from where the page's files may be: a dialog's choice.
+    sql->allow_archives(file_system_scope(paths, grants));
+    list.push_back(std::move(sql));
     list.push_back(std::make_unique<PathPlugin>(paths));
     return list;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "lib/percent_decode.h"
+#include "lib/unique_fd.h"
 #include "plugins/codec.h"
 
 namespace grelune::oauth {
@@ -58,19 +59,7 @@ private:
     std::uint64_t ticket_;
 };
 
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+using Fd = UniqueFd;
 
 std::string system_error_text(int code) { return std::system_category().message(code); }
 

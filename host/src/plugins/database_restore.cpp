@@ -19,11 +19,13 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSideSuffixes = {"-wal", "-shm", "-journal"};
 
-// Settings that belong to this machine rather than to the data: its id in the journal, and what
-// only this machine's keychain key opens (the sealed journal keys, and the key itself where an
-// older version kept it in the settings).
+// Settings that belong to this machine rather than to the data: its id in the journal with the
+// last segment number it used under that id (an older number would be reused, and the new segment
+// taken for one the other devices have applied), and what only this machine's keychain key opens
+// (the sealed journal keys, and the key itself where an older version kept it in the settings).
 constexpr const char* kMachineSettings =
-    "('sync.device_uuid', 'sync.device_key', 'sync.journal_key_sealed', 'sync.journal_keys_retired_sealed')";
+    "('sync.device_uuid', 'sync.journal.next_seq', 'sync.device_key', 'sync.journal_key_sealed',"
+    " 'sync.journal_keys_retired_sealed')";
 
 fs::path suffixed(const fs::path& p, std::string_view suffix) { return RestoreFiles::with(p, suffix); }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -93,13 +95,22 @@ SqlPlugin::~SqlPlugin() = default;
 void SqlPlugin::invoke(std::string_view operation, const Json& args, Responder done) {
     if (operation == "execute" || operation == "select") return run_statement(operation == "select", args, std::move(done));
     if (operation == "batch") return run_batch(args, std::move(done));
-    // Loads, closes, copies and restores run one at a time: a restore never swaps files under a copy.
-    if (operation == "load" || operation == "close" || operation == "backup_to" || operation == "restore") {
+    if (operation == "archive_progress") {
+        return done(Outcome::success(Json{{"done", progress_.done.load()},
+                                          {"total", progress_.total.load()},
+                                          {"running", progress_.running.load()}}));
+    }
+    // Loads, closes, copies, archives and restores run one at a time: a restore never swaps files
+    // under a copy.
+    if (operation == "load" || operation == "close" || operation == "backup_to" || operation == "restore" ||
+        operation == "export_archive" || operation == "restore_archive") {
         control_.spawn([this, op = std::string(operation), args, done = std::move(done)] {
             done(run_operation([&] {
                 if (op == "load") return load(args);
                 if (op == "close") return close(args);
                 if (op == "backup_to") return backup_to(args);
+                if (op == "export_archive") return export_archive(args);
+                if (op == "restore_archive") return restore_archive(args);
                 return restore(args);
             }));
         });
@@ -261,6 +272,10 @@ Outcome SqlPlugin::backup_to(const Json& args) {
 // back and reopens it.
 Outcome SqlPlugin::restore(const Json& args) {
     if (auto db = text_arg(args, "db"); db != kConnectionString) throw OperationError(not_loaded(db));
+    return restore_staged();
+}
+
+Outcome SqlPlugin::restore_staged() {
     const RestoreFiles files = RestoreFiles::beside(database_);
     auto refuse = [&](std::string error) {
         remove_restore_leftovers(files);
@@ -319,6 +334,135 @@ Outcome SqlPlugin::restore(const Json& args) {
     remove_restore_leftovers(files);
     settle();
     return Outcome::success();
+}
+
+std::filesystem::path SqlPlugin::archive_path(const Json& args) const {
+    if (auto db = text_arg(args, "db"); db != kConnectionString) throw OperationError(not_loaded(db));
+    const std::string given = text_arg(args, "path");
+    std::optional<std::filesystem::path> path;
+    if (archive_scope_) path = archive_scope_->resolve(given);
+    if (!path) throw OperationError("forbidden path: " + given);
+    // Never the database's own files, nor inside the photos the archive is made of.
+    const RestoreFiles files = RestoreFiles::beside(database_);
+    auto within = [&](const std::filesystem::path& root) { return *path == root || is_beneath(*path, root); };
+    const bool database_file = path->parent_path() == database_.parent_path() &&
+                               path->filename().native().rfind(database_.filename().native(), 0) == 0;
+    if (database_file || within(files.photos) || within(files.staged_photos()) || within(files.old_photos()) ||
+        (files_ && files_->guarded(*path)))
+        throw OperationError("forbidden path: " + given);
+    return *path;
+}
+
+namespace {
+
+// Marks the work running for the page's progress reads, and ended whatever the outcome.
+class Running {
+public:
+    explicit Running(ArchiveProgress& p) : p_(p) {
+        p_.done = 0;
+        p_.total = 0;
+        p_.running = true;
+    }
+    ~Running() { p_.running = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    ArchiveProgress& p_;
+};
+
+std::string iso_now() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(ms));
+    return text;
+}
+
+// A consistent snapshot of the database, page by page through SQLite's online backup: one read
+// transaction, so the page's writes meanwhile are either all in it or not at all.
+void snapshot_database(const std::filesystem::path& database, const std::filesystem::path& copy) {
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        SqliteDb failed(raw);
+        throw OperationError(raw ? sqlite_error(raw) : "cannot open the database");
+    }
+    SqliteDb source(raw);
+    sqlite3_busy_timeout(source.get(), 5000);
+    raw = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        SqliteDb failed(raw);
+        throw OperationError(raw ? sqlite_error(raw) : "cannot create the snapshot");
+    }
+    SqliteDb target(raw);
+    // The snapshot is read once and removed: no journal, no waits for the disk.
+    exec_script(target.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+    sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
+    if (!backup) throw OperationError(sqlite_error(target.get()));
+    int rc;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        if (std::chrono::steady_clock::now() > until) break;
+        sqlite3_sleep(20);
+    }
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) throw OperationError(std::string("cannot copy the database: ") + sqlite3_errstr(rc));
+}
+
+}  // namespace
+
+Outcome SqlPlugin::export_archive(const Json& args) {
+    const auto target = archive_path(args);
+    Running running(progress_);
+    const auto folder = database_.parent_path() / "backups";
+    const auto snapshot = folder / "grelune-export.db.part";
+    ArchiveSources sources{std::nullopt, RestoreFiles::beside(database_).photos,
+                           "{\n  \"app\": \"grelune\",\n  \"version\": 1,\n  \"exported_at\": \"" + iso_now() + "\"\n}"};
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(database_, ec)) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw OperationError("cannot create the folder " + folder.string() + ": " + ec.message());
+        remove_partial_copies(folder);
+        sources.database = snapshot;
+    }
+    try {
+        if (sources.database) snapshot_database(database_, snapshot);
+        write_backup_archive(sources, target, progress_);
+    } catch (...) {
+        std::filesystem::remove(snapshot, ec);
+        throw;
+    }
+    std::filesystem::remove(snapshot, ec);
+    return Outcome::success();
+}
+
+Outcome SqlPlugin::restore_archive(const Json& args) {
+    const auto archive = archive_path(args);
+    Running running(progress_);
+    const RestoreFiles files = RestoreFiles::beside(database_);
+    remove_restore_leftovers(files);
+    ArchiveLimits limits = archive_limits_.value_or(ArchiveLimits{});
+    if (!limits.free_space) {
+        limits.free_space = [folder = database_.parent_path()] {
+            std::error_code ec;
+            const auto space = std::filesystem::space(folder, ec);
+            return ec ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(space.available);
+        };
+    }
+    try {
+        if (auto refusal = stage_backup_archive(archive, files, limits, progress_)) {
+            remove_restore_leftovers(files);
+            throw OperationError(*refusal);
+        }
+    } catch (...) {
+        remove_restore_leftovers(files);
+        throw;
+    }
+    return restore_staged();
 }
 
 std::shared_ptr<ConnectionPool> SqlPlugin::loaded_pool(std::string_view db) {

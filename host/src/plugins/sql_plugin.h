@@ -12,9 +12,11 @@
 
 #include "lib/migrations.h"
 #include "lib/task_pool.h"
+#include "plugins/backup_archive.h"
 #include "plugins/database_files.h"
 #include "plugins/database_restore.h"
 #include "plugins/plugin.h"
+#include "plugins/scope.h"
 #include "plugins/sql_pool.h"
 
 namespace grelune {
@@ -24,7 +26,10 @@ namespace grelune {
 // Every load brings the schema up to date first. Two operations reach other files, run by the
 // host and never by the page's SQL: "backup_to" writes a consistent copy into the "backups"
 // folder, and "restore" replaces the database and photos with the set the page staged beside
-// them, whole or not at all.
+// them, whole or not at all. "export_archive" writes a backup archive of the database and
+// photos to a path of the file-system scope, and "restore_archive" replaces them with such an
+// archive's content (staged, then restored as above); both stream the files on the plug-in's own
+// thread, with "archive_progress" telling how far the running one has gone.
 class SqlPlugin final : public Plugin {
 public:
     static constexpr std::string_view kConnectionString = "sqlite:grelune.db";
@@ -49,6 +54,10 @@ public:
     // Tests fail the restore's swap at a chosen step through this.
     void set_restore_fault(RestoreFault fault) { restore_fault_ = std::move(fault); }
     void set_restore_limit(std::chrono::milliseconds limit) { restore_limit_ = limit; }
+    // The folders whose files an archive may be written to or read from; without it the archive
+    // operations are refused.
+    void allow_archives(Scope scope) { archive_scope_ = std::move(scope); }
+    void set_archive_limits(ArchiveLimits limits) { archive_limits_ = std::move(limits); }
 
 private:
     Outcome load(const Json& args);
@@ -58,6 +67,10 @@ private:
     void close_pool();
     Outcome backup_to(const Json& args);
     Outcome restore(const Json& args);
+    Outcome restore_staged();
+    Outcome export_archive(const Json& args);
+    Outcome restore_archive(const Json& args);
+    std::filesystem::path archive_path(const Json& args) const;
     void run_statement(bool select, const Json& args, Responder done);
     void run_batch(const Json& args, Responder done);
     // A call of the page on one pooled connection: bounded in time, the connection reset after it.
@@ -74,6 +87,9 @@ private:
     std::shared_ptr<ConnectionPool> pool_;
     RestoreFault restore_fault_;
     std::chrono::milliseconds restore_limit_ = kRestoreLimit;
+    std::optional<Scope> archive_scope_;
+    std::optional<ArchiveLimits> archive_limits_;
+    ArchiveProgress progress_;
     // Loads and closes run here one at a time, off the caller's thread. Declared last, so it is
     // joined before the pool goes.
     TaskPool control_{1};

@@ -105,6 +105,31 @@ TEST_F(EmailTest, ARefusedLoginReachesTheCallerWithTheServerReply) {
     EXPECT_TRUE(received_with("refused login").empty());
 }
 
+// A password typed in the settings is tried as it is; the stored one stays until the page
+// stores the new one after a successful test.
+TEST_F(EmailTest, ATriedPasswordIsTestedWithoutTouchingTheStoredOne) {
+    store_password(servers_.password);
+    Json p = {{"smtpHost", "localhost"}, {"smtpPort", servers_.starttls}, {"security", "starttls"}, {"username", servers_.user}};
+
+    Json wrong = p;
+    wrong["password"] = servers_.password + "x";
+    Outcome refused = test_connection(wrong);
+    ASSERT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("535"), std::string::npos) << refused.error;
+    Keychain::Read kept = keychain_->read(kSmtpPasswordAccount);
+    ASSERT_EQ(kept.status, Keychain::Read::Status::Found);
+    EXPECT_EQ(kept.secret, servers_.password);
+
+    Json right = p;
+    right["password"] = servers_.password;
+    EXPECT_TRUE(test_connection(right).ok);
+    EXPECT_TRUE(test_connection(p).ok) << "no password tests the stored one";
+
+    Json empty = p;
+    empty["password"] = "";
+    EXPECT_EQ(test_connection(empty).error, "mot de passe vide");
+}
+
 TEST_F(EmailTest, AServerWithoutStarttlsNeverReceivesThePassword) {
     store_password(servers_.password);
     Json p = payload("clear text");

@@ -1,6 +1,9 @@
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { randomBytes } from 'node:crypto';
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+
+import { unzipSync } from 'fflate';
 
 import { App, makeHome } from '../driver.mjs';
 
@@ -35,6 +38,9 @@ e2eTest('a backup exported to a chosen file brings the old data back after a res
     await addChild(app, 'Léa');
     mkdirSync(photos, { recursive: true });
     writeFileSync(join(photos, 'avant.jpg'), 'avant');
+    // A library with real pictures: the host streams them into the archive as they are.
+    const pictures = Array.from({ length: 40 }, (_, i) => [`photo-${i}.jpg`, randomBytes(200 * 1024)]);
+    for (const [name, bytes] of pictures) writeFileSync(join(photos, name), bytes);
 
     await app.navigate('app://localhost/reglages/sauvegarde');
     await app.waitFor(() => app.exec(buttonNamed('sauvegarder mes données')), { what: 'the export button' });
@@ -43,12 +49,19 @@ e2eTest('a backup exported to a chosen file brings the old data back after a res
     await app.click('[data-testid="sauvegarde-export"]');
     await app.waitForToast('sauvegarde enregistrée');
     assert.ok(existsSync(archive), 'the archive is written where the dialog said');
+    const entries = unzipSync(readFileSync(archive));
+    assert.deepEqual(
+      Object.keys(entries).sort(),
+      ['grelune.db', 'manifest.json', 'photos/avant.jpg', ...pictures.map(([name]) => `photos/${name}`)].sort(),
+    );
+    assert.deepEqual(entries['photos/photo-7.jpg'], new Uint8Array(pictures[7][1]));
 
     // The data changes after the backup.
     await app.sql("DELETE FROM enfants WHERE prenom = 'Léa'");
     await addChild(app, 'Tom');
     await setPrenom(app, 'Paulette');
-    rmSync(join(photos, 'avant.jpg'));
+    rmSync(photos, { recursive: true });
+    mkdirSync(photos);
     writeFileSync(join(photos, 'apres.jpg'), 'après');
 
     await app.click('[data-testid="sauvegarde-restore"]');
@@ -78,7 +91,8 @@ e2eTest('a backup exported to a chosen file brings the old data back after a res
     });
     await app.screenshot('backup-restored-profile-fr');
     assert.deepEqual(await app.sql('SELECT prenom FROM enfants'), [{ prenom: 'Léa' }]);
-    assert.deepEqual(readdirSync(photos), ['avant.jpg']);
+    assert.deepEqual(readdirSync(photos).sort(), ['avant.jpg', ...pictures.map(([name]) => name)].sort());
+    assert.deepEqual(readFileSync(join(photos, 'photo-7.jpg')), pictures[7][1]);
     assert.deepEqual(
       readdirSync(home.dataDir).filter((n) => n.includes('.restore-')),
       [],
@@ -94,7 +108,7 @@ e2eTest('a backup exported to a chosen file brings the old data back after a res
   } finally {
     await app.close();
   }
-});
+}, { timeout: 300_000 });
 
 e2eTest('erasing the profile alone keeps the children and brings the first-run wizard back', async () => {
   const app = await App.start({ language: 'fr_FR.UTF-8' });
@@ -115,7 +129,7 @@ e2eTest('erasing the profile alone keeps the children and brings the first-run w
     await app.click('[data-testid="reinit-profil"]');
     await app.screenshot('reset-picker-fr');
     await app.click('[data-testid="reinit-erase"]');
-    await app.waitFor(() => app.exec(`return document.body.innerText.includes('le wizard de premier lancement sera relancé')`), {
+    await app.waitFor(() => app.exec(`return document.body.innerText.includes("l'assistant de premier lancement sera relancé")`), {
       what: 'the confirmation naming the wizard',
     });
     await app.screenshot('reset-confirm-fr');

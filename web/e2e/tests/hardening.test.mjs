@@ -3,7 +3,7 @@ import { spawn } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { App, BINARY, makeHome } from '../driver.mjs';
+import { App, BINARY, makeHome, ROOT } from '../driver.mjs';
 
 // Starts the application as the desktop's launcher would, on `home`; answers its exit status.
 function startPlainly(home, timeoutMs = 15_000) {
@@ -30,7 +30,8 @@ e2eTest('a second start brings the running window forward and ends, leaving one 
     assert.ok(Date.now() - started < 10_000);
     // The first one still serves its window and its database.
     const rows = await app.sql('SELECT COUNT(*) AS n FROM _schema_migrations');
-    assert.equal(rows[0].n, 28);
+    const migrations = JSON.parse(readFileSync(join(ROOT, 'host/migrations/migrations.json'), 'utf8'));
+    assert.equal(rows[0].n, migrations.length);
   } finally {
     await app.close();
   }

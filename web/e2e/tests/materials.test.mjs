@@ -111,13 +111,14 @@ e2eTest('materials by hand, from a file and the camera, with the AI suggestions'
     assert.match(rows[2].photo_path, /^photos\/.*\.jpg$/);
     await app.screenshot('materials-grid');
 
-    // A proxy that refuses shows its message inside the form's own, and changes nothing.
+    // A proxy that refuses shows her words, never the technical detail, and changes nothing.
     proxy.respond = () => ({ status: 429, body: {} });
     await app.click('[data-testid="carte-materiel"]');
     await app.click('[data-testid="materiel-ia-nom"]');
-    await app.waitFor(async () => (await bodyText(app)).includes("pas de connexion à l'ia (l'assistant ia est très sollicité"), {
-      what: 'the busy message',
+    await app.waitFor(async () => (await bodyText(app)).includes("l'ia n'a pas pu faire de suggestion cette fois-ci"), {
+      what: 'the failure message',
     });
+    assert.ok(!(await bodyText(app)).includes('429'));
   } finally {
     await app.close();
     await proxy.close();

@@ -152,6 +152,7 @@ e2eTest('daily report: sent to the parents through the SMTP account, the attachm
     assert.deepEqual(record.rcpt_tos, ['marie@example.org']);
     const message = smtp.message(record);
     assert.match(message.subject, /^Le carnet de Zoé du \d{1,2} \S+ \d{4}$/);
+    assert.match(message.text, /\n\r?\nBelle soirée,\r?\nNadia\s*$/, 'signed with her first name');
     assert.equal(message.attachments.length, 1);
     assert.equal(message.attachments[0].filename, `compte-rendu-Zoé-${date}.pdf`);
     assert.ok(message.attachments[0].bytes.equals(readFileSync(file)), 'the attachment is the file, byte for byte');

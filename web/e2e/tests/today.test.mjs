@@ -172,7 +172,7 @@ e2eTest('the childminder generates her day, rebuilds it, swaps and undoes, and f
     await seed(app, { adresse: ADRESSE, bulletin: wired ? null : NUAGEUX });
     await reload(app);
     await app.waitForElement('[data-testid="carte-premiere-fois"]');
-    await app.waitFor(async () => (await app.text('[data-testid="meteo-chip"]')) === 'nuageux, 12°c', { what: 'the weather chip' });
+    await app.waitFor(async () => (await app.text('[data-testid="meteo-chip"]')) === 'nuageux, 12°C', { what: 'the weather chip' });
     if (wired) {
       assert.deepEqual(weather.requests, [
         '/search/?q=12%20rue%20des%20Lilas%2C%2069003%20Lyon&limit=1',
@@ -244,8 +244,9 @@ e2eTest('the today screen in English, with a calm fallback when the weather does
     await app.waitForElement('[data-testid="carte-premiere-fois"]');
     if (wired) await app.waitFor(() => weather.requests.length === 2, { what: 'both weather requests' });
     const chip = await app.exec('const c = document.querySelector(\'[data-testid="meteo-chip"]\'); return [c.textContent, c.title]');
-    assert.notEqual(chip[0], 'nuageux, 12°c');
-    assert.match(chip[1], /profile|profil/);
+    assert.notEqual(chip[0], 'nuageux, 12°C');
+    // A forecast service that does not answer is said as such; without an address, where to enter it.
+    assert.match(chip[1], wired ? /not answering/ : /profile|profil/);
     await app.screenshot('today-first-run-en');
     const timing = await generateAndMeasure(app);
     report('English', timing);

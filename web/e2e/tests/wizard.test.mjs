@@ -29,13 +29,14 @@ e2eTest('a new user goes through the whole wizard, resumed after a restart, to t
     await app.click('[data-testid="wizard-next"]');
 
     await waitStep(app, 3);
-    // An arrival after the day's first slot ends is refused with a clear message.
+    // A departure before the arrival is refused with a clear message; any real day passes.
     await app.fill('[data-testid="wizard-heure-accueil"]', '09:30');
+    await app.fill('[data-testid="wizard-heure-depart"]', '09:00');
     await app.click('[data-testid="wizard-next"]');
     const message = await app.waitFor(() => app.exec('return document.querySelector("[data-testid=wizard-horaires-erreur]")?.textContent'), {
       what: 'the message on the hours',
     });
-    assert.match(message, /avant 9h00/);
+    assert.match(message, /après l'accueil du matin/);
     await app.screenshot('wizard-3-horaires-refus');
     assert.equal(await step(app), '3');
     await app.fill('[data-testid="wizard-heure-accueil"]', '08:00');

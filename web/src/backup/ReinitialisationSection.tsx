@@ -102,6 +102,7 @@ export function ReinitialisationSection() {
         failure={() => t("reglages.reinit.backup_error")}
         logPrefix="[ReinitialisationSection] backup failed:"
         testId="reinit-backup"
+        progressLabel={t("reglages.sauvegarde.export.progress")}
       />
       <Card>
         <CardHeader>

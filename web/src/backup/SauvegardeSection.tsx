@@ -7,13 +7,8 @@ import { Card, CardDescription, CardFooter, CardHeader, CardTitle } from "../ui/
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { toast } from "../ui/toast";
 import { CarteExport } from "./CarteExport";
-import {
-  backupFileName,
-  BackupError,
-  pickBackupZip,
-  readBackupFile,
-  restoreBackupZip,
-} from "./archive";
+import { backupFileName, BackupError, pickBackupZip, restoreBackupZip } from "./archive";
+import { ProgressionArchive } from "./ProgressionArchive";
 
 export const RELOAD_DELAY_MS = 800;
 
@@ -27,13 +22,14 @@ export function SauvegardeSection() {
   const { t } = useTranslation();
   const [restoring, setRestoring] = useState(false);
   const [confirmOpen, setConfirmOpen] = useState(false);
-  const [archive, setArchive] = useState<Uint8Array | null>(null);
+  const [archive, setArchive] = useState<string | null>(null);
+  const [share, setShare] = useState<number | null>(null);
 
   async function choisir() {
     try {
       const path = await pickBackupZip();
       if (!path) return;
-      setArchive(await readBackupFile(path));
+      setArchive(path);
       setConfirmOpen(true);
     } catch (error) {
       console.error("[SauvegardeSection] pick restore failed:", error);
@@ -45,7 +41,7 @@ export function SauvegardeSection() {
     if (!archive) return;
     setRestoring(true);
     try {
-      await restoreBackupZip(archive);
+      await restoreBackupZip(archive, setShare);
       toast.success(t("reglages.sauvegarde.restore.success"));
       setArchive(null);
       window.setTimeout(() => window.location.reload(), RELOAD_DELAY_MS);
@@ -57,6 +53,7 @@ export function SauvegardeSection() {
     } finally {
       setRestoring(false);
       setConfirmOpen(false);
+      setShare(null);
     }
   }
 
@@ -79,13 +76,14 @@ export function SauvegardeSection() {
         failure={(error) => t("reglages.sauvegarde.export.error", { msg: error instanceof Error ? error.message : String(error) })}
         logPrefix="[SauvegardeSection] export failed:"
         testId="sauvegarde-export"
+        progressLabel={t("reglages.sauvegarde.export.progress")}
       />
       <Card>
         <CardHeader>
           <CardTitle>{t("reglages.sauvegarde.restore_title")}</CardTitle>
           <CardDescription>{t("reglages.sauvegarde.restore_description")}</CardDescription>
         </CardHeader>
-        <CardFooter>
+        <CardFooter className="flex-wrap gap-4">
           <Button
             variant="secondary"
             icon={<ArchiveRestore aria-hidden className="size-5" />}
@@ -95,6 +93,11 @@ export function SauvegardeSection() {
           >
             {t("reglages.sauvegarde.restore_btn")}
           </Button>
+          <ProgressionArchive
+            share={restoring ? share : null}
+            label={t("reglages.sauvegarde.restore.progress")}
+            testId="sauvegarde-restore-progress"
+          />
         </CardFooter>
       </Card>
       <ConfirmDialog

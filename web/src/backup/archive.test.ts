@@ -1,120 +1,56 @@
-import Database from "better-sqlite3";
-import { strToU8, unzipSync, zipSync } from "fflate";
-import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { describe, expect, it } from "vitest";
+import { fr } from "../i18n/fr";
 import { withTestHost } from "../test/withTestHost";
-import { BackupError, buildBackupArchive, exportBackupZip, readArchiveEntries, restoreBackupZip } from "./archive";
+import { BACKUP_REFUSALS, exportBackupZip, restoreBackupZip } from "./archive";
 
-const host = withTestHost({ openDb: true });
+// The host writes and reads the archive (its own tests cover the format); the page asks where,
+// hands the path over, shows how far the work has gone and words the host's refusals.
 
-function installPhotos() {
-  const photos = join(host.dataDir, "photos");
-  mkdirSync(join(photos, "sub"), { recursive: true });
-  writeFileSync(join(photos, "a.jpg"), "photo a");
-  writeFileSync(join(photos, "b.jpg"), "photo b");
-  writeFileSync(join(photos, "sub", "c.jpg"), "not taken");
-}
-
-const db = new Uint8Array([1]);
-
-describe("readArchiveEntries", () => {
-  it.each([
-    ["grelune.db", true],
-    ["manifest.json", true],
-    ["photos/", true],
-    ["photos/a.jpg", true],
-    ["photos/../x", false],
-    ["photos/..", false],
-    ["photos/a/b.jpg", false],
-    ["photos/a\\b.jpg", false],
-    ["photos/a\0.jpg", false],
-    ["/etc/passwd", false],
-    ["../grelune.db", false],
-    ["notes.txt", false],
-    ["photos", false],
-  ])("%s accepted: %s", (name, accepted) => {
-    const read = () => readArchiveEntries({ "grelune.db": db, [name]: new Uint8Array([2]) });
-    if (accepted) expect(read).not.toThrow();
-    else expect(read).toThrow(BackupError);
-  });
-
-  it("refuses an archive without its database", () => {
-    expect(() => readArchiveEntries({ "photos/a.jpg": db })).toThrow(expect.objectContaining({ code: "no-database" }));
-  });
-});
-
-describe("buildBackupArchive", () => {
-  it("holds a snapshot of the database, the photos of the folder itself and the manifest", async () => {
-    host.sqlite().prepare("INSERT INTO settings (key, value) VALUES ('k', 'archived')").run();
-    installPhotos();
-    const entries = unzipSync(await buildBackupArchive(new Date("2025-03-07T07:05:00Z")));
-
-    expect(Object.keys(entries).sort()).toEqual(["grelune.db", "manifest.json", "photos/a.jpg", "photos/b.jpg"]);
-    expect(new TextDecoder().decode(entries["manifest.json"])).toBe(
-      '{\n  "app": "grelune",\n  "version": 1,\n  "exported_at": "2025-03-07T07:05:00.000Z"\n}',
-    );
-    const copy = join(host.dataDir, "copy.db");
-    writeFileSync(copy, entries["grelune.db"]!);
-    const archived = new Database(copy, { readonly: true });
-    expect(archived.prepare("SELECT value FROM settings WHERE key = 'k'").get()).toEqual({ value: "archived" });
-    archived.close();
-    // The host's copy used for the archive does not stay behind.
-    expect(readdirSync(join(host.dataDir, "backups"))).toEqual([]);
-  });
-
-  it.each([
-    ["a photo that cannot be read", "plugin:fs|read_file"],
-    ["a checkpoint that fails", "plugin:sql|select"],
-  ])("fails on %s instead of claiming success", async (_name, cmd) => {
-    installPhotos();
-    host.failNext(cmd, "refused");
-    await expect(buildBackupArchive()).rejects.toThrow("refused");
-  });
-});
+const host = withTestHost();
 
 describe("exportBackupZip", () => {
-  it("writes nothing when the save dialog is cancelled, and the archive where it is told", async () => {
+  it("writes nothing when the save dialog is cancelled, and has the host write where it is told", async () => {
     host.handle("plugin:dialog|save", () => null);
     expect(await exportBackupZip()).toBe(false);
-    expect(host.callsOf("plugin:fs|write_file")).toEqual([]);
+    expect(host.callsOf("plugin:sql|export_archive")).toEqual([]);
 
-    const target = join(host.dataDir, "chosen.zip");
     host.handle("plugin:dialog|save", (args) => {
       expect(args.defaultPath).toMatch(/^grelune-\d{4}-\d{2}-\d{2}\.zip$/);
-      return target;
+      return "/home/u/Desktop/chosen.zip";
     });
+    host.handle("plugin:sql|export_archive", () => null);
     expect(await exportBackupZip()).toBe(true);
-    expect(Object.keys(unzipSync(readFileSync(target)))).toContain("grelune.db");
+    expect(host.callsOf("plugin:sql|export_archive").map((c) => c.args)).toEqual([
+      { db: "sqlite:grelune.db", path: "/home/u/Desktop/chosen.zip" },
+    ]);
+  });
+
+  it("reports how far the host has gone while it works, and fails with the host's failure", async () => {
+    host.handle("plugin:dialog|save", () => "/home/u/Desktop/chosen.zip");
+    let done = 0;
+    host.handle("plugin:sql|archive_progress", () => ({ done, total: 200, running: true }));
+    host.handle("plugin:sql|export_archive", async () => {
+      for (done = 0; done < 200; done += 50) await new Promise((resolve) => setTimeout(resolve, 150));
+      return null;
+    });
+    const shares: number[] = [];
+    expect(await exportBackupZip("grelune", (share) => shares.push(share))).toBe(true);
+    expect(shares.length).toBeGreaterThan(0);
+    expect(shares.every((s) => s >= 0 && s <= 1)).toBe(true);
+    expect([...shares].sort()).toEqual(shares);
+
+    host.failNext("plugin:sql|export_archive", "cannot write /home/u/Desktop/chosen.zip: No space left on device");
+    await expect(exportBackupZip()).rejects.toThrow("No space left on device");
   });
 });
 
 describe("restoreBackupZip", () => {
-  const zip = (files: Record<string, string>) =>
-    zipSync(Object.fromEntries(Object.entries(files).map(([k, v]) => [k, strToU8(v)])));
-
-  it("stages the database and photos beside the live files and lets the host swap them", async () => {
-    let staged: { db: string; photos: string[] } | null = null;
-    host.handle("plugin:sql|restore", () => {
-      staged = {
-        db: readFileSync(join(host.dataDir, "grelune.db.restore-new"), "utf8"),
-        photos: readdirSync(join(host.dataDir, "photos.restore-new")).sort(),
-      };
-      return null;
-    });
-    await restoreBackupZip(zip({ "grelune.db": "db bytes", "photos/": "", "photos/x.jpg": "x", "photos/y.jpg": "y" }));
-    expect(staged).toEqual({ db: "db bytes", photos: ["x.jpg", "y.jpg"] });
-  });
-
-  it.each([
-    ["not a zip", strToU8("plain text"), "not-a-zip"],
-    ["no database", zip({ "photos/a.jpg": "a" }), "no-database"],
-    ["an entry leaving the photos folder", zip({ "grelune.db": "db", "photos/../x": "x" }), "bad-entry"],
-  ])("refuses %s before writing anything", async (_name, bytes, code) => {
-    await expect(restoreBackupZip(bytes)).rejects.toThrow(expect.objectContaining({ code }));
-    expect(host.callsOf("plugin:fs|write_file")).toEqual([]);
-    expect(host.callsOf("plugin:sql|restore")).toEqual([]);
-    expect(existsSync(join(host.dataDir, "x"))).toBe(false);
+  it("has the host restore the chosen archive", async () => {
+    host.handle("plugin:sql|restore_archive", () => null);
+    await restoreBackupZip("/home/u/Downloads/grelune-2025-03-07.zip");
+    expect(host.callsOf("plugin:sql|restore_archive").map((c) => c.args)).toEqual([
+      { db: "sqlite:grelune.db", path: "/home/u/Downloads/grelune-2025-03-07.zip" },
+    ]);
   });
 
   it.each([
@@ -123,10 +59,23 @@ describe("restoreBackupZip", () => {
     ["damaged", "restore refused: damaged: *** in database main ***\nPage 5: btreeInitPage() returns error code 11\nPage 7: never used"],
     ["timed-out", "restore refused: timed-out: the archive's database took too long"],
     ["not-a-database", "restore refused: not-a-database: unexpected trigger vide"],
+    ["too-large", "restore refused: too-large: photos/zero.jpg"],
+    ["duplicate", "restore refused: duplicate: photos/a.jpg"],
+    ["no-database", "restore refused: no-database"],
   ])("words the host's refusal %s in the user's terms", async (code, text) => {
-    host.handle("plugin:sql|restore", () => {
+    host.handle("plugin:sql|restore_archive", () => {
       throw new Error(text);
     });
-    await expect(restoreBackupZip(zip({ "grelune.db": "db" }))).rejects.toThrow(expect.objectContaining({ code }));
+    await expect(restoreBackupZip("/x.zip")).rejects.toThrow(expect.objectContaining({ code }));
+  });
+
+  it("passes any other failure on as it stands", async () => {
+    host.failNext("plugin:sql|restore_archive", "cannot read /x.zip: Permission denied");
+    await expect(restoreBackupZip("/x.zip")).rejects.toThrow("cannot read /x.zip: Permission denied");
+  });
+
+  it("has every refusal worded (the other languages hold the same keys as French)", () => {
+    const table: Record<string, string> = fr;
+    for (const code of BACKUP_REFUSALS) expect(table[`reglages.sauvegarde.restore.refused.${code}`]).toBeTruthy();
   });
 });

@@ -10,7 +10,7 @@ import { Modal, ModalBody, ModalFooter, ModalHeader, ModalTitle } from "../ui/Mo
 import { toast } from "../ui/toast";
 import { addEvaluation, getEvaluation, type ValeurEvaluation } from "./evaluations";
 import { activityImageUrl } from "./images";
-import { matchMaterielRequis } from "./materielActivite";
+import { besoinsMateriel } from "./materielActivite";
 import { splitDeroule, splitVariations } from "./textes";
 import type { Activite } from "./types";
 
@@ -43,7 +43,8 @@ function CorpsDetailActivite({ choix, activiteCatalogue: fiche, materielDispo, e
   const { t, i18n } = useTranslation();
   const exists = (cle: string) => i18n.exists(cle);
   const image = activityImageUrl(choix.activiteId);
-  const besoins = fiche ? matchMaterielRequis(fiche.materiel_texte, materielDispo) : [];
+  // A planned activity shows what its plan matched; a catalogue sheet looks in all her inventory.
+  const besoins = fiche ? besoinsMateriel(fiche, materielDispo, choix.materielIds) : [];
   const etapes = fiche ? splitDeroule(fiche.deroule) : [];
   const variations = fiche ? splitVariations(fiche.variations) : [];
 
@@ -81,15 +82,15 @@ function CorpsDetailActivite({ choix, activiteCatalogue: fiche, materielDispo, e
       {besoins.length > 0 && (
         <Section titre={t("aujourdhui.detail.materiel_necessaire")} testId="detail-materiel">
           <div className="flex flex-wrap gap-1.5">
-            {besoins.map(({ token, mot, materiel }) =>
+            {besoins.map(({ libelle, materiel }, i) =>
               materiel ? (
-                <span key={token} title={t("aujourdhui.detail.materiel.trouve", { nom: materiel.nom })} className="rounded-full bg-success/15 px-2.5 py-1 text-sm">
+                <span key={i} title={t("aujourdhui.detail.materiel.trouve", { nom: materiel.nom })} className="rounded-full bg-success/15 px-2.5 py-1 text-sm">
                   {"✓ "}
                   {materiel.nom}
                 </span>
               ) : (
-                <span key={token} title={t("aujourdhui.detail.materiel.absent")} className="rounded-full bg-warning/20 px-2.5 py-1 text-sm">
-                  {mot}
+                <span key={i} title={t("aujourdhui.detail.materiel.absent")} className="rounded-full bg-warning/20 px-2.5 py-1 text-sm">
+                  {libelle}
                 </span>
               ),
             )}

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { materielFixture } from "../materials/testing";
-import { listMaterielDuJour, matchMaterielRequis, materielPourActivite } from "./materielActivite";
+import { besoinsMateriel, listMaterielDuJour, materielPourActivite } from "./materielActivite";
 
 const materiel = (id: number, nom: string) => materielFixture(id, nom);
 
@@ -10,41 +10,91 @@ const pinceau = materiel(3, "Pinceau");
 const eponge = materiel(4, "Éponges");
 const abaque = materiel(5, "abaque");
 
-describe("matchMaterielRequis", () => {
-  it("lists each needed word with the item that provides it", () => {
-    expect(matchMaterielRequis("5 à 8 coussins de tailles variées, tapis de sol", [coussin, tapis])).toEqual([
-      { token: "coussins", mot: "coussins", materiel: coussin },
-      { token: "tapis", mot: "tapis", materiel: tapis },
+type Langue = "fr" | "en" | "es" | "de";
+const LANGUES: Langue[] = ["fr", "en", "es", "de"];
+
+/** An activity's material text in the four languages of the catalogue. */
+const DANSE: Record<Langue, string> = {
+  fr: "foulards de danse légers, enceinte, musique douce, musique rythmée",
+  en: "light dance scarves, speaker, gentle music, lively music",
+  es: "pañuelos de baile ligeros, altavoz, música suave, música rítmica",
+  de: "Leichte Chiffontücher, Lautsprecher, ruhige Musik, rhythmische Musik",
+};
+const PARCOURS: Record<Langue, string> = {
+  fr: "5 à 8 coussins de tailles variées, tapis de sol",
+  en: "5 to 8 cushions of various sizes, floor mat",
+  es: "de 5 a 8 cojines de distintos tamaños, colchoneta",
+  de: "5 bis 8 Kissen in verschiedenen Größen, Bodenmatte",
+};
+
+/** Her scarves and her cushions, named in one language. */
+const INVENTAIRES: Record<Langue, [string, string]> = {
+  fr: ["Foulards", "Coussin rouge"],
+  en: ["Scarves", "Cushions"],
+  es: ["Pañuelo", "Cojín"],
+  de: ["Chiffontücher", "Kissen"],
+};
+
+/** The record as the sheet gets it in `langue`: the shown text, the French one and the others. */
+const fiche = (textes: Record<Langue, string>, langue: Langue) => ({
+  materiel_texte: textes[langue],
+  ...(langue === "fr" ? {} : { textes_fr: { materiel_texte: textes.fr } as never }),
+  materiel_traduit: { en: textes.en, es: textes.es, de: textes.de },
+});
+
+/** Chips as the sheet shows them: "✓ " and her item's name, or the listed material. */
+const puces = (besoins: ReturnType<typeof besoinsMateriel>) => besoins.map((b) => (b.materiel ? `✓ ${b.materiel.nom}` : b.libelle));
+
+describe("the materials of an activity's sheet", () => {
+  const cas = LANGUES.flatMap((interfaceLangue) => LANGUES.map((inventaire) => [interfaceLangue, inventaire] as const));
+
+  it.each(cas)("in %s with an inventory named in %s: one chip per listed material, hers ticked", (langue, nommee) => {
+    const [foulards, coussins] = INVENTAIRES[nommee];
+    const inventaire = [materiel(1, foulards), materiel(2, coussins)];
+    expect(puces(besoinsMateriel(fiche(DANSE, langue), inventaire))).toEqual([`✓ ${foulards}`, ...DANSE[langue].split(", ").slice(1)]);
+    expect(puces(besoinsMateriel(fiche(PARCOURS, langue), inventaire))).toEqual([`✓ ${coussins}`, PARCOURS[langue].split(", ")[1]]);
+  });
+
+  it.each<[string, string]>([
+    ["balles, de tailles variées", "balles"],
+    ["balls, various sizes, etc.", "balls"],
+    ["pelotas; distintos tamaños", "pelotas"],
+    ["Bälle, verschiedene Größen", "Bälle"],
+  ])("makes no chip of filler words: %j", (texte, seul) => {
+    expect(puces(besoinsMateriel({ materiel_texte: texte }, []))).toEqual([seul]);
+  });
+
+  it("finds a Spanish singular for its plural in -es, and the other way round", () => {
+    expect(puces(besoinsMateriel({ materiel_texte: "cojines, lápices" }, [materiel(1, "Lápiz"), materiel(2, "cojín")]))).toEqual([
+      "✓ cojín",
+      "✓ Lápiz",
+    ]);
+    expect(puces(besoinsMateriel({ materiel_texte: "un cojín" }, [materiel(3, "Cojines grandes")]))).toEqual(["✓ Cojines grandes"]);
+  });
+
+  it("shows what the plan matched: only those items, and those the text does not name after it", () => {
+    const inventaire = [materiel(1, "Foulards"), materiel(2, "Enceinte"), materiel(3, "Tapis de sol")];
+    const planifiee = fiche(DANSE, "en");
+    expect(puces(besoinsMateriel(planifiee, inventaire, [1]))).toEqual(["✓ Foulards", "speaker", "gentle music", "lively music"]);
+    expect(puces(besoinsMateriel(planifiee, inventaire, [3, 2]))).toEqual([
+      "light dance scarves",
+      "✓ Enceinte",
+      "gentle music",
+      "lively music",
+      "✓ Tapis de sol",
+    ]);
+    expect(puces(besoinsMateriel(planifiee, inventaire, []))).toEqual(DANSE.en.split(", "));
+  });
+
+  it("gives an item to one listed material only, the first", () => {
+    expect(puces(besoinsMateriel({ materiel_texte: "brosses, pinceaux" }, [materiel(9, "Pinceau brosse")]))).toEqual([
+      "✓ Pinceau brosse",
+      "pinceaux",
     ]);
   });
 
-  it("gives an item to one word only, the first", () => {
-    const grosPinceau = materiel(9, "Pinceau brosse");
-    expect(matchMaterielRequis("brosses, pinceaux", [grosPinceau])).toEqual([
-      { token: "brosses", mot: "brosses", materiel: grosPinceau },
-      { token: "pinceaux", mot: "pinceaux" },
-    ]);
-  });
-
-  it.each([["Aucun"], ["None"], ["Ninguno"], ["Nichts"]])("needs nothing for %s", (texte) => {
-    expect(matchMaterielRequis(texte, [coussin])).toEqual([]);
-  });
-
-  it.each([
-    ["Botellas de plástico, cinta adhesiva", ["botellas", "plástico", "cinta", "adhesiva"]],
-    ["Pâte à sel, bœuf en carton", ["pâte", "bœuf"]],
-    ["Holzlöffel, Schüssel", ["holzlöffel", "schüssel"]],
-    ["Gießkanne, Maßband", ["gießkanne", "maßband"]],
-  ])("names each missing word of %j as the text writes it", (texte, mots) => {
-    expect(matchMaterielRequis(texte, []).map((m) => m.mot)).toEqual(mots);
-  });
-
-  it("lists missing words with an empty inventory and nothing for no text", () => {
-    expect(matchMaterielRequis("Éponges, peinture", [])).toEqual([
-      { token: "eponges", mot: "éponges" },
-      { token: "peinture", mot: "peinture" },
-    ]);
-    expect(matchMaterielRequis(undefined, [coussin])).toEqual([]);
+  it.each([["Aucun"], ["None"], ["Ninguno"], ["Nichts"], [""]])("needs nothing for %j", (texte) => {
+    expect(besoinsMateriel({ materiel_texte: texte }, [coussin])).toEqual([]);
   });
 });
 

@@ -1,51 +1,84 @@
 import type { Materiel } from "../materials/types";
-import { tokensDuMateriel } from "../planning/preparation";
-import {
-  foldText,
-  isAucunMateriel,
-  MATERIEL_STOP_WORDS,
-  singularize,
-  tokenizeMateriel,
-  tokensRequisSinguliers,
-} from "../planning/texte";
-import type { MappingMateriel } from "./types";
+import { decouperMateriel } from "../planning/jourPlanifie";
+import { formeEnLangue, LANGUES_MATERIEL, tokensDuMateriel } from "../planning/preparation";
+import { isAucunMateriel, MATERIEL_STOP_WORDS, singularize, tokenizeMateriel, tokensRequisSinguliers } from "../planning/texte";
+import type { Activite, MappingMateriel } from "./types";
 
 // Which of the childminder's materials an activity needs, by the recorded mapping when there
 // is one, else by the words of its material text.
 
-export interface MaterielMatch {
-  token: string;
-  /** The word as the text writes it, accents kept, in lower case: what the sheet shows. */
-  mot: string;
-  /** The inventory item that provides the word; absent when she has none. */
+/** A listed material of an activity's sheet, with the inventory item that provides it. */
+export interface BesoinMateriel {
+  /** The listed material as the text writes it. */
+  libelle: string;
+  /** The item of her inventory that provides it; absent when she has none. */
   materiel?: Materiel;
 }
 
-/** Each needed word with the item that provides it; an item serves one word at most. */
-export function matchMaterielRequis(texte: string | null | undefined, inventaire: readonly Materiel[]): MaterielMatch[] {
-  if (isAucunMateriel(texte)) return [];
-  const ecrits = motsEcrits(texte ?? "");
-  const pris = new Set<number>();
-  return tokenizeMateriel(texte)
-    .filter((token) => !MATERIEL_STOP_WORDS.has(token))
-    .map((token) => {
-      const mot = ecrits.get(token) ?? token;
-      const singulier = singularize(token);
-      const materiel = inventaire.find((m) => !pris.has(m.id) && tokensDuMateriel(m).includes(singulier));
-      if (!materiel) return { token, mot };
-      pris.add(materiel.id);
-      return { token, mot, materiel };
-    });
-}
+/** The texts a sheet's materials are read from: the shown one and the catalogue's others. */
+export type TextesMateriel = Pick<Activite, "materiel_texte" | "textes_fr" | "materiel_traduit">;
 
-/** Each folded word of a text with its first written form: "plastico" → "plástico". */
-function motsEcrits(texte: string): Map<string, string> {
-  const ecrits = new Map<string, string>();
-  for (const mot of texte.toLowerCase().split(/[^\p{L}\p{N}]+/u)) {
-    const plie = foldText(mot);
-    if (mot && !ecrits.has(plie)) ecrits.set(plie, mot);
-  }
-  return ecrits;
+// Words that only qualify a listed material, in the four languages (folded): a listed item
+// made of nothing else is no material.
+const REMPLISSAGE: ReadonlySet<string> = new Set([
+  ...MATERIEL_STOP_WORDS,
+  ...["various", "assorted", "size", "sizes", "different", "small", "large", "little", "some", "several"],
+  ...["piece", "pieces", "kind", "kinds", "with", "without", "optional", "each", "plenty"],
+  ...["varios", "varias", "distinto", "distintos", "distinta", "distintas", "diferente", "diferentes"],
+  ...["tamano", "tamanos", "pequeno", "pequenos", "pequena", "pequenas", "grande", "grandes"],
+  ...["algun", "algunos", "algunas", "para", "segun", "pieza", "piezas", "tipo", "tipos", "opcional", "cada"],
+  ...["verschiedene", "verschiedenen", "verschiedener", "grosse", "grossen", "grosser", "klein", "kleine"],
+  ...["kleinen", "kleiner", "einige", "mehrere", "stuck", "stucke", "ohne", "oder", "sowie", "jeweils"],
+]);
+
+const ESPAGNOL = LANGUES_MATERIEL.indexOf("es");
+const ALLEMAND = LANGUES_MATERIEL.indexOf("de");
+
+/** Singular words in every form a language compares them in (Spanish and German plurals). */
+const formes = (tokens: readonly string[]) =>
+  new Set(tokens.flatMap((token) => [token, formeEnLangue(token, ESPAGNOL), formeEnLangue(token, ALLEMAND)]));
+
+/** A listed item's own words, filler words out. */
+const motsDeLElement = (element: string) =>
+  formes(
+    tokenizeMateriel(element)
+      .filter((token) => !REMPLISSAGE.has(token))
+      .map(singularize),
+  );
+
+/**
+ * One entry per listed material of the shown text (its comma- or semicolon-separated items),
+ * each with the item of her inventory whose name holds one of its words, whatever language
+ * the name is written in: the listed material is read in every language of the catalogue,
+ * the lists being in the same order. A planned activity passes what its plan matched: only
+ * those items are looked for, and any left over follows the text's materials. An item
+ * serves one listed material at most.
+ */
+export function besoinsMateriel(
+  activite: TextesMateriel,
+  inventaire: readonly Materiel[],
+  retenus?: readonly number[] | null,
+): BesoinMateriel[] {
+  const texte = activite.materiel_texte;
+  if (isAucunMateriel(texte)) return [];
+  const elements = decouperMateriel(texte);
+  const traduits = activite.materiel_traduit ?? {};
+  const autres = [activite.textes_fr?.materiel_texte, traduits.en, traduits.es, traduits.de]
+    .map((autre) => decouperMateriel(autre))
+    .filter((liste) => liste.length === elements.length);
+  const candidats = Array.isArray(retenus) ? retenus.flatMap((id) => inventaire.find((m) => m.id === id) ?? []) : [...inventaire];
+  const pris = new Set<number>();
+  const besoins = elements.flatMap((libelle, i): BesoinMateriel[] => {
+    const mots = motsDeLElement(libelle);
+    if (mots.size === 0) return [];
+    for (const liste of autres) for (const mot of motsDeLElement(liste[i]!)) mots.add(mot);
+    const materiel = candidats.find((m) => !pris.has(m.id) && [...formes(tokensDuMateriel(m))].some((mot) => mots.has(mot)));
+    if (!materiel) return [{ libelle }];
+    pris.add(materiel.id);
+    return [{ libelle, materiel }];
+  });
+  if (Array.isArray(retenus)) for (const m of candidats) if (!pris.has(m.id)) besoins.push({ libelle: m.nom, materiel: m });
+  return besoins;
 }
 
 /** What a planned slot needs to know of its activity. */

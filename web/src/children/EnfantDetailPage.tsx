@@ -11,10 +11,11 @@ import { Input, Textarea } from "../ui/Input";
 import { heureSaisieValide } from "../ui/heure";
 import { TimeField } from "../ui/TimeField";
 import { toast } from "../ui/toast";
-import { ageTexte } from "./ages";
+import { ageLibelle } from "./ages";
 import { buildMailtoUrl, buildTelUrl, openContactUrl } from "./contacts";
 import { EnfantAvatar } from "./EnfantAvatar";
 import { EnfantFormModal } from "./EnfantFormModal";
+import { DUREE_SIESTE_MAX_MINUTES, dureeSiesteSaisie } from "./enfant";
 import { archiveEnfant, getEnfant, updateEnfant, type Enfant, type EnfantPatch } from "./enfants";
 import { PreferencesEnfantPanel } from "./PreferencesEnfantPanel";
 import { DemiJourneesEditor } from "./Presence";
@@ -152,8 +153,9 @@ function Sections({ enfant, sauver }: { enfant: Enfant; sauver: Sauver }) {
               label={t("enfants.sections.duree_sieste")}
               valeur={enfant.duree_sieste}
               onSave={(v) => {
-                const n = Number.parseInt(v, 10);
-                void sauver({ duree_sieste: v.trim() === "" || Number.isNaN(n) ? null : n });
+                const minutes = dureeSiesteSaisie(v);
+                if (minutes === undefined) toast.error(t("enfants.sections.duree_sieste_invalide", { max: DUREE_SIESTE_MAX_MINUTES }));
+                else void sauver({ duree_sieste: minutes });
               }}
               data-testid="fiche-duree-sieste"
             />
@@ -337,7 +339,7 @@ export function EnfantDetailPage() {
           <h1 className="text-3xl font-bold text-primary" data-testid="fiche-nom">
             {nomComplet}
           </h1>
-          <p className="text-muted-foreground">{ageTexte(enfant.date_naissance)}</p>
+          <p className="text-muted-foreground">{ageLibelle(t, enfant.date_naissance)}</p>
           <p className="font-semibold" data-testid="fiche-presence">
             {presenceTexte(t, enfant.jours_presence, enfant.demi_journees)}
           </p>

@@ -13,6 +13,7 @@ import { DateField } from "../ui/DateField";
 import { heureSaisieValide } from "../ui/heure";
 import { TimeField } from "../ui/TimeField";
 import { toast } from "../ui/toast";
+import { saisieModifiee, useFermetureGardee } from "../ui/useFermetureGardee";
 import { createEnfant, updateEnfant, type Enfant, type EnfantInput, type Genre } from "./enfants";
 import { DemiJourneesEditor } from "./Presence";
 
@@ -117,11 +118,15 @@ export function EnfantFormModal({ open, onOpenChange, enfant, onSaved }: EnfantF
     setEtat((s) => ({ ...s, textes: { ...s.textes, [champ]: e.target.value } }));
 
   function fermer() {
-    if (saving) return;
     void deletePhoto(importee.current);
     importee.current = null;
     onOpenChange(false);
   }
+
+  const { demanderFermeture, confirmation } = useFermetureGardee(saisieModifiee(etatInitial(enfant), etat), fermer);
+  const quitter = () => {
+    if (!saving) demanderFermeture();
+  };
 
   async function choisirPhoto(file: File | undefined) {
     if (fichier.current) fichier.current.value = "";
@@ -190,159 +195,162 @@ export function EnfantFormModal({ open, onOpenChange, enfant, onSaved }: EnfantF
   );
 
   return (
-    <Modal open={open} onOpenChange={(o) => (o ? onOpenChange(true) : fermer())} size="md">
-      <ModalHeader>
-        <ModalTitle data-testid="enfant-form-titre">
-          {titre} <span className="text-base font-normal text-muted-foreground">{t("enfants.form.etape", { step })}</span>
-        </ModalTitle>
-      </ModalHeader>
-      <ModalBody>
-        {step === 1 ? (
-          <ModalContent>
-            <Input
-              label={t("enfants.form.prenom")}
-              placeholder={t("enfants.form.prenom_placeholder")}
-              value={etat.textes.prenom}
-              onChange={setTexte("prenom")}
-              autoFocus
-              data-testid="enfant-prenom"
-            />
-            <Input label={optionnel(t("enfants.form.nom"))} value={etat.textes.nom} onChange={setTexte("nom")} data-testid="enfant-nom" />
-            <DateField
-              label={t("enfants.form.date_naissance")}
-              value={etat.textes.date_naissance}
-              onChange={(value) => setTexte("date_naissance")({ target: { value } })}
-              data-testid="enfant-naissance"
-            />
-            <fieldset className="flex flex-col gap-1.5">
-              <legend className="text-sm font-semibold">{optionnel(t("enfants.form.genre"))}</legend>
-              <ModalDescription className="mb-1">{t("enfants.form.genre_description")}</ModalDescription>
-              <div className="flex flex-wrap gap-2">
-                {(
-                  [
-                    ["fille", "enfants.form.genre_fille"],
-                    ["garcon", "enfants.form.genre_garcon"],
-                    ["", "enfants.form.genre_non_precise"],
-                  ] as const
-                ).map(([valeur, cle]) => (
-                  <Toggle key={cle} actif={etat.genre === valeur} onClick={() => setEtat((s) => ({ ...s, genre: valeur }))}>
-                    {t(cle)}
-                  </Toggle>
-                ))}
+    <>
+      <Modal open={open} onOpenChange={(o) => (o ? onOpenChange(true) : quitter())} size="md">
+        <ModalHeader>
+          <ModalTitle data-testid="enfant-form-titre">
+            {titre} <span className="text-base font-normal text-muted-foreground">{t("enfants.form.etape", { step })}</span>
+          </ModalTitle>
+        </ModalHeader>
+        <ModalBody>
+          {step === 1 ? (
+            <ModalContent>
+              <Input
+                label={t("enfants.form.prenom")}
+                placeholder={t("enfants.form.prenom_placeholder")}
+                value={etat.textes.prenom}
+                onChange={setTexte("prenom")}
+                autoFocus
+                data-testid="enfant-prenom"
+              />
+              <Input label={optionnel(t("enfants.form.nom"))} value={etat.textes.nom} onChange={setTexte("nom")} data-testid="enfant-nom" />
+              <DateField
+                label={t("enfants.form.date_naissance")}
+                value={etat.textes.date_naissance}
+                onChange={(value) => setTexte("date_naissance")({ target: { value } })}
+                data-testid="enfant-naissance"
+              />
+              <fieldset className="flex flex-col gap-1.5">
+                <legend className="text-sm font-semibold">{optionnel(t("enfants.form.genre"))}</legend>
+                <ModalDescription className="mb-1">{t("enfants.form.genre_description")}</ModalDescription>
+                <div className="flex flex-wrap gap-2">
+                  {(
+                    [
+                      ["fille", "enfants.form.genre_fille"],
+                      ["garcon", "enfants.form.genre_garcon"],
+                      ["", "enfants.form.genre_non_precise"],
+                    ] as const
+                  ).map(([valeur, cle]) => (
+                    <Toggle key={cle} actif={etat.genre === valeur} onClick={() => setEtat((s) => ({ ...s, genre: valeur }))}>
+                      {t(cle)}
+                    </Toggle>
+                  ))}
+                </div>
+              </fieldset>
+              <div className="flex flex-col gap-1.5">
+                <span className="text-sm font-semibold">{optionnel(t("enfants.form.photo"))}</span>
+                <div className="flex items-center gap-4">
+                  {apercu ? (
+                    <img src={apercu} alt="" className="size-20 rounded-xl object-cover" />
+                  ) : (
+                    <span className="inline-flex size-20 items-center justify-center rounded-xl bg-secondary text-muted-foreground">
+                      <ImageIcon aria-hidden="true" className="size-8" />
+                    </span>
+                  )}
+                  <Button variant="secondary" size="sm" onClick={() => fichier.current?.click()}>
+                    {apercu ? t("enfants.form.changer_photo") : t("enfants.form.choisir_photo")}
+                  </Button>
+                  <input
+                    ref={fichier}
+                    type="file"
+                    accept="image/*"
+                    className="hidden"
+                    onChange={(e) => void choisirPhoto(e.target.files?.[0])}
+                    data-testid="enfant-photo"
+                  />
+                </div>
               </div>
-            </fieldset>
-            <div className="flex flex-col gap-1.5">
-              <span className="text-sm font-semibold">{optionnel(t("enfants.form.photo"))}</span>
-              <div className="flex items-center gap-4">
-                {apercu ? (
-                  <img src={apercu} alt="" className="size-20 rounded-xl object-cover" />
-                ) : (
-                  <span className="inline-flex size-20 items-center justify-center rounded-xl bg-secondary text-muted-foreground">
-                    <ImageIcon aria-hidden="true" className="size-8" />
-                  </span>
-                )}
-                <Button variant="secondary" size="sm" onClick={() => fichier.current?.click()}>
-                  {apercu ? t("enfants.form.changer_photo") : t("enfants.form.choisir_photo")}
-                </Button>
-                <input
-                  ref={fichier}
-                  type="file"
-                  accept="image/*"
-                  className="hidden"
-                  onChange={(e) => void choisirPhoto(e.target.files?.[0])}
-                  data-testid="enfant-photo"
+            </ModalContent>
+          ) : (
+            <ModalContent>
+              <div className="flex flex-col gap-1.5">
+                <span className="text-sm font-semibold">{t("enfants.sections.jours_presence")}</span>
+                <p className="text-sm text-muted-foreground">{t("enfants.sections.jours_presence_hint")}</p>
+                <DemiJourneesEditor
+                  className="sm:grid-cols-4 lg:grid-cols-4"
+                  jours={etat.jours}
+                  demiJournees={etat.demiJournees}
+                  onChange={(p) => setEtat((s) => ({ ...s, jours: p.jours, demiJournees: p.demiJournees }))}
                 />
               </div>
-            </div>
-          </ModalContent>
-        ) : (
-          <ModalContent>
-            <div className="flex flex-col gap-1.5">
-              <span className="text-sm font-semibold">{t("enfants.sections.jours_presence")}</span>
-              <p className="text-sm text-muted-foreground">{t("enfants.sections.jours_presence_hint")}</p>
-              <DemiJourneesEditor
-                className="sm:grid-cols-4 lg:grid-cols-4"
-                jours={etat.jours}
-                demiJournees={etat.demiJournees}
-                onChange={(p) => setEtat((s) => ({ ...s, jours: p.jours, demiJournees: p.demiJournees }))}
+              <div className="grid grid-cols-2 gap-3">
+                <TimeField label={t("enfants.sections.heure_arrivee")} value={etat.textes.heure_arrivee} onChange={(value) => setTexte("heure_arrivee")({ target: { value } })} data-testid="enfant-heure-arrivee" />
+                <TimeField label={t("enfants.sections.heure_depart")} value={etat.textes.heure_depart} onChange={(value) => setTexte("heure_depart")({ target: { value } })} data-testid="enfant-heure-depart" />
+              </div>
+              <Textarea
+                label={t("enfants.sections.allergies")}
+                placeholder={t("enfants.sections.allergies_placeholder")}
+                value={etat.textes.allergies}
+                onChange={setTexte("allergies")}
+                data-testid="enfant-allergies"
               />
-            </div>
-            <div className="grid grid-cols-2 gap-3">
-              <TimeField label={t("enfants.sections.heure_arrivee")} value={etat.textes.heure_arrivee} onChange={(value) => setTexte("heure_arrivee")({ target: { value } })} data-testid="enfant-heure-arrivee" />
-              <TimeField label={t("enfants.sections.heure_depart")} value={etat.textes.heure_depart} onChange={(value) => setTexte("heure_depart")({ target: { value } })} data-testid="enfant-heure-depart" />
-            </div>
-            <Textarea
-              label={t("enfants.sections.allergies")}
-              placeholder={t("enfants.sections.allergies_placeholder")}
-              value={etat.textes.allergies}
-              onChange={setTexte("allergies")}
-              data-testid="enfant-allergies"
-            />
-            <Textarea label={t("enfants.sections.preferences_label")} value={etat.textes.preferences} onChange={setTexte("preferences")} />
-            <Textarea label={t("enfants.sections.a_eviter")} value={etat.textes.a_eviter} onChange={setTexte("a_eviter")} />
-            <Input
-              label={optionnel(t("enfants.sections.langue_maison"))}
-              placeholder={t("enfants.sections.langue_placeholder")}
-              value={etat.textes.langue_maison}
-              onChange={setTexte("langue_maison")}
-            />
-            <fieldset className="flex flex-col gap-3 rounded-block border border-border p-4">
-              <legend className="px-1 text-sm font-semibold">{optionnel(t("enfants.sections.coordonnees_parents"))}</legend>
-              <p className="text-sm text-muted-foreground">{t("enfants.form.coordonnees_description")}</p>
-              {(["parent1", "parent2"] as const).map((parent) => (
-                <div key={parent} className="flex flex-col gap-2">
-                  <span className="text-sm font-semibold text-primary">{t(`enfants.sections.${parent}`)}</span>
-                  <Input
-                    label={t("enfants.sections.nom_du_parent", { titre: t(`enfants.sections.${parent}`) })}
-                    placeholder={t("enfants.sections.nom_parent_placeholder")}
-                    value={etat.textes[`${parent}_nom`]}
-                    onChange={setTexte(`${parent}_nom`)}
-                  />
-                  <div className="grid gap-2 sm:grid-cols-2">
+              <Textarea label={t("enfants.sections.preferences_label")} value={etat.textes.preferences} onChange={setTexte("preferences")} />
+              <Textarea label={t("enfants.sections.a_eviter")} value={etat.textes.a_eviter} onChange={setTexte("a_eviter")} />
+              <Input
+                label={optionnel(t("enfants.sections.langue_maison"))}
+                placeholder={t("enfants.sections.langue_placeholder")}
+                value={etat.textes.langue_maison}
+                onChange={setTexte("langue_maison")}
+              />
+              <fieldset className="flex flex-col gap-3 rounded-block border border-border p-4">
+                <legend className="px-1 text-sm font-semibold">{optionnel(t("enfants.sections.coordonnees_parents"))}</legend>
+                <p className="text-sm text-muted-foreground">{t("enfants.form.coordonnees_description")}</p>
+                {(["parent1", "parent2"] as const).map((parent) => (
+                  <div key={parent} className="flex flex-col gap-2">
+                    <span className="text-sm font-semibold text-primary">{t(`enfants.sections.${parent}`)}</span>
                     <Input
-                      type="tel"
-                      label={t("enfants.sections.telephone")}
-                      placeholder={t("enfants.sections.telephone_placeholder")}
-                      value={etat.textes[`${parent}_tel`]}
-                      onChange={setTexte(`${parent}_tel`)}
+                      label={t("enfants.sections.nom_du_parent", { titre: t(`enfants.sections.${parent}`) })}
+                      placeholder={t("enfants.sections.nom_parent_placeholder")}
+                      value={etat.textes[`${parent}_nom`]}
+                      onChange={setTexte(`${parent}_nom`)}
                     />
-                    <Input
-                      type="email"
-                      label={t("enfants.sections.email")}
-                      placeholder={t("enfants.sections.email_placeholder")}
-                      value={etat.textes[`${parent}_email`]}
-                      onChange={setTexte(`${parent}_email`)}
-                      data-testid={`enfant-${parent}-email`}
-                    />
+                    <div className="grid gap-2 sm:grid-cols-2">
+                      <Input
+                        type="tel"
+                        label={t("enfants.sections.telephone")}
+                        placeholder={t("enfants.sections.telephone_placeholder")}
+                        value={etat.textes[`${parent}_tel`]}
+                        onChange={setTexte(`${parent}_tel`)}
+                      />
+                      <Input
+                        type="email"
+                        label={t("enfants.sections.email")}
+                        placeholder={t("enfants.sections.email_placeholder")}
+                        value={etat.textes[`${parent}_email`]}
+                        onChange={setTexte(`${parent}_email`)}
+                        data-testid={`enfant-${parent}-email`}
+                      />
+                    </div>
                   </div>
-                </div>
-              ))}
-            </fieldset>
-          </ModalContent>
-        )}
-      </ModalBody>
-      <ModalFooter>
-        {step === 1 ? (
-          <>
-            <Button variant="ghost" onClick={fermer}>
-              {t("enfants.commun.annuler")}
-            </Button>
-            <Button onClick={() => setStep(2)} data-testid="enfant-form-suivant">
-              {t("enfants.form.suivant")}
-            </Button>
-          </>
-        ) : (
-          <>
-            <Button variant="ghost" disabled={saving} onClick={() => setStep(1)} data-testid="enfant-form-precedent">
-              {t("enfants.form.precedent")}
-            </Button>
-            <Button loading={saving} onClick={() => void enregistrer()} data-testid="enfant-form-enregistrer">
-              {t("enfants.form.enregistrer")}
-            </Button>
-          </>
-        )}
-      </ModalFooter>
-    </Modal>
+                ))}
+              </fieldset>
+            </ModalContent>
+          )}
+        </ModalBody>
+        <ModalFooter>
+          {step === 1 ? (
+            <>
+              <Button variant="ghost" onClick={quitter}>
+                {t("enfants.commun.annuler")}
+              </Button>
+              <Button onClick={() => setStep(2)} data-testid="enfant-form-suivant">
+                {t("enfants.form.suivant")}
+              </Button>
+            </>
+          ) : (
+            <>
+              <Button variant="ghost" disabled={saving} onClick={() => setStep(1)} data-testid="enfant-form-precedent">
+                {t("enfants.form.precedent")}
+              </Button>
+              <Button loading={saving} onClick={() => void enregistrer()} data-testid="enfant-form-enregistrer">
+                {t("enfants.form.enregistrer")}
+              </Button>
+            </>
+          )}
+        </ModalFooter>
+      </Modal>
+      {confirmation}
+    </>
   );
 }
 

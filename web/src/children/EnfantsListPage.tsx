@@ -7,8 +7,8 @@ import { Card } from "../ui/Card";
 import { cn } from "../ui/cn";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { toast } from "../ui/toast";
-import { ageTexte } from "./ages";
-import { dateFrancaise } from "./datesFr";
+import { ageLibelle } from "./ages";
+import { dateAffichee } from "./datesAffichees";
 import { EnfantAvatar } from "./EnfantAvatar";
 import { EnfantFormModal } from "./EnfantFormModal";
 import { deleteEnfant, listEnfants, listEnfantsArchives, unarchiveEnfant, type Enfant } from "./enfants";
@@ -37,7 +37,7 @@ function EnfantCard({ enfant }: { enfant: Enfant }) {
       <EnfantAvatar photoPath={enfant.photo_path} dateNaissance={enfant.date_naissance} prenom={enfant.prenom} size={96} />
       <div>
         <p className="text-lg font-bold text-foreground">{enfant.prenom}</p>
-        <p className="text-sm text-muted-foreground">{ageTexte(enfant.date_naissance)}</p>
+        <p className="text-sm text-muted-foreground">{ageLibelle(t, enfant.date_naissance)}</p>
       </div>
       <PresenceDots jours={enfant.jours_presence} demiJournees={enfant.demi_journees} />
       <Button
@@ -61,7 +61,7 @@ interface ArchivesProps {
 }
 
 function ArchivesEnfants({ archives, onReactiver, onSupprimer }: ArchivesProps) {
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
   const [ouvert, setOuvert] = useState(false);
   return (
     <section className="rounded-block border border-border bg-card shadow-soft">
@@ -83,8 +83,8 @@ function ArchivesEnfants({ archives, onReactiver, onSupprimer }: ArchivesProps) 
               <div className="min-w-0 flex-1">
                 <p className="truncate font-semibold">{enfant.prenom}</p>
                 <p className="text-sm text-muted-foreground">
-                  {ageTexte(enfant.date_naissance)}
-                  {enfant.date_archivage && t("enfants.archives.depart", { date: dateFrancaise(enfant.date_archivage) })}
+                  {ageLibelle(t, enfant.date_naissance)}
+                  {enfant.date_archivage && t("enfants.archives.depart", { date: dateAffichee(enfant.date_archivage, i18n.language) })}
                 </p>
               </div>
               <Button variant="ghost" size="sm" onClick={() => onReactiver(enfant)} data-testid="archive-reactiver">

@@ -6,7 +6,7 @@ import { listComptesRendusJour } from "../reports/comptesRendus";
 import { compteRenduFileName, exportPathExists, getEnfantExportDir } from "../reports/dossierExport";
 import { Button } from "../ui/Button";
 import { toast } from "../ui/toast";
-import { jourFrancais } from "./datesFr";
+import { jourAffiche } from "./datesAffichees";
 
 interface Carnet {
   date: string;
@@ -14,15 +14,23 @@ interface Carnet {
   existe: boolean;
 }
 
-async function resoudre(enfantId: number, prenom: string): Promise<Carnet[]> {
+/** The stored path, else the report's usual name in this language, else its French name. */
+async function chemin(dossier: string, date: string, filePath: string | null, t: (cle: string) => string) {
+  if (filePath) return { chemin: filePath, existe: await exportPathExists(filePath) };
+  const noms = [...new Set([compteRenduFileName(date, t), compteRenduFileName(date)])];
+  const chemins = await Promise.all(noms.map((nom) => invoke<string>("plugin:path|join", { paths: [dossier, nom] })));
+  for (const c of chemins) if (await exportPathExists(c)) return { chemin: c, existe: true };
+  return { chemin: chemins[0]!, existe: false };
+}
+
+async function resoudre(enfantId: number, prenom: string, t: (cle: string) => string): Promise<Carnet[]> {
   const rapports = await listComptesRendusJour(enfantId);
   let carnets: Carnet[];
   try {
     const dossier = await getEnfantExportDir(enfantId, prenom);
     carnets = await Promise.all(
       rapports.map(async (r) => {
-        const chemin = r.filePath ?? (await invoke<string>("plugin:path|join", { paths: [dossier, compteRenduFileName(r.date)] }));
-        return { date: r.date, chemin, existe: await exportPathExists(chemin) };
+        return { date: r.date, ...(await chemin(dossier, r.date, r.filePath, t)) };
       }),
     );
   } catch (error) {
@@ -33,12 +41,12 @@ async function resoudre(enfantId: number, prenom: string): Promise<Carnet[]> {
 }
 
 export function ReportsHistoryTab({ enfantId, prenom }: { enfantId: number; prenom: string }) {
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
   const [carnets, setCarnets] = useState<Carnet[] | null>(null);
 
   useEffect(() => {
     let alive = true;
-    resoudre(enfantId, prenom).then(
+    resoudre(enfantId, prenom, (cle) => t(cle)).then(
       (c) => alive && setCarnets(c),
       (error: unknown) => {
         console.error("[ReportsHistoryTab] load failed:", error);
@@ -48,7 +56,7 @@ export function ReportsHistoryTab({ enfantId, prenom }: { enfantId: number; pren
     return () => {
       alive = false;
     };
-  }, [enfantId, prenom]);
+  }, [enfantId, prenom, t]);
 
   async function ouvrir(carnet: Carnet) {
     try {
@@ -76,7 +84,7 @@ export function ReportsHistoryTab({ enfantId, prenom }: { enfantId: number; pren
           <NotebookText aria-hidden="true" className="size-5 shrink-0 text-primary" />
           <div className="min-w-0 flex-1">
             <p className="font-semibold">
-              {t("enfants.rapports.carnet_jour")} · {jourFrancais(carnet.date)}
+              {t("enfants.rapports.carnet_jour")} · {jourAffiche(carnet.date, i18n.language)}
             </p>
             <p className="text-sm text-muted-foreground">{t("enfants.rapports.carnet_jour_hint")}</p>
           </div>

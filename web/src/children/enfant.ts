@@ -140,3 +140,14 @@ export function mapEnfantRow(row: EnfantRow): Enfant {
     date_archivage: orNull(row.date_archivage),
   };
 }
+
+export const DUREE_SIESTE_MAX_MINUTES = 300;
+
+/** A typed nap length: null when emptied, undefined when it is no whole number of 0 to 300 minutes. */
+export function dureeSiesteSaisie(texte: string): number | null | undefined {
+  const t = texte.trim();
+  if (t === "") return null;
+  if (!/^\d+$/.test(t)) return undefined;
+  const minutes = Number.parseInt(t, 10);
+  return minutes <= DUREE_SIESTE_MAX_MINUTES ? minutes : undefined;
+}

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getDb } from "../data/db";
-import { connectCloud, DEVICE_U, outboxRows, resetSyncCaches } from "../sync/testSupport";
+import { connectCloud, DEVICE_U, outboxRows, resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { ratingRepo, type Notation, type ValeurNotation } from "./ratings";
 

@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { createEnfant } from "../children/enfants";
 import { withTestHost } from "../test/withTestHost";
 import { PAIRED_AT_STORAGE_KEY } from "../sync/trackWrite";
-import { DEVICE_U, freshSyncDevice } from "../sync/testSupport";
+import { DEVICE_U, freshSyncDevice } from "../test/syncSupport";
 import { disconnectCloud, isDevicePairedWithDesktop, persistCloudConnection, PAIRED_DESKTOP_UUID_LS_KEY } from "./connection";
 import { loadCloudCredentials } from "./credentials";
 import { getDeviceKey } from "./deviceKey";

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
-import { memoryKeychain } from "../sync/testSupport";
+import { memoryKeychain } from "../test/syncSupport";
 import { createEnfant } from "../children/enfants";
-import { twoDevicesInCloud, type Device } from "../sync/cloudPair";
+import { twoDevicesInCloud, type Device } from "../test/cloudPair";
 import type { ProviderFactory } from "../sync/syncRunner";
 import { disconnectCloud, persistCloudConnection } from "./connection";
 

@@ -25,6 +25,11 @@ export function dateJourMois(date: Date, language: string): string {
   return format(language, { day: "numeric", month: "long" }).format(date);
 }
 
+/** Day, month and year: "17 décembre 2026", "17 de diciembre de 2026". */
+export function dateJourMoisAnnee(date: Date, language: string): string {
+  return format(language, { day: "numeric", month: "long", year: "numeric" }).format(date);
+}
+
 /** The weekday alone: "vendredi", "Friday". */
 export function nomDuJour(date: Date, language: string): string {
   return format(language, { weekday: "long" }).format(date);

@@ -31,6 +31,7 @@ const CONTINUES_A_SENTENCE = new Set([
   "enfants.sections.email_placeholder", // an e-mail address, written in lower case
   "reglages.email.from_email_placeholder", // an e-mail address and a server name, in lower case
   "reglages.email.smtp_host_placeholder",
+  "pdf.daily.chez_am", // after the child's first name, on one line: "Zoé bei Käthe"
 ]);
 
 const placeholders = (text: string) => [...text.matchAll(/\{\{(\w+)\}\}/g)].map((m) => m[1]).sort();

@@ -10,6 +10,7 @@ import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Input, Textarea } from "../ui/Input";
 import { Modal, ModalBody, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
 import { toast } from "../ui/toast";
+import { saisieModifiee, useFermetureGardee } from "../ui/useFermetureGardee";
 import { isAiConfigured } from "../ai/aiClient";
 import type { SuggestionMateriel } from "../ai/normalisation";
 import { CameraCaptureModal } from "./CameraCaptureModal";
@@ -156,6 +157,14 @@ export function MaterielFormModal({ open, onOpenChange, materiel, onSaved }: Mat
 
   const changer = (patch: Partial<FormulaireMateriel>) => setForm((f) => ({ ...f, ...patch }));
 
+  const { demanderFermeture, confirmation } = useFermetureGardee(
+    saisieModifiee(
+      { form: materiel ? formulaireDe(materiel) : FORMULAIRE_VIDE, photo: materiel?.photo_path ?? null },
+      { form, photo: photoPath },
+    ),
+    () => onOpenChange(false),
+  );
+
   const ia = useMaterielSuggestion({
     open,
     nom: form.nom,
@@ -223,7 +232,7 @@ export function MaterielFormModal({ open, onOpenChange, materiel, onSaved }: Mat
 
   return (
     <>
-      <Modal open={open} onOpenChange={onOpenChange} size="md">
+      <Modal open={open} onOpenChange={(o) => (o ? onOpenChange(true) : demanderFermeture())} size="md">
         <ModalHeader>
           <ModalTitle>
             {materiel ? (
@@ -277,7 +286,7 @@ export function MaterielFormModal({ open, onOpenChange, materiel, onSaved }: Mat
               </div>
             </ModalBody>
             <ModalFooter>
-              <Button variant="ghost" onClick={() => onOpenChange(false)}>
+              <Button variant="ghost" onClick={demanderFermeture}>
                 {t("materiel.form.cancel")}
               </Button>
             </ModalFooter>
@@ -427,7 +436,7 @@ export function MaterielFormModal({ open, onOpenChange, materiel, onSaved }: Mat
                   {t("materiel.form.previous")}
                 </Button>
               )}
-              <Button variant="ghost" disabled={saving} onClick={() => onOpenChange(false)}>
+              <Button variant="ghost" disabled={saving} onClick={demanderFermeture}>
                 {t("materiel.form.cancel")}
               </Button>
               <Button loading={saving} onClick={() => void enregistrer()} data-testid="materiel-enregistrer">
@@ -437,6 +446,7 @@ export function MaterielFormModal({ open, onOpenChange, materiel, onSaved }: Mat
           </>
         )}
       </Modal>
+      {confirmation}
       <CameraCaptureModal open={cameraOpen} onOpenChange={setCameraOpen} onCapture={(f) => void importer(f)} />
       {materiel && (
         <ConfirmDialog

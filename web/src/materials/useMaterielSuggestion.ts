@@ -17,11 +17,8 @@ export interface MaterielSuggestionOptions {
   onApply: (suggestion: SuggestionMateriel, avecNom: boolean) => void;
 }
 
-function texteErreur(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
-}
-
 // The material form's two AI actions; they share one flag, so one suggestion runs at a time.
+// A failure tells her in her words; the technical reason goes to the log.
 export function useMaterielSuggestion({ open, nom, photoPath, language, themes, t, onApply }: MaterielSuggestionOptions) {
   const [aiJustification, setJustification] = useState<string | null>(null);
   const [suggesting, setSuggesting] = useState(false);
@@ -47,7 +44,7 @@ export function useMaterielSuggestion({ open, nom, photoPath, language, themes, 
       appliquer(normalizeMaterielSuggestion(reponse, themes), false);
     } catch (error) {
       console.error("[MaterielFormModal] suggestion failed:", error);
-      toast.error(t("materiel.form.ai.error", { msg: texteErreur(error) }));
+      toast.error(t("materiel.form.ai.error"));
     } finally {
       setSuggesting(false);
     }
@@ -67,7 +64,7 @@ export function useMaterielSuggestion({ open, nom, photoPath, language, themes, 
       appliquer(normalizeMaterielSuggestion(reponse, themes), true);
     } catch (error) {
       console.error("[MaterielFormModal] photo suggestion failed:", error);
-      toast.error(t("materiel.form.ai.error", { msg: texteErreur(error) }));
+      toast.error(t("materiel.form.ai.error"));
     } finally {
       setSuggesting(false);
     }

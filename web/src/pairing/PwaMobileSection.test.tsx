@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { _resetDeviceKeyCache } from "../cloud/deviceKey";
-import { memoryKeychain } from "../sync/testSupport";
+import { memoryKeychain } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { PwaMobileSection } from "./PwaMobileSection";
 

@@ -5,10 +5,12 @@ import type { Activite, MappingMateriel } from "../catalogue/types";
 import { dateDeCle } from "../calendar/resolution";
 import { toIntlLocale, useTranslation } from "../i18n";
 import type { Materiel } from "../materials/types";
+import { nomAffiche } from "../profile/nomsSemes";
 import { formatHeure } from "../profile/plages";
 import { MaterielThumbnails } from "../materials/MaterielThumbnails";
 import { Button } from "../ui/Button";
 import { cn } from "../ui/cn";
+import { DateField } from "../ui/DateField";
 import { Input } from "../ui/Input";
 import { Modal, ModalBody, ModalDescription, ModalFooter, ModalHeader, ModalTitle } from "../ui/Modal";
 import { PLAGE_TYPE_STYLES, type PlageTypeStyle } from "../ui/plageTypes";
@@ -122,7 +124,7 @@ export function DayDetailModal(props: DayDetailModalProps) {
                 className="flex flex-wrap items-start gap-3 rounded-block border border-border p-3"
                 style={{ borderLeftWidth: 4, borderLeftColor: style?.bord }}
               >
-                <span className="w-14 font-semibold">{formatHeure(plage.heureDebut)}</span>
+                <span className="w-14 font-semibold">{formatHeure(plage.heureDebut, i18n.language)}</span>
                 <Icone aria-hidden="true" className="mt-0.5 size-4 shrink-0" />
                 <div
                   className={cn("flex min-w-0 flex-1 flex-col gap-1", activite && estActivite && "cursor-pointer")}
@@ -130,7 +132,7 @@ export function DayDetailModal(props: DayDetailModalProps) {
                     ? {
                         role: "button",
                         tabIndex: 0,
-                        "aria-label": t("aujourdhui.plage.aria_details", { titre: activite.titre, heure: formatHeure(plage.heureDebut) }),
+                        "aria-label": t("aujourdhui.plage.aria_details", { titre: activite.titre, heure: formatHeure(plage.heureDebut, i18n.language) }),
                         onClick: ouvrir,
                         onKeyDown: (e: React.KeyboardEvent) => {
                           if (e.key !== "Enter" && e.key !== " ") return;
@@ -177,7 +179,7 @@ export function DayDetailModal(props: DayDetailModalProps) {
                     <span className="text-muted-foreground">
                       {estActivite
                         ? t("planning.detail.no_activity")
-                        : plage.nom?.trim() || (style ? t(`reglages.plage_type.${plage.type}`) : plage.type)}
+                        : nomAffiche(plage.nom?.trim() ?? "", t) || (style ? t(`reglages.plage_type.${plage.type}`) : plage.type)}
                     </span>
                   )}
                 </div>
@@ -347,17 +349,15 @@ export function DuplicateDayDialog({ open, onOpenChange, sourceDateIso, onConfir
   useEffect(() => {
     if (open) setCible("");
   }, [open]);
-  const valide = cible !== "" && cible !== sourceDateIso && (!sourceDateIso || cible > sourceDateIso);
+  // The field hands back what she typed while it reads as no date yet.
+  const valide = /^\d{4}-\d{2}-\d{2}$/.test(cible) && cible !== sourceDateIso && (!sourceDateIso || cible > sourceDateIso);
   return (
     <Modal open={open} onOpenChange={onOpenChange} size="sm">
       <ModalHeader>
         <ModalTitle>{t("planning.duplicate.title")}</ModalTitle>
         <ModalDescription>{t("planning.duplicate.description", { date: sourceDateIso ?? "" })}</ModalDescription>
       </ModalHeader>
-      <label className="flex flex-col gap-1 text-sm font-semibold">
-        {t("planning.duplicate.target_date")}
-        <Input type="date" data-testid="dupliquer-cible" value={cible} min={sourceDateIso ?? undefined} onChange={(e) => setCible(e.target.value)} />
-      </label>
+      <DateField label={t("planning.duplicate.target_date")} data-testid="dupliquer-cible" value={cible} onChange={setCible} />
       <ModalFooter>
         <Button variant="ghost" onClick={() => onOpenChange(false)}>
           {t("planning.cancel")}

@@ -16,6 +16,7 @@ import { listMateriel } from "../materials/materiel";
 import type { Materiel } from "../materials/types";
 import { loadProfilComplet } from "../profile/profilAm";
 import { listPlages, listProfilsJournee } from "../profile/profilsJournee";
+import { nomAffiche } from "../profile/nomsSemes";
 import type { ProfilJournee } from "../profile/plages";
 import { chargerMeteo } from "../today/chargerMeteo";
 import { toMeteoPrevue, type MeteoJournaliere } from "../today/meteo";
@@ -29,6 +30,7 @@ import { cn } from "../ui/cn";
 import { DayDetailModal, DuplicateDayDialog } from "./DayDetailModal";
 import { genererPlanning } from "./generation";
 import { JOURS_AFFICHES_PAR_DEFAUT, nomJourFr } from "./grille";
+import { joursAvecSuivi, sansJoursGardes } from "./joursSuivis";
 import type { ContextePlanning, MeteoPrevue, PlagePlanifiee } from "./modele";
 import { listPlanningRange, recentActiviteIds, savePlanningDay, savePlanningRun, type PlanningEnregistre } from "./planningStore";
 import { PlanningWeekGrid, ThemeBalance, type MeteoDuJour } from "./PlanningWeekGrid";
@@ -79,6 +81,8 @@ export function PlanningPage() {
   const [sourceDuplication, setSourceDuplication] = useState<string | null>(null);
   const [ferieDate, setFerieDate] = useState<string | null>(null);
   const [confirmerRegen, setConfirmerRegen] = useState(false);
+  // The days of the period that a new plan leaves alone, read when the question opens.
+  const [joursGardes, setJoursGardes] = useState<ReadonlySet<string>>(new Set());
   const calendrierCourant = useRef(calendrier);
   calendrierCourant.current = calendrier;
 
@@ -183,7 +187,10 @@ export function PlanningPage() {
       const resultat = await mesurer(MESURES_PLANNING.moteur, () =>
         genererPlanning({ dateDebut: debut, nombreJours, enfantsPresents: enfants, meteoPrevue: meteo }, ctx),
       );
-      await mesurer(MESURES_PLANNING.enregistrement, () => savePlanningRun(profilId, resultat, { source: "planning-page" }));
+      const gardes = await joursAvecSuivi(cleDebut, cleFin);
+      await mesurer(MESURES_PLANNING.enregistrement, () =>
+        savePlanningRun(profilId, sansJoursGardes(resultat, gardes), { source: "planning-page" }),
+      );
       await relire();
       toast.success(t(meteo.length > 0 ? "planning.page.generated_with_weather" : "planning.page.generated", { n: nombreJours }));
       showPlanningAlerts(resultat.alertes, translateKey);
@@ -193,6 +200,27 @@ export function PlanningPage() {
     } finally {
       setGeneration(false);
       setConfirmerRegen(false);
+    }
+  };
+
+  const demanderRegeneration = async () => {
+    try {
+      setJoursGardes(await joursAvecSuivi(cleDebut, cleFin));
+    } catch (erreur) {
+      console.error("[PlanningPage] reading the days to keep failed:", erreur);
+      toast.error(t("planning.page.generic_error"));
+      return;
+    }
+    setConfirmerRegen(true);
+  };
+
+  // A material edited or deleted from a thumbnail of the day dialog shows at once.
+  const relireMateriel = async () => {
+    try {
+      const [materiel, mapping] = await Promise.all([listMateriel(), loadActiviteMaterielMapping()]);
+      setDonnees((d) => (d ? { ...d, materiel, mapping } : d));
+    } catch (erreur) {
+      console.error("[PlanningPage] reading the materials failed:", erreur);
     }
   };
 
@@ -332,6 +360,12 @@ export function PlanningPage() {
   const locale = toIntlLocale(i18n.language);
   const dateCourte = (cle: string) =>
     (dateDeCle(cle) ?? new Date()).toLocaleDateString(locale, { weekday: "long", day: "numeric", month: "long" });
+  const listeJours = (cles: string[]) =>
+    new Intl.ListFormat(locale, { type: "conjunction" }).format(
+      cles.map((cle) => (dateDeCle(cle) ?? new Date()).toLocaleDateString(locale, { weekday: "short", day: "numeric", month: "short" })),
+    );
+  const remplaces = plannings.map((p) => p.date).filter((cle) => !joursGardes.has(cle));
+  const gardes = [...joursGardes].sort();
 
   return (
     <div className="flex flex-col gap-6" data-testid="planning-page">
@@ -369,7 +403,7 @@ export function PlanningPage() {
               <SelectContent>
                 {donnees.profils.map((p) => (
                   <SelectItem key={p.id} value={String(p.id)}>
-                    {p.nom}
+                    {nomAffiche(p.nom, t)}
                   </SelectItem>
                 ))}
               </SelectContent>
@@ -427,7 +461,7 @@ export function PlanningPage() {
           data-testid="planning-regenerer"
           disabled={generation}
           icon={<RefreshCw aria-hidden="true" className="size-4" />}
-          onClick={() => setConfirmerRegen(true)}
+          onClick={() => void demanderRegeneration()}
         >
           {t("planning.page.regenerate_planning")}
         </Button>
@@ -447,7 +481,13 @@ export function PlanningPage() {
         tone="danger"
         loading={generation}
         title={t("planning.confirm.regenerate_title")}
-        description={t("planning.confirm.regenerate_description", { debut: dateCourte(cleDebut), fin: dateCourte(cleFin) })}
+        description={
+          <span className="flex flex-col gap-2" data-testid="planning-regenerer-jours">
+            <span>{t("planning.confirm.regenerate_description", { debut: dateCourte(cleDebut), fin: dateCourte(cleFin) })}</span>
+            {remplaces.length > 0 && <span>{t("planning.confirm.regenerate_replaced", { jours: listeJours(remplaces) })}</span>}
+            {gardes.length > 0 && <span className="font-semibold">{t("planning.confirm.regenerate_kept", { jours: listeJours(gardes) })}</span>}
+          </span>
+        }
         confirmLabel={t("planning.confirm.regenerate_confirm")}
         cancelLabel={t("planning.cancel")}
         onConfirm={() => genererPeriode()}
@@ -470,6 +510,7 @@ export function PlanningPage() {
         catalogue={donnees.catalogue}
         materielDispo={donnees.materiel}
         mappingMateriel={donnees.mapping}
+        onMaterielChanged={() => void relireMateriel()}
         onSave={enregistrerJour}
         aiAvailable={isAiConfigured()}
         onPersonalize={(plages) => personnaliser(detailDate ?? "", plages)}

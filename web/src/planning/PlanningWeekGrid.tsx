@@ -10,6 +10,7 @@ import { useTranslation } from "../i18n";
 import { cn } from "../ui/cn";
 import { getThemeVisuel } from "../ui/themes";
 import { ICONES_METEO } from "../today/iconesMeteo";
+import { libelleMeteo } from "../today/meteo";
 import { equilibreDesThemes, semainesDeLaPeriode, topThemesDuJour } from "./grille";
 import type { PlagePlanifiee } from "./modele";
 import type { NomJour } from "../data/dates";
@@ -51,8 +52,8 @@ export function PlanningDayCard(props: PlanningDayCardProps) {
   const Icone = meteo ? (ICONES_METEO[meteo.icon] ?? Sun) : HelpCircle;
   const infoMeteo = meteo
     ? meteo.tempMaxC === null
-      ? meteo.label
-      : `${meteo.label} · ${meteo.tempMaxC}°c`
+      ? libelleMeteo(meteo.label, t)
+      : `${libelleMeteo(meteo.label, t)} · ${meteo.tempMaxC}°C`
     : t("planning.meteo.unavailable");
 
   return (
@@ -61,6 +62,8 @@ export function PlanningDayCard(props: PlanningDayCardProps) {
       tabIndex={0}
       data-testid="planning-jour"
       data-date={dateIso}
+      // The narrow card shows the day's themes: its activities are read on hovering it.
+      title={planifie ? plages.flatMap((p) => (p.activite ? [p.activite.titre] : [])).join("\n") || undefined : undefined}
       data-etat={ferie ? "ferie" : planifie ? "planifie" : "a-planifier"}
       onClick={props.onOpen}
       onContextMenu={(e) => {

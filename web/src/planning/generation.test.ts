@@ -3,7 +3,7 @@ import type { Activite } from "../catalogue/types";
 import type { NomJour } from "../data/dates";
 import { genererPlanning } from "./generation";
 import type { ContextePlanning, DemandePlanning, JourPlanifie, PlageProfil } from "./modele";
-import { activite, enfant, materiel, plage, SEMAINE } from "./moteur.fixtures";
+import { activite, enfant, materiel, plage, rngGraine, SEMAINE } from "./moteur.fixtures";
 
 // 2026-03-02 is a Monday.
 const LUNDI = new Date(2026, 2, 2);
@@ -256,5 +256,27 @@ describe("the random generator", () => {
     const { rng: _, ...sansRng } = contexte(catalogue, UNE_PLAGE);
     expect(genererPlanning(demande(LUNDI, 1), sansRng).joursPlanifies.map(ids)).toEqual([["A2"]]);
     expect(Math.random).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("one day's activities", () => {
+  const JOURNEE = [plage(1, "09:30", "10:00"), plage(2, "10:30", "11:00"), plage(3, "16:00", "16:30")];
+
+  it.each([
+    ["four fit every slot", [activite("A"), activite("B"), activite("C"), activite("D")], 3],
+    ["the last slot is short but two others fit it", [activite("A"), activite("B"), activite("C", { duree_min_min: 10, duree_max_min: 15 }), activite("D", { duree_min_min: 10, duree_max_min: 15 })], 3],
+    ["only one fits at all", [activite("A")], 1],
+  ])("never repeats an activity while another fits its slot: %s", (_cas, catalogue, differentes) => {
+    for (let graine = 0; graine < 40; graine += 1) {
+      const rng = rngGraine(graine);
+      const resultat = genererPlanning(
+        demande(LUNDI, 5, { preferences: { varieteParJour: "haute" } }),
+        contexte(catalogue, JOURNEE, { rng }),
+      );
+      for (const jour of resultat.joursPlanifies) {
+        const places = ids(jour).filter((id) => id !== null);
+        expect(new Set(places).size, `${jour.date}: ${places.join(", ")}`).toBe(Math.min(differentes, places.length));
+      }
+    }
   });
 });

@@ -3,10 +3,24 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { describe, expect, it } from "vitest";
 import { addDays, toDateKey } from "../data/dates";
-import { translateKey } from "../i18n";
+import { changeLanguage, translateKey } from "../i18n";
 import type { PlagePlanifiee } from "./modele";
 import { exportPlanningPdf, groupesDeJours, lignesDuGroupe, nomFichierPlanning } from "./planningPdf";
 import type { PlanningEnregistre } from "./planningStore";
+import { NOMS_DU_MONDE } from "../reports/testing";
+
+// Writing a document out takes about a second (the typeface's subset is built then): the tests
+// that do have room for a busy machine.
+
+const dossierArtefacts = resolve(import.meta.dirname, "../../../artifacts/pdf");
+
+/** The document written under artifacts/pdf/ and read back as text. */
+function texteDuPlanning(doc: { output(type: "arraybuffer"): ArrayBuffer }, nom: string): string {
+  mkdirSync(dossierArtefacts, { recursive: true });
+  const chemin = join(dossierArtefacts, `${nom}.pdf`);
+  writeFileSync(chemin, new Uint8Array(doc.output("arraybuffer")));
+  return execFileSync("pdftotext", ["-layout", chemin, "-"], { encoding: "utf8" });
+}
 
 const plage = (heureDebut: string, type: PlagePlanifiee["type"], titre?: string): PlagePlanifiee => ({
   plageHoraireId: Number(heureDebut.replace(":", "")),
@@ -71,6 +85,18 @@ describe("the planning print", () => {
     expect(lignesDuGroupe(jours)).toEqual(attendu);
   });
 
+  it("names the slot types in the interface's language", async () => {
+    const t = (cle: string, v?: Record<string, unknown>) => translateKey(cle, v);
+    await changeLanguage("es");
+    try {
+      const texte = texteDuPlanning((await exportPlanningPdf(quinzeJours().slice(0, 2), "", t, new Date(2026, 2, 14))).doc, "planning-es");
+      for (const libelle of ["actividad dirigida", "comida", "siesta"]) expect(texte).toContain(libelle);
+      for (const libelle of ["activité dirigée", "repas", "sieste"]) expect(texte).not.toContain(libelle);
+    } finally {
+      await changeLanguage("fr");
+    }
+  });
+
   it("names the file after the day of printing", () => {
     expect(nomFichierPlanning(new Date(2026, 2, 5), false)).toBe("planning-2026-03-05.pdf");
     expect(nomFichierPlanning(new Date(2026, 2, 5), true)).toBe("planning.pdf");
@@ -81,7 +107,7 @@ describe("the planning print", () => {
     const { doc, fichier } = await exportPlanningPdf(quinzeJours(), "Sophie Martin", t, new Date(2026, 2, 14));
     expect(doc.getNumberOfPages()).toBe(3);
     expect(fichier).toBe("planning-2026-03-14.pdf");
-    expect(doc.output()).toContain("Sophie Martin");
+    expect(texteDuPlanning(doc, "planning-15-jours-texte")).toContain("Sophie Martin");
     const vide = await exportPlanningPdf([], "", t, new Date(2026, 2, 14));
     expect(vide.doc.getNumberOfPages()).toBe(1);
     expect(vide.fichier).toBe("planning.pdf");
@@ -96,5 +122,38 @@ describe("the planning print", () => {
     } catch {
       // no converter on this machine
     }
-  });
+  }, 60_000);
+
+  it("prints every name exactly, as who prepared it and in the cells", async () => {
+    const t = (cle: string, v?: Record<string, unknown>) => translateKey(cle, v);
+    const date = "2026-03-16";
+    // One slot per name, an hour apart, so one document holds them all.
+    const jour = NOMS_DU_MONDE.map((nom, i) => plage(`${String(8 + i).padStart(2, "0")}:00`, "activite_dirigee", `Danse avec ${nom}`));
+    const { doc, nonImprimables } = await exportPlanningPdf(
+      [{ id: 1, date, profil_id: 1, jour: { date, plages: jour }, date_generation: "x" }],
+      "Ayşe, Nguyễn, Ελένη",
+      t,
+      new Date(2026, 2, 14),
+    );
+    const texte = texteDuPlanning(doc, "planning-noms");
+    expect(texte).toContain(translateKey("pdf.planning.preparedBy", { name: "Ayşe, Nguyễn, Ελένη" }));
+    for (const nom of NOMS_DU_MONDE) {
+      expect(texte).toContain(nom);
+      expect(texte).toContain(`Danse avec ${nom}`);
+    }
+    expect(nonImprimables).toEqual([]);
+  }, 60_000);
+
+  it("says which typed characters its typeface cannot draw, an emoji among them", async () => {
+    const t = (cle: string, v?: Record<string, unknown>) => translateKey(cle, v);
+    const date = "2026-03-16";
+    const jour = [plage("09:00", "activite_dirigee", "Danse des foulards 😊"), plage("10:00", "activite_dirigee", "Chant 𝄞")];
+    const { nonImprimables } = await exportPlanningPdf(
+      [{ id: 1, date, profil_id: 1, jour: { date, plages: jour }, date_generation: "x" }],
+      "Zoé 😊",
+      t,
+      new Date(2026, 2, 14),
+    );
+    expect(nonImprimables).toEqual(["😊", "𝄞"]);
+  }, 60_000);
 });

@@ -6,9 +6,11 @@ import { writeFileBytes } from "../data/fichiers";
 import { currentLanguage, toIntlLocale } from "../i18n";
 import { formatHeure, PLAGE_TYPE_LABELS } from "../profile/plages";
 import { ensureDir, getPlanningsExportDir, offrirTelechargement } from "../reports/dossierExport";
+import { caracteresNonImprimables, COUVERTURE_PLANNING } from "../reports/couverturePolices";
 import { toast } from "../ui/toast";
 import type { PlagePlanifiee } from "./modele";
 import type { PlanningEnregistre } from "./planningStore";
+import { ajouterPolicePlanning, POLICE_PLANNING } from "./policePlanning";
 
 // The printable planning: landscape A4 pages of five stored days, the day's slots as rows and
 // the activities in the cells, written into the export folder's "plannings" folder.
@@ -33,7 +35,12 @@ export function groupesDeJours<T>(jours: readonly T[]): T[][] {
 const parHeure = (plages: readonly PlagePlanifiee[]) => [...plages].sort((a, b) => a.heureDebut.localeCompare(b.heureDebut));
 
 /** The body rows of one group: one per distinct (start, type), the first cell the slot. */
-export function lignesDuGroupe(jours: readonly PlagePlanifiee[][]): string[][] {
+export function lignesDuGroupe(
+  jours: readonly PlagePlanifiee[][],
+  libelle: (type: string) => string = libelleType,
+  langue = "fr",
+  ferie = "—",
+): string[][] {
   const paires: { heure: string; type: string }[] = [];
   for (const plages of jours) {
     for (const plage of parHeure(plages)) {
@@ -45,11 +52,13 @@ export function lignesDuGroupe(jours: readonly PlagePlanifiee[][]): string[][] {
   // A stable sort: pairs with the same start keep their first-seen order.
   paires.sort((a, b) => a.heure.localeCompare(b.heure));
   return paires.map(({ heure, type }) => [
-    `${formatHeure(heure)} · ${libelleType(type)}`,
+    `${formatHeure(heure, langue)} · ${libelle(type)}`,
     ...jours.map((plages) => {
+      // A day stored without slots is a holiday: its column says so.
+      if (plages.length === 0) return ferie;
       const plage = parHeure(plages).find((p) => p.heureDebut === heure && p.type === type);
       if (!plage) return "—";
-      return plage.activite?.titre ?? libelleType(plage.type);
+      return plage.activite?.titre ?? libelle(plage.type);
     }),
   ]);
 }
@@ -81,50 +90,62 @@ export async function exportPlanningPdf(
   nom: string,
   t: Traduction,
   aujourdhui: Date = new Date(),
-): Promise<{ doc: jsPDF; fichier: string }> {
+): Promise<{ doc: jsPDF; fichier: string; nonImprimables: string[] }> {
   const { JsPDF, autoTable } = await chargerOutils();
   const locale = toIntlLocale(currentLanguage());
   const doc = new JsPDF({ orientation: "landscape", unit: "mm", format: "a4" });
+  await ajouterPolicePlanning(doc);
   const largeur = doc.internal.pageSize.getWidth();
   const hauteur = doc.internal.pageSize.getHeight();
+  // Slot types as the screens name them, so a Spanish plan reads "comida", not "repas".
+  const libelle = (type: string) => {
+    const cle = `reglages.plage_type.${type}`;
+    const texte = t(cle);
+    return texte === cle ? libelleType(type) : texte;
+  };
 
-  doc.setFont("helvetica", "bold");
+  doc.setFont(POLICE_PLANNING, "bold");
   doc.setFontSize(16);
   doc.text("grelune", MARGE, 14);
-  doc.setFont("helvetica", "normal");
+  doc.setFont(POLICE_PLANNING, "normal");
   doc.setFontSize(10);
   if (nom) doc.text(t("pdf.planning.preparedBy", { name: nom }), largeur - MARGE, 14, { align: "right" });
 
   if (plannings.length === 0) {
     doc.setFontSize(12);
     doc.text(t("pdf.planning.noPlanningToPrint"), MARGE, 30);
-    return { doc, fichier: nomFichierPlanning(aujourdhui, true) };
+    return { doc, fichier: nomFichierPlanning(aujourdhui, true), nonImprimables: caracteresNonImprimables([nom], COUVERTURE_PLANNING, false) };
   }
 
+  // What she typed that the typeface cannot draw is said, never dropped silently.
+  const cellules: string[] = [nom];
   groupesDeJours(plannings).forEach((groupe, i) => {
     if (i > 0) doc.addPage();
-    doc.setFont("helvetica", "bold");
+    doc.setFont(POLICE_PLANNING, "bold");
     doc.setFontSize(12);
     const de = dateLongue(groupe[0]!.date, locale);
     const a = dateLongue(groupe[groupe.length - 1]!.date, locale);
     doc.text(t("pdf.planning.weekRange", { from: de, to: a }), MARGE, 24);
+    const lignes = lignesDuGroupe(groupe.map((p) => p.jour.plages), libelle, currentLanguage(), t("planning.day.holiday"));
+    cellules.push(...lignes.flat());
     autoTable(doc, {
       startY: 30,
       theme: "grid",
       head: [[t("pdf.planning.columnSlot"), ...groupe.map((p) => enteteJour(p.date, locale))]],
-      body: lignesDuGroupe(groupe.map((p) => p.jour.plages)),
+      body: lignes,
+      styles: { font: POLICE_PLANNING },
       headStyles: { fillColor: ENTETE_RGB, textColor: [255, 255, 255], fontStyle: "bold" },
       bodyStyles: { fontSize: 9, cellPadding: 2.5 },
       columnStyles: { 0: { cellWidth: 50, fontStyle: "bold" } },
       margin: { left: MARGE, right: MARGE },
     });
-    doc.setFont("helvetica", "italic");
+    doc.setFont(POLICE_PLANNING, "italic");
     doc.setFontSize(8);
     doc.text(t("pdf.planning.editedOn", { date: aujourdhui.toLocaleDateString(locale) }), largeur - MARGE, hauteur - 8, {
       align: "right",
     });
   });
-  return { doc, fichier: nomFichierPlanning(aujourdhui, false) };
+  return { doc, fichier: nomFichierPlanning(aujourdhui, false), nonImprimables: caracteresNonImprimables(cellules, COUVERTURE_PLANNING, false) };
 }
 
 /** Writes the document into the plannings folder and opens it; a refused write downloads it. */
@@ -157,7 +178,8 @@ export async function imprimerPlanning(t: Traduction, plannings: readonly Planni
     return;
   }
   try {
-    const { doc, fichier } = await exportPlanningPdf(plannings, nom, t);
+    const { doc, fichier, nonImprimables } = await exportPlanningPdf(plannings, nom, t);
+    if (nonImprimables.length > 0) toast.warning(t("aujourdhui.crj.non_imprimables", { caracteres: nonImprimables.join(" ") }));
     const resultat = await savePlanningPdf(doc, fichier);
     if (resultat.kind === "saved") toast.success(t("planning.page.pdf_saved", { dossier: resultat.dossier }));
     else toast.info(t("planning.page.pdf_downloaded"));

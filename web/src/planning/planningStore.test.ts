@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getDb } from "../data/db";
-import { connectCloud, outboxRows, resetSyncCaches } from "../sync/testSupport";
+import { connectCloud, outboxRows, resetSyncCaches } from "../test/syncSupport";
 import { trackWrite } from "../sync/trackWrite";
 import { withTestHost } from "../test/withTestHost";
 import type { PlagePlanifiee, ResultatPlanning } from "./modele";

@@ -52,20 +52,26 @@ export function textesFrancais(activite: ActiviteFiltrable): TextesFiltres {
 }
 
 const TRADUITES: readonly LangueTraduite[] = ["en", "es", "de"];
+const ESPAGNOL = LANGUES_MATERIEL.indexOf("es");
 const ALLEMAND = LANGUES_MATERIEL.indexOf("de");
 
 /**
- * A word as compared in a language. German plurals mostly add "e", "n" or "en" (Klebestift,
- * Klebestifte; Schere, Scheren), which the French singular rule does not remove.
+ * A word (already in singular form) as compared in a language. German plurals mostly add "e",
+ * "n" or "en" (Klebestift, Klebestifte; Schere, Scheren), and Spanish ones "es" after a
+ * consonant (cojín, cojines; lápiz, lápices), which the French singular rule leaves half done.
  */
 export function formeEnLangue(token: string, langue: number): string {
+  if (langue === ESPAGNOL) {
+    if (token.length > 4 && token.endsWith("ce")) return `${token.slice(0, -2)}z`;
+    return token.length > 4 && /[lnrdjy]e$/.test(token) ? token.slice(0, -1) : token;
+  }
   if (langue !== ALLEMAND) return token;
   const court = token.replace(/(?:en|e|n)$/, "");
   return court.length >= 4 ? court : token;
 }
 
 const formesEnLangue = (tokens: readonly string[], langue: number) =>
-  langue === ALLEMAND ? tokens.map((token) => formeEnLangue(token, langue)) : tokens;
+  langue === ALLEMAND || langue === ESPAGNOL ? tokens.map((token) => formeEnLangue(token, langue)) : tokens;
 
 /** A translated text as the activity's own when it says something. */
 const texteLisible = (texte: unknown) => (typeof texte === "string" && texte.trim() !== "" ? texte : undefined);

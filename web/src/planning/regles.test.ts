@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { connectCloud, outboxRows } from "../sync/testSupport";
+import { connectCloud, outboxRows } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { PREFERENCES_PAR_DEFAUT } from "./modele";
 import {

@@ -6,6 +6,7 @@ import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from ".
 import { toast } from "../ui/toast";
 import { PlageFormModal } from "./PlageFormModal";
 import { PlagesLegende, PlageTimeline } from "./PlageTimeline";
+import { nomAEnregistrer, nomAffiche } from "./nomsSemes";
 import type { PlageHoraire, ProfilJournee } from "./plages";
 import { ProfilNameModal } from "./ProfilNameModal";
 import {
@@ -152,7 +153,7 @@ export function HorairesSection() {
             <SelectContent>
               {profils.map((p) => (
                 <SelectItem key={p.id} value={String(p.id)} data-testid={`profil-option-${p.id}`}>
-                  {p.is_default ? `${p.nom} ${t("reglages.horaires.selector.default.suffix")}` : p.nom}
+                  {p.is_default ? `${nomAffiche(p.nom, t)} ${t("reglages.horaires.selector.default.suffix")}` : nomAffiche(p.nom, t)}
                 </SelectItem>
               ))}
             </SelectContent>
@@ -187,12 +188,12 @@ export function HorairesSection() {
       <ProfilNameModal
         open={nomForm !== null}
         onOpenChange={(o) => !o && setNomForm(null)}
-        initialName={nomForm === "rename" ? actif.nom : ""}
+        initialName={nomForm === "rename" ? nomAffiche(actif.nom, t) : ""}
         title={nomForm === "rename" ? t("reglages.horaires.profil.rename.title") : t("reglages.horaires.profil.create.title")}
         confirmLabel={nomForm === "rename" ? t("reglages.horaires.profil.rename.confirm") : t("reglages.horaires.profil.create.confirm")}
         onConfirm={(nom) =>
           nomForm === "rename"
-            ? muterProfil(() => renameProfilJournee(actif.id, nom).then(() => actif.id), "reglages.horaires.toast.profil.renamed")
+            ? muterProfil(() => renameProfilJournee(actif.id, nomAEnregistrer(nom, actif.nom, t)).then(() => actif.id), "reglages.horaires.toast.profil.renamed")
             : muterProfil(() => createProfilJourneeCopie(nom, actif.id), "reglages.horaires.toast.profil.created")
         }
       />
@@ -200,7 +201,7 @@ export function HorairesSection() {
         open={confirmerSuppression}
         onOpenChange={setConfirmerSuppression}
         tone="danger"
-        title={t("reglages.horaires.profil.delete.title", { nom: actif.nom })}
+        title={t("reglages.horaires.profil.delete.title", { nom: nomAffiche(actif.nom, t) })}
         description={t("reglages.horaires.profil.delete.description")}
         confirmLabel={t("reglages.horaires.profil.delete.confirm")}
         cancelLabel={t("reglages.horaires.profil.delete.cancel")}

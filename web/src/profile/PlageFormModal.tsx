@@ -6,6 +6,7 @@ import { Modal, ModalBody, ModalContent, ModalFooter, ModalHeader, ModalTitle } 
 import { heureSaisieValide } from "../ui/heure";
 import { TimeField } from "../ui/TimeField";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "../ui/Select";
+import { nomAEnregistrer, nomAffiche } from "./nomsSemes";
 import { PLAGE_TYPES, timeToMinutes, type PlageChamps, type PlageHoraire, type TypePlage } from "./plages";
 
 /** The first check a slot fails, as its text key, in the order the form reports them. */
@@ -48,7 +49,9 @@ export function PlageFormModal({ open, plage, onOpenChange, onSave, onDelete, on
 
   useEffect(() => {
     if (!open) return;
-    setChamps(plage ? { ...plage, contenu: plage.contenu ?? "" } : { ...NOUVELLE_PLAGE, contenu: "" });
+    setChamps(plage ? { ...plage, nom: nomAffiche(plage.nom, t), contenu: plage.contenu ?? "" } : { ...NOUVELLE_PLAGE, contenu: "" });
+    // Filled again on opening only, not when the language changes under an open dialog.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [open, plage]);
 
   const set = (patch: Partial<PlageChamps>) => setChamps((c) => ({ ...c, ...patch }));
@@ -71,7 +74,7 @@ export function PlageFormModal({ open, plage, onOpenChange, onSave, onDelete, on
       onInvalid(probleme);
       return;
     }
-    void run("save", () => onSave(champs));
+    void run("save", () => onSave({ ...champs, nom: nomAEnregistrer(champs.nom, plage?.nom, t) }));
   }
 
   return (

@@ -4,6 +4,7 @@ import { useTranslation } from "react-i18next";
 import { Button } from "../ui/Button";
 import { cn } from "../ui/cn";
 import { FAMILLES_PLAGES, PLAGE_TYPE_COULEURS, PLAGE_TYPE_STYLES } from "../ui/plageTypes";
+import { nomAffiche } from "./nomsSemes";
 import { findOverlappingPlages, formatHeure, timeToMinutes, type PlageHoraire } from "./plages";
 
 // The day drawn from 6 h to 22 h, one pixel a minute: each slot at its start, as tall as it
@@ -35,7 +36,9 @@ interface CardProps {
 }
 
 export function PlageTimelineCard({ plage, heightPx, overlapping, onClick }: CardProps) {
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
+  const heure = (h: string) => formatHeure(h, i18n.language);
+  const nom = nomAffiche(plage.nom, t);
   const Icone = PLAGE_TYPE_STYLES[plage.type]?.icone;
   const couleurs = PLAGE_TYPE_COULEURS[plage.type] ?? PLAGE_TYPE_COULEURS.jeu_libre;
   const compact = heightPx < HAUTEUR_COMPACTE;
@@ -64,16 +67,16 @@ export function PlageTimelineCard({ plage, heightPx, overlapping, onClick }: Car
       {Icone && <Icone aria-hidden="true" className={cn("shrink-0 text-foreground/70", compact ? "size-3.5" : "mt-0.5 size-4")} />}
       {compact ? (
         <>
-          <span className="min-w-0 flex-1 truncate text-sm font-semibold">{plage.nom}</span>
+          <span className="min-w-0 flex-1 truncate text-sm font-semibold">{nom}</span>
           <span className="hidden shrink-0 text-xs text-muted-foreground sm:inline">
-            {formatHeure(plage.heure_debut)}–{formatHeure(plage.heure_fin)}
+            {heure(plage.heure_debut)}–{heure(plage.heure_fin)}
           </span>
         </>
       ) : (
         <span className="flex min-w-0 flex-1 flex-col">
-          <span className="truncate text-sm font-semibold">{plage.nom}</span>
+          <span className="truncate text-sm font-semibold">{nom}</span>
           <span className="text-xs text-muted-foreground">
-            {formatHeure(plage.heure_debut)} — {formatHeure(plage.heure_fin)}
+            {heure(plage.heure_debut)} — {heure(plage.heure_fin)}
           </span>
         </span>
       )}
@@ -89,7 +92,7 @@ export interface PlageTimelineProps {
 }
 
 export function PlageTimeline({ plages, onPlageClick, onAddPlage }: PlageTimelineProps) {
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
   const chevauchements = useMemo(() => findOverlappingPlages(plages), [plages]);
   const heures = Array.from({ length: TIMELINE_HEURE_FIN - TIMELINE_HEURE_DEBUT + 1 }, (_, i) => TIMELINE_HEURE_DEBUT + i);
   return (
@@ -102,7 +105,7 @@ export function PlageTimeline({ plages, onPlageClick, onAddPlage }: PlageTimelin
               className="absolute right-0 -translate-y-1/2 text-xs text-muted-foreground"
               style={{ top: (h - TIMELINE_HEURE_DEBUT) * TIMELINE_PX_PAR_HEURE }}
             >
-              {h}h
+              {i18n.language.startsWith("fr") ? `${h}h` : formatHeure(`${h}:00`, i18n.language)}
             </span>
           ))}
         </div>

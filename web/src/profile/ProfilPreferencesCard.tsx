@@ -64,7 +64,7 @@ export function ProfilPreferencesCard({ profil, onChange }: ProfilCardProps) {
         <div className="flex flex-col gap-1.5">
           <Libelle id={demarrerId}>{t("reglages.profil.preferences.demarrer_par.label")}</Libelle>
           <Select value={profil.demarrer_par} onValueChange={(value) => onChange({ demarrer_par: value as DemarrerPar })}>
-            <SelectTrigger aria-labelledby={demarrerId} data-testid="profil-demarrer-par">
+            <SelectTrigger aria-labelledby={demarrerId} aria-describedby={`${demarrerId}-hint`} data-testid="profil-demarrer-par">
               <SelectValue />
             </SelectTrigger>
             <SelectContent>
@@ -75,6 +75,9 @@ export function ProfilPreferencesCard({ profil, onChange }: ProfilCardProps) {
               ))}
             </SelectContent>
           </Select>
+          <p id={`${demarrerId}-hint`} className="text-sm text-muted-foreground">
+            {t("reglages.profil.preferences.demarrer_par.hint")}
+          </p>
         </div>
         <div className="flex items-start gap-3">
           <input

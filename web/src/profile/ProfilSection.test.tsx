@@ -3,7 +3,7 @@ import { createMemoryRouter, Link, RouterProvider } from "react-router";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { getDb } from "../data/db";
 import { changeLanguage } from "../i18n";
-import { resetSyncCaches } from "../sync/testSupport";
+import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { ProfilSection } from "./ProfilSection";

@@ -10,6 +10,7 @@ import {
   DUREE_RITUEL_MAX,
   DUREE_RITUEL_MIN,
   lireDureeRituel,
+  libelleMoment,
   MOMENTS_RITUEL,
   updateRituel,
   type Rituel,
@@ -107,7 +108,7 @@ export function RituelFormModal({ open, initial, onOpenChange, onSaved }: Rituel
                 <SelectContent>
                   {moments.map((m) => (
                     <SelectItem key={m.id} value={m.id} data-testid={`rituel-moment-${m.id}`}>
-                      {m.label}
+                      {libelleMoment(m.id, t)}
                     </SelectItem>
                   ))}
                 </SelectContent>

@@ -9,8 +9,8 @@ import { deleteRituel, libelleMoment, listRituels, type Rituel } from "./rituels
 import { RituelFormModal } from "./RituelFormModal";
 
 /** The card's second line: the moment, then the duration when there is one. */
-export function ligneRituel(rituel: Pick<Rituel, "moment" | "duree_min">, minAbbr: string): string {
-  const moment = libelleMoment(rituel.moment);
+export function ligneRituel(rituel: Pick<Rituel, "moment" | "duree_min">, minAbbr: string, t?: (cle: string) => string): string {
+  const moment = libelleMoment(rituel.moment, t);
   return rituel.duree_min ? `${moment} · ${rituel.duree_min} ${minAbbr}` : moment;
 }
 
@@ -74,7 +74,7 @@ export function RituelsSection() {
                 <div className="min-w-0 flex-1">
                   <p className="font-semibold text-foreground">{rituel.nom}</p>
                   <p className="text-sm text-muted-foreground" data-testid="rituel-ligne">
-                    {ligneRituel(rituel, t("reglages.rituels.min_abbr"))}
+                    {ligneRituel(rituel, t("reglages.rituels.min_abbr"), t)}
                   </p>
                   {rituel.contenu && <p className="mt-2 text-sm whitespace-pre-line italic">{rituel.contenu}</p>}
                 </div>

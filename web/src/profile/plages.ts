@@ -65,10 +65,10 @@ export function timeToMinutes(heure: string): number {
   return part(h) * 60 + part(m);
 }
 
-/** "09:30" shows as "9h30". */
-export function formatHeure(heure: string): string {
+/** "09:30" shows as "9h30" in French, "9:30" in the other languages. */
+export function formatHeure(heure: string, langue = "fr"): string {
   const [h = "", m = ""] = heure.split(":");
-  return `${Number(h)}h${m}`;
+  return `${Number(h)}${langue.startsWith("fr") ? "h" : ":"}${m}`;
 }
 
 type Intervalle = Pick<PlageHoraire, "id" | "heure_debut" | "heure_fin">;
@@ -102,16 +102,59 @@ const slot = (nom: string, type: TypePlage, heure_debut: string, heure_fin: stri
   est_protegee: isDefaultProtectedType(type),
 });
 
-/** The eight slots of "semaine standard", times used as given. */
+/** The slots of "semaine standard", fitted to her arrival and last departure. */
 export function buildSemaineStandardPlages(accueil: string, depart: string): PlageChamps[] {
+  return journeeDansLesHeures(
+    [
+      slot("accueil échelonné", "accueil", accueil, "09:00"),
+      slot("activité du matin", "activite_dirigee", "09:30", "10:30"),
+      slot("sortie / jeu libre extérieur", "activite_exterieure", "10:30", "11:30"),
+      slot("repas", "repas", "11:45", "12:30"),
+      slot("sieste", "sieste", "12:45", "14:45"),
+      slot("goûter", "repas", "15:30", "15:50"),
+      slot("activité de l'après-midi", "activite_dirigee", "16:00", "16:30"),
+      slot("jeu libre puis départs échelonnés", "depart", "16:30", depart),
+    ],
+    accueil,
+    depart,
+  );
+}
+
+const MARGE_MIN = 15;
+const versHeure = (minutes: number) =>
+  `${String(Math.floor(minutes / 60)).padStart(2, "0")}:${String(minutes % 60).padStart(2, "0")}`;
+
+/**
+ * A template day (arrival first, departure last, fixed slots between) fitted to any real day:
+ * the arrival slot opens at `accueil`, the departure slot closes at `depart`, the slots between
+ * that do not fit inside are left out, and no slot ends before it starts. `depart` is after
+ * `accueil`.
+ */
+export function journeeDansLesHeures<T extends { heure_debut: string; heure_fin: string }>(
+  modele: readonly T[],
+  accueil: string,
+  depart: string,
+): T[] {
+  const premier = modele[0];
+  const dernier = modele[modele.length - 1];
+  if (!premier || !dernier || modele.length < 2) return [...modele];
+  const a = timeToMinutes(accueil);
+  const d = timeToMinutes(depart);
+  const milieu = modele
+    .slice(1, -1)
+    .filter((p) => timeToMinutes(p.heure_debut) >= a + MARGE_MIN && timeToMinutes(p.heure_fin) <= d - MARGE_MIN);
+  const finAccueilModele = timeToMinutes(premier.heure_fin);
+  const debutDepartModele = timeToMinutes(dernier.heure_debut);
+  let finAccueil = Math.min(a < finAccueilModele ? finAccueilModele : a + 30, milieu[0] ? timeToMinutes(milieu[0].heure_debut) : d);
+  let debutDepart = Math.max(
+    d > debutDepartModele ? debutDepartModele : d - 30,
+    milieu.length > 0 ? timeToMinutes(milieu[milieu.length - 1]!.heure_fin) : finAccueil,
+  );
+  if (milieu.length === 0 && finAccueil >= debutDepart) finAccueil = debutDepart = Math.floor((a + d) / 2);
+  finAccueil = Math.min(finAccueil, debutDepart);
   return [
-    slot("accueil échelonné", "accueil", accueil, "09:00"),
-    slot("activité du matin", "activite_dirigee", "09:30", "10:30"),
-    slot("sortie / jeu libre extérieur", "activite_exterieure", "10:30", "11:30"),
-    slot("repas", "repas", "11:45", "12:30"),
-    slot("sieste", "sieste", "12:45", "14:45"),
-    slot("goûter", "repas", "15:30", "15:50"),
-    slot("activité de l'après-midi", "activite_dirigee", "16:00", "16:30"),
-    slot("jeu libre puis départs échelonnés", "depart", "16:30", depart),
+    { ...premier, heure_debut: accueil, heure_fin: versHeure(finAccueil) },
+    ...milieu,
+    { ...dernier, heure_debut: versHeure(debutDepart), heure_fin: depart },
   ];
 }

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { getDb } from "../data/db";
-import { connectCloud, outboxRows, resetSyncCaches, rowStates } from "../sync/testSupport";
+import { connectCloud, outboxRows, resetSyncCaches, rowStates } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { loadJoursTravail, loadProfilComplet, PROFIL_DEFAUT, saveJoursTravail, saveProfilComplet, type ProfilComplet } from "./profilAm";
 

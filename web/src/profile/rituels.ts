@@ -6,7 +6,7 @@ import { texteOuNull } from "./semaine";
 
 export type MomentRituel = "debut_journee" | "avant_repas" | "apres_repas" | "avant_sieste" | "apres_sieste" | "fin_journee";
 
-/** Fixed French labels, shown as they are in every language, in the order offered. */
+/** The French labels, in the order offered; the screens show each in the interface's language. */
 export const MOMENTS_RITUEL: readonly { id: MomentRituel; label: string }[] = [
   { id: "debut_journee", label: "début de journée" },
   { id: "avant_repas", label: "avant chaque repas" },
@@ -28,8 +28,11 @@ export interface Rituel {
 
 export type RituelInput = Pick<Rituel, "nom" | "moment" | "duree_min"> & { contenu?: string | null };
 
-export function libelleMoment(moment: string): string {
-  return MOMENTS_RITUEL.find((m) => m.id === moment)?.label ?? moment;
+/** The moment's label, in the language of `t` when one is given; an unknown moment as stored. */
+export function libelleMoment(moment: string, t?: (cle: string) => string): string {
+  const connu = MOMENTS_RITUEL.find((m) => m.id === moment);
+  if (!connu) return moment;
+  return t ? t(`reglages.rituels.moment.${connu.id}`) : connu.label;
 }
 
 export const DUREE_RITUEL_MIN = 1;

@@ -13,6 +13,7 @@ import { Modal, ModalBody, ModalDescription, ModalFooter, ModalHeader, ModalTitl
 import { heureSaisieValide } from "../ui/heure";
 import { TimeField } from "../ui/TimeField";
 import { toast } from "../ui/toast";
+import { saisieModifiee, useFermetureGardee } from "../ui/useFermetureGardee";
 import {
   APPETITS,
   CHAMPS_TEXTE,
@@ -25,6 +26,7 @@ import {
   type ValeursCompteRendu,
 } from "./comptesRendus";
 import type { ActiviteDuRapport } from "./documentTypes";
+import { AvertissementImpression } from "./AvertissementImpression";
 import { photosPourCompteRendu, writeDailyReportPdf } from "./dossierExport";
 import { humanizeSmtpError, isEmailReady, loadEmailConfig, sendReportEmail } from "./emailRapport";
 
@@ -80,6 +82,9 @@ function versValeurs(f: Formulaire): ValeursCompteRendu {
 
 type Etape = "form" | "generating" | "done";
 
+/** The stored report is read before anything may be saved over it. */
+type Lecture = "en-cours" | "lue" | "echec";
+
 function Choix({ presse, onClick, children }: { presse: boolean; onClick: () => void; children: ReactNode }) {
   return (
     <button
@@ -110,6 +115,11 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
   const { t } = useTranslation();
   const [etape, setEtape] = useState<Etape>("form");
   const [form, setForm] = useState<Formulaire>(FORMULAIRE_VIDE);
+  // The form as read or last saved: closing asks first once it differs.
+  const [initial, setInitial] = useState<Formulaire>(FORMULAIRE_VIDE);
+  const [lecture, setLecture] = useState<Lecture>("en-cours");
+  const [essai, setEssai] = useState(0);
+  const [echecEnvoi, setEchecEnvoi] = useState<string | null>(null);
   const [adresses, setAdresses] = useState<string[]>([]);
   const [chemin, setChemin] = useState<string | null>(null);
   const [ouvert, setOuvert] = useState(false);
@@ -123,27 +133,42 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
     setEtape("form");
     setChemin(null);
     setSent(false);
+    setEchecEnvoi(null);
     setForm(FORMULAIRE_VIDE);
+    setInitial(FORMULAIRE_VIDE);
+    setLecture("en-cours");
     Promise.all([getCompteRenduJour(enfantId, dateIso), getEnfant(enfantId), isEmailReady().catch(() => false)]).then(
       ([cr, enfant, pret]) => {
         if (!actif) return;
         setAdresses(enfant ? parentEmails(enfant) : []);
         setEmailReady(pret);
         setForm(depuisStocke(cr));
+        setInitial(depuisStocke(cr));
+        setLecture("lue");
       },
-      (error: unknown) => console.warn("[CompteRenduJourModal] chargement impossible :", error),
+      (error: unknown) => {
+        // A blank form here would be saved over the stored report: nothing is offered but a retry.
+        console.error("[CompteRenduJourModal] load failed:", error);
+        if (actif) setLecture("echec");
+      },
     );
     return () => {
       actif = false;
     };
-  }, [open, enfantId, dateIso]);
+  }, [open, enfantId, dateIso, essai]);
+
+  const { demanderFermeture, confirmation } = useFermetureGardee(
+    etape !== "done" && lecture === "lue" && saisieModifiee(initial, form),
+    () => onOpenChange(false),
+  );
 
   const maj = <K extends keyof Formulaire>(cle: K, valeur: Formulaire[K]) => setForm((f) => ({ ...f, [cle]: valeur }));
   const basculer = <K extends "repasAppetit" | "gouterAppetit" | "selles">(cle: K, valeur: Formulaire[K]) =>
     setForm((f) => ({ ...f, [cle]: f[cle] === valeur ? null : valeur }));
 
   const sujet = t("aujourdhui.crj.email.subject", { prenom: enfantPrenom, date: formatDateLongue(dateIso) });
-  const corps = t("aujourdhui.crj.email.body", { prenom: enfantPrenom });
+  // Signed with her first name under the closing words, as a letter to the family ends.
+  const corps = [t("aujourdhui.crj.email.body", { prenom: enfantPrenom }), amPrenom.trim()].filter(Boolean).join("\n");
 
   async function generer() {
     if (!heureSaisieValide(form.arrivee) || !heureSaisieValide(form.depart)) {
@@ -154,6 +179,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
     try {
       const valeurs = versValeurs(form);
       await saveCompteRenduJour({ enfantId, date: dateIso, ...valeurs });
+      setInitial(form);
       const photos = photosPourCompteRendu(await photosMomentRepo.listPourEnfantEtJour(enfantId, dateIso));
       const resultat = await writeDailyReportPdf({
         enfantId,
@@ -184,6 +210,7 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
   async function envoyer() {
     if (!chemin || adresses.length === 0) return;
     setSending(true);
+    setEchecEnvoi(null);
     try {
       const config = await loadEmailConfig();
       if (!config) throw new Error("configuration email introuvable");
@@ -192,14 +219,17 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
         subject: sujet,
         body: corps,
         attachmentPath: chemin,
-        attachmentName: `compte-rendu-${enfantPrenom}-${dateIso}.pdf`,
+        attachmentName: `${t("aujourdhui.crj.fichier.piece_jointe")}-${enfantPrenom}-${dateIso}.pdf`,
       });
       setSent(true);
       toast.success(t("aujourdhui.crj.toast.envoye"));
     } catch (error) {
       console.error("[CompteRenduJourModal] send failed:", error);
       const message = typeof error === "string" ? error : error instanceof Error ? error.message : String(error);
-      toast.error(humanizeSmtpError(message), { duration: 12_000 });
+      const conseil = humanizeSmtpError(message);
+      // The failure stays in the dialog, next to the way to the settings; the toast only signals it.
+      setEchecEnvoi(conseil);
+      toast.error(conseil, { duration: 12_000 });
     } finally {
       setSending(false);
     }
@@ -231,125 +261,150 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
   const avecNotes = activites.filter((a) => a.note?.trim());
 
   return (
-    <Modal open={open} onOpenChange={onOpenChange} size="md">
-      <ModalHeader>
-        <ModalTitle>{t("aujourdhui.crj.titre", { prenom: enfantPrenom })}</ModalTitle>
-        <ModalDescription>{t("aujourdhui.crj.description")}</ModalDescription>
-      </ModalHeader>
-      {etape === "done" ? (
-        <PanneauTermine
-          enfantId={enfantId}
-          prenom={enfantPrenom}
-          sent={sent}
-          chemin={chemin}
-          ouvert={ouvert}
-          adresses={adresses}
-          emailReady={emailReady}
-          sending={sending}
-          onEnvoyer={() => void envoyer()}
-          onEcrire={() => void ecrire()}
-          onReveler={() => void reveler()}
-          onFermer={() => onOpenChange(false)}
-        />
-      ) : (
-        <>
-          <ModalBody className="flex flex-col gap-5" data-testid="crj-formulaire">
-            <div className="rounded-block border border-border p-3">
-              <label htmlFor="crj-inclure-activites" className="flex items-start gap-3">
-                <input
-                  id="crj-inclure-activites"
-                  type="checkbox"
-                  className="mt-1 size-4 accent-primary"
-                  aria-label={t("aujourdhui.crj.inclure_activites.aria_label")}
-                  checked={form.inclureActivites}
-                  onChange={(e) => maj("inclureActivites", e.target.checked)}
-                />
-                <span className="flex flex-col">
-                  <span className="font-semibold">{t("aujourdhui.crj.inclure_activites.label")}</span>
-                  <span className="text-sm text-muted-foreground">
-                    {activites.length > 0
-                      ? t("aujourdhui.crj.inclure_activites.avec_n", { count: activites.length })
-                      : t("aujourdhui.crj.inclure_activites.aucune")}
-                  </span>
-                </span>
-              </label>
-              {form.inclureActivites && avecNotes.length > 0 && (
-                <ul className="mt-2 flex flex-col gap-1 pl-7 text-sm">
-                  {avecNotes.map((a, i) => (
-                    <li key={i}>
-                      <strong>{a.titre}</strong> — « {a.note!.trim()} »
-                    </li>
-                  ))}
-                </ul>
-              )}
-            </div>
-            <div className="grid gap-3 sm:grid-cols-2">
-              <TimeField label={t("aujourdhui.crj.arrivee")} value={form.arrivee} onChange={(v) => maj("arrivee", v)} data-testid="crj-arrivee" />
-              <TimeField label={t("aujourdhui.crj.depart")} value={form.depart} onChange={(v) => maj("depart", v)} data-testid="crj-depart" />
-            </div>
-            {(
-              [
-                ["repasAppetit", "repasNote", "aujourdhui.crj.repas_midi", "aujourdhui.crj.repas_note_placeholder"],
-                ["gouterAppetit", "gouterNote", "aujourdhui.crj.gouter", "aujourdhui.crj.gouter_note_placeholder"],
-              ] as const
-            ).map(([choix, note, titre, placeholder]) => (
-              <Groupe key={choix} titre={t(titre)}>
-                <div className="flex flex-wrap gap-2">
-                  {APPETITS.map((a) => (
-                    <Choix key={a} presse={form[choix] === a} onClick={() => basculer(choix, a)}>
-                      {t(`aujourdhui.crj.appetit.${a}`)}
+    <>
+      <Modal open={open} onOpenChange={(o) => (o ? onOpenChange(true) : demanderFermeture())} size="md">
+        <ModalHeader>
+          <ModalTitle>{t("aujourdhui.crj.titre", { prenom: enfantPrenom })}</ModalTitle>
+          <ModalDescription>{t("aujourdhui.crj.description")}</ModalDescription>
+        </ModalHeader>
+        {etape === "done" ? (
+          <PanneauTermine
+            enfantId={enfantId}
+            prenom={enfantPrenom}
+            sent={sent}
+            chemin={chemin}
+            ouvert={ouvert}
+            adresses={adresses}
+            emailReady={emailReady}
+            sending={sending}
+            echecEnvoi={echecEnvoi}
+            onEnvoyer={() => void envoyer()}
+            onEcrire={() => void ecrire()}
+            onReveler={() => void reveler()}
+            onFermer={() => onOpenChange(false)}
+          />
+        ) : (
+          <>
+            {lecture === "echec" ? (
+              <ModalBody className="flex flex-col items-start gap-3">
+                <p role="alert" className="rounded-block bg-destructive/10 p-4 font-semibold text-destructive">
+                  {t("aujourdhui.crj.lecture_erreur")}
+                </p>
+                <Button variant="secondary" onClick={() => setEssai((n) => n + 1)} data-testid="crj-reessayer">
+                  {t("aujourdhui.crj.reessayer")}
+                </Button>
+              </ModalBody>
+            ) : (
+              <ModalBody className="flex flex-col gap-5" data-testid="crj-formulaire">
+                <div className="rounded-block border border-border p-3">
+                  <label htmlFor="crj-inclure-activites" className="flex items-start gap-3">
+                    <input
+                      id="crj-inclure-activites"
+                      type="checkbox"
+                      className="mt-1 size-4 accent-primary"
+                      aria-label={t("aujourdhui.crj.inclure_activites.aria_label")}
+                      checked={form.inclureActivites}
+                      onChange={(e) => maj("inclureActivites", e.target.checked)}
+                    />
+                    <span className="flex flex-col">
+                      <span className="font-semibold">{t("aujourdhui.crj.inclure_activites.label")}</span>
+                      <span className="text-sm text-muted-foreground">
+                        {activites.length > 0
+                          ? t("aujourdhui.crj.inclure_activites.avec_n", { count: activites.length })
+                          : t("aujourdhui.crj.inclure_activites.aucune")}
+                      </span>
+                    </span>
+                  </label>
+                  {form.inclureActivites && avecNotes.length > 0 && (
+                    <ul className="mt-2 flex flex-col gap-1 pl-7 text-sm">
+                      {avecNotes.map((a, i) => (
+                        <li key={i}>
+                          <strong>{a.titre}</strong> — « {a.note!.trim()} »
+                        </li>
+                      ))}
+                    </ul>
+                )}
+              </div>
+              <div className="grid gap-3 sm:grid-cols-2">
+                <TimeField label={t("aujourdhui.crj.arrivee")} value={form.arrivee} onChange={(v) => maj("arrivee", v)} data-testid="crj-arrivee" />
+                <TimeField label={t("aujourdhui.crj.depart")} value={form.depart} onChange={(v) => maj("depart", v)} data-testid="crj-depart" />
+              </div>
+              {(
+                [
+                  ["repasAppetit", "repasNote", "aujourdhui.crj.repas_midi", "aujourdhui.crj.repas_note_placeholder"],
+                  ["gouterAppetit", "gouterNote", "aujourdhui.crj.gouter", "aujourdhui.crj.gouter_note_placeholder"],
+                ] as const
+              ).map(([choix, note, titre, placeholder]) => (
+                <Groupe key={choix} titre={t(titre)}>
+                  <div className="flex flex-wrap gap-2">
+                    {APPETITS.map((a) => (
+                      <Choix key={a} presse={form[choix] === a} onClick={() => basculer(choix, a)}>
+                        {t(`aujourdhui.crj.appetit.${a}`)}
+                      </Choix>
+                    ))}
+                  </div>
+                  <Input label={t("aujourdhui.crj.precision_facultatif")} placeholder={t(placeholder)} value={form[note]} onChange={(e) => maj(note, e.target.value)} />
+                </Groupe>
+              ))}
+              <Input label={t("aujourdhui.crj.biberons")} placeholder={t("aujourdhui.crj.biberons_placeholder")} value={form.biberons} onChange={(e) => maj("biberons", e.target.value)} />
+              <Input label={t("aujourdhui.crj.siestes")} placeholder={t("aujourdhui.crj.siestes_placeholder")} value={form.sieste} onChange={(e) => maj("sieste", e.target.value)} />
+              <Groupe titre={t("aujourdhui.crj.hygiene")}>
+                <Input label={t("aujourdhui.crj.changes")} placeholder={t("aujourdhui.crj.changes_placeholder")} value={form.change} onChange={(e) => maj("change", e.target.value)} />
+                <div className="flex flex-wrap items-center gap-2">
+                  <span>{t("aujourdhui.crj.selles_deux_points")}</span>
+                  {(["oui", "non"] as const).map((v) => (
+                    <Choix key={v} presse={form.selles === v} onClick={() => basculer("selles", v)}>
+                      {t(`aujourdhui.crj.${v}`)}
                     </Choix>
                   ))}
                 </div>
-                <Input label={t("aujourdhui.crj.precision_facultatif")} placeholder={t(placeholder)} value={form[note]} onChange={(e) => maj(note, e.target.value)} />
               </Groupe>
-            ))}
-            <Input label={t("aujourdhui.crj.biberons")} placeholder={t("aujourdhui.crj.biberons_placeholder")} value={form.biberons} onChange={(e) => maj("biberons", e.target.value)} />
-            <Input label={t("aujourdhui.crj.siestes")} placeholder={t("aujourdhui.crj.siestes_placeholder")} value={form.sieste} onChange={(e) => maj("sieste", e.target.value)} />
-            <Groupe titre={t("aujourdhui.crj.hygiene")}>
-              <Input label={t("aujourdhui.crj.changes")} placeholder={t("aujourdhui.crj.changes_placeholder")} value={form.change} onChange={(e) => maj("change", e.target.value)} />
-              <div className="flex flex-wrap items-center gap-2">
-                <span>{t("aujourdhui.crj.selles_deux_points")}</span>
-                {(["oui", "non"] as const).map((v) => (
-                  <Choix key={v} presse={form.selles === v} onClick={() => basculer("selles", v)}>
-                    {t(`aujourdhui.crj.${v}`)}
-                  </Choix>
-                ))}
+              <Groupe titre={t("aujourdhui.crj.humeur_label")}>
+                <div className="flex flex-wrap gap-2">
+                  {humeurs.map((h) => (
+                    <Choix key={h} presse={form.humeur === h} onClick={() => maj("humeur", form.humeur === h ? "" : h)}>
+                      {h}
+                    </Choix>
+                  ))}
+                </div>
+              </Groupe>
+              <div className="grid gap-3 sm:grid-cols-2">
+                <Input label={t("aujourdhui.crj.temperature")} placeholder={t("aujourdhui.crj.temperature_placeholder")} value={form.temperature} onChange={(e) => maj("temperature", e.target.value)} />
+                <Input label={t("aujourdhui.crj.sante")} placeholder={t("aujourdhui.crj.sante_placeholder")} value={form.sante} onChange={(e) => maj("sante", e.target.value)} />
               </div>
-            </Groupe>
-            <Groupe titre={t("aujourdhui.crj.humeur_label")}>
-              <div className="flex flex-wrap gap-2">
-                {humeurs.map((h) => (
-                  <Choix key={h} presse={form.humeur === h} onClick={() => maj("humeur", form.humeur === h ? "" : h)}>
-                    {h}
-                  </Choix>
-                ))}
-              </div>
-            </Groupe>
-            <div className="grid gap-3 sm:grid-cols-2">
-              <Input label={t("aujourdhui.crj.temperature")} placeholder={t("aujourdhui.crj.temperature_placeholder")} value={form.temperature} onChange={(e) => maj("temperature", e.target.value)} />
-              <Input label={t("aujourdhui.crj.sante")} placeholder={t("aujourdhui.crj.sante_placeholder")} value={form.sante} onChange={(e) => maj("sante", e.target.value)} />
-            </div>
-            <Textarea label={t("aujourdhui.crj.mot_am")} placeholder={t("aujourdhui.crj.mot_am_placeholder")} value={form.motLibre} onChange={(e) => maj("motLibre", e.target.value)} data-testid="crj-mot" />
-            <Input label={t("aujourdhui.crj.affaires")} placeholder={t("aujourdhui.crj.affaires_placeholder")} value={form.affaires} onChange={(e) => maj("affaires", e.target.value)} />
-          </ModalBody>
-          <ModalFooter>
-            <Button variant="ghost" onClick={() => onOpenChange(false)}>
-              {t("aujourdhui.crj.annuler")}
-            </Button>
-            <Button
-              data-testid="crj-generer"
-              icon={<FileText aria-hidden="true" className="size-4" />}
-              loading={etape === "generating"}
-              disabled={etape === "generating"}
-              onClick={() => void generer()}
-            >
-              {t("aujourdhui.crj.generer")}
-            </Button>
-          </ModalFooter>
-        </>
-      )}
-    </Modal>
+              <Textarea label={t("aujourdhui.crj.mot_am")} placeholder={t("aujourdhui.crj.mot_am_placeholder")} value={form.motLibre} onChange={(e) => maj("motLibre", e.target.value)} data-testid="crj-mot" />
+              <Input label={t("aujourdhui.crj.affaires")} placeholder={t("aujourdhui.crj.affaires_placeholder")} value={form.affaires} onChange={(e) => maj("affaires", e.target.value)} />
+            </ModalBody>
+            )}
+            <AvertissementImpression
+              enfantId={enfantId}
+              dateIso={dateIso}
+              textes={[
+                enfantPrenom,
+                amPrenom,
+                ...CHAMPS_TEXTE.map((c) => form[c]),
+                ...(form.inclureActivites ? activites.flatMap((a) => [a.titre, a.note]) : []),
+              ]}
+            />
+            <ModalFooter>
+              <Button variant="ghost" onClick={demanderFermeture}>
+                {t("aujourdhui.crj.annuler")}
+              </Button>
+              <Button
+                data-testid="crj-generer"
+                icon={<FileText aria-hidden="true" className="size-4" />}
+                loading={etape === "generating"}
+                disabled={etape === "generating" || lecture !== "lue"}
+                onClick={() => void generer()}
+              >
+                {t("aujourdhui.crj.generer")}
+              </Button>
+            </ModalFooter>
+          </>
+        )}
+      </Modal>
+      {confirmation}
+    </>
   );
 }
 
@@ -363,6 +418,8 @@ interface PanneauTermineProps {
   adresses: string[];
   emailReady: boolean;
   sending: boolean;
+  /** Why the last sending failed, in her words; null when none failed. */
+  echecEnvoi: string | null;
   onEnvoyer: () => void;
   onEcrire: () => void;
   onReveler: () => void;
@@ -398,12 +455,18 @@ export function PanneauTermine(p: PanneauTermineProps) {
             : p.chemin
               ? p.ouvert
                 ? t("aujourdhui.crj.done.status.pret", { prenom: p.prenom })
-                : t("aujourdhui.crj.done.status.non_ouvert", { prenom: p.prenom, chemin: p.chemin })
+                : t("aujourdhui.crj.done.status.non_ouvert", { prenom: p.prenom })
               : t("aujourdhui.crj.done.status.telecharge", { prenom: p.prenom })}
         </div>
-        {indice && <p className="text-sm text-muted-foreground">{indice}</p>}
+        {p.echecEnvoi && !p.sent ? (
+          <p role="alert" className="rounded-block bg-destructive/10 p-3 text-sm font-semibold text-destructive" data-testid="crj-echec-envoi">
+            {t("aujourdhui.crj.done.echec_envoi", { raison: p.echecEnvoi })}
+          </p>
+        ) : (
+          indice && <p className="text-sm text-muted-foreground">{indice}</p>
+        )}
         {/* The screen that lifts what stops the sending, one click away. */}
-        {!p.sent && p.chemin && (!avecAdresses || !p.emailReady) && (
+        {!p.sent && p.chemin && (!avecAdresses || !p.emailReady || p.echecEnvoi) && (
           <Link
             to={avecAdresses ? "/reglages/email" : `/enfants/${p.enfantId}`}
             onClick={p.onFermer}

@@ -129,19 +129,43 @@ describe("the e-mail section", () => {
     expect(host.callsOf("smtp_test")).toHaveLength(0);
   });
 
-  it("tests after saving, and explains a refused login", async () => {
+  it("tries a typed password before it replaces the stored one, and says nothing is configured after a failed test", async () => {
     stocker({ "email.smtp_host": "mail.creche.fr", "email.from_email": "a@creche.fr" });
-    host.handle("smtp_test", () => {
+    motDePasse = "celui qui marche";
+    let accepte = false;
+    host.handle("smtp_test", (args) => {
+      const essai = (args.payload as { password?: string }).password ?? motDePasse;
+      if (accepte && essai === " mot de passe ") return true;
       throw new Error("Login denied — réponse du serveur : 535 5.7.8 Authentication credentials invalid");
     });
     afficher();
+    expect(await screen.findByTestId("email-configured")).toBeTruthy();
     await saisir("password", " mot de passe ");
     fireEvent.click(await champ("test"));
     expect(await screen.findByText(/^identifiants refusés par le serveur/)).toBeTruthy();
-    expect(motDePasse).toBe(" mot de passe ");
+    expect(motDePasse).toBe("celui qui marche");
+    expect(screen.queryByTestId("email-configured")).toBeNull();
+    expect((await champ("password")).value).toBe(" mot de passe ");
     expect(host.callsOf("smtp_test")[0]?.args).toEqual({
-      payload: { smtpHost: "mail.creche.fr", smtpPort: 587, security: "starttls", username: "a@creche.fr" },
+      payload: { smtpHost: "mail.creche.fr", smtpPort: 587, security: "starttls", username: "a@creche.fr", password: " mot de passe " },
     });
+
+    accepte = true;
+    fireEvent.click(await champ("test"));
+    expect(await screen.findByText(/^connexion réussie/)).toBeTruthy();
+    expect(motDePasse).toBe(" mot de passe ");
+    expect(await screen.findByTestId("email-configured")).toBeTruthy();
+    expect((await champ("password")).value).toBe("");
+  });
+
+  it("leaves an emptied port field empty while a new port is typed", async () => {
+    stocker({ "email.smtp_host": "mail.creche.fr", "email.smtp_port": "465", "email.from_email": "a@creche.fr" });
+    afficher();
+    await avance();
+    await saisir("port", "");
+    expect((await champ("port")).value).toBe("");
+    await saisir("port", "587");
+    expect((await champ("port")).value).toBe("587");
   });
 
   it("offers to save only a change: a successful test has already saved the fields", async () => {

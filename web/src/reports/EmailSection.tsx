@@ -106,6 +106,8 @@ export function EmailSection() {
   // What the settings hold now, as fields: "enregistrer" waits for a change to them.
   const [enregistres, setEnregistres] = useState<Champs | null>(null);
   const [motDePasse, setMotDePasse] = useState(false);
+  // After a failed test nothing says the sending works, whatever the keychain holds.
+  const [testEchoue, setTestEchoue] = useState(false);
   const [action, setAction] = useState<"save" | "test" | "remove" | null>(null);
   const [confirmer, setConfirmer] = useState(false);
   // Her own server's fields live under the advanced settings: choosing "other" opens them.
@@ -145,8 +147,11 @@ export function EmailSection() {
     changer(p.id === "custom" ? { presetId: p.id } : { presetId: p.id, host: p.host, port: p.port, security: p.security });
   }
 
-  /** Checks the fields, then saves the configuration and a typed password. False when refused. */
-  async function enregistrer(c: Champs, manque: string): Promise<boolean> {
+  /**
+   * Checks the fields, then saves the configuration and, unless told otherwise, a typed password.
+   * False when refused.
+   */
+  async function enregistrer(c: Champs, manque: string, avecMotDePasse = true): Promise<boolean> {
     const config = configDesChamps(c);
     if (!config.host || !config.fromEmail) {
       toast.error(t(manque));
@@ -158,14 +163,16 @@ export function EmailSection() {
     }
     await saveEmailConfig(config);
     const saisi = motDePassePourTrousseau(preset, c.password);
-    if (saisi !== "") {
-      await setSmtpPassword(saisi);
-      changer({ password: "" });
-      setMotDePasse(true);
-    }
-    // A test saves too: either way the form now matches what is stored.
+    if (avecMotDePasse && saisi !== "") await garderMotDePasse(saisi);
+    // A test saves too: the form now matches what is stored, but for a password still on trial.
     setEnregistres({ ...c, password: "" });
     return true;
+  }
+
+  async function garderMotDePasse(saisi: string) {
+    await setSmtpPassword(saisi);
+    changer({ password: "" });
+    setMotDePasse(true);
   }
 
   async function sauver(c: Champs) {
@@ -183,10 +190,20 @@ export function EmailSection() {
   async function tester(c: Champs) {
     setAction("test");
     try {
-      if (!(await enregistrer(c, "reglages.email.test.missing_fields"))) return;
-      if (await testSmtp(configDesChamps(c))) toast.success(t("reglages.email.test.success"));
-      else toast.error(t("reglages.email.test.failure"));
+      // A typed password is tried as it is: the stored one, maybe the working one, stays until
+      // this one has passed.
+      if (!(await enregistrer(c, "reglages.email.test.missing_fields", false))) return;
+      const saisi = motDePassePourTrousseau(preset, c.password);
+      const reussi = await testSmtp(configDesChamps(c), saisi === "" ? undefined : saisi);
+      setTestEchoue(!reussi);
+      if (!reussi) {
+        toast.error(t("reglages.email.test.failure"));
+        return;
+      }
+      if (saisi !== "") await garderMotDePasse(saisi);
+      toast.success(t("reglages.email.test.success"));
     } catch (error) {
+      setTestEchoue(true);
       console.error("[EmailSection] test failed:", error);
       toast.error(humanizeSmtpError(error instanceof Error ? error.message : String(error)), { duration: ERREUR_TEST_MS });
     } finally {
@@ -200,6 +217,7 @@ export function EmailSection() {
       await removeEmailConfig();
       setEnregistres(null);
       setMotDePasse(false);
+      setTestEchoue(false);
       changer({ password: "" });
       toast.success(t("reglages.email.clear.success"));
     } catch (error) {
@@ -227,7 +245,7 @@ export function EmailSection() {
             {t("reglages.email.description_suffix")}
           </CardDescription>
         </CardHeader>
-        {motDePasse && (
+        {motDePasse && !testEchoue && (
           <p
             className="flex items-start gap-2 rounded-block border border-success/40 bg-success/10 p-4 text-sm text-foreground"
             data-testid="email-configured"
@@ -317,7 +335,8 @@ export function EmailSection() {
                       type="number"
                       inputMode="numeric"
                       label={t("reglages.email.smtp_port_label")}
-                      value={champs.port}
+                      // An emptied field stays empty while she types the port (0 is no port).
+                      value={champs.port === 0 ? "" : champs.port}
                       disabled={!personnalise}
                       onChange={(e) => {
                         const port = Number.parseInt(e.target.value, 10);

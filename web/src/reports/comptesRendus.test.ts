@@ -2,7 +2,7 @@ import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { getDb } from "../data/db";
-import { connectCloud, DEVICE_U, outboxRows, resetSyncCaches } from "../sync/testSupport";
+import { connectCloud, DEVICE_U, outboxRows, resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import type { PhotoMoment } from "../today/photosMoment";
 import {

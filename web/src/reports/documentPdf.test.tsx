@@ -6,7 +6,8 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { changeLanguage, translateKey, type Langue } from "../i18n";
 import { accentsDeLaSaison, entreGuillemets, renderDailyReportPdf } from "./documentPdf";
 import type { DailyReportPdfData } from "./documentTypes";
-import { JOURNEES_ORDINAIRES, JOURNEE_VIDE, loadReportFontsFromDisk } from "./testing";
+import { definirDessinEmoji } from "./emoji";
+import { JOURNEES_ORDINAIRES, JOURNEE_VIDE, loadReportFontsFromDisk, NOMS_DU_MONDE } from "./testing";
 
 // The report rendered for real, read back with pdftotext. Each rendering is also kept as a PDF
 // and a PNG under artifacts/reports/ to be looked at.
@@ -100,8 +101,6 @@ const SECTIONS: [string, Record<string, string>?][] = [
   ["pdf.daily.chez_am", { prenom: "Nadia" }],
   ["pdf.daily.mood_label"],
   ["pdf.daily.section_accueil"],
-  ["pdf.daily.arrivee", { time: "08:15" }],
-  ["pdf.daily.depart", { time: "17:30" }],
   ["pdf.daily.section_repas"],
   ["pdf.daily.appetit_bien"],
   ["pdf.daily.section_gouter"],
@@ -164,6 +163,10 @@ describe.each(Object.keys(DATES) as Langue[])("the full report in %s", (langue) 
     const texte = compact(await texteDu(PLEIN, `plein-${langue}`));
     expect(texte).toContain(compact(DATES[langue]));
     for (const [cle, valeurs] of SECTIONS) expect(texte).toContain(compact(translateKey(cle, valeurs)));
+    // Times as the screens write them.
+    const [arrivee, depart] = langue === "fr" ? ["8h15", "17h30"] : ["8:15", "17:30"];
+    expect(texte).toContain(compact(translateKey("pdf.daily.arrivee", { time: arrivee })));
+    expect(texte).toContain(compact(translateKey("pdf.daily.depart", { time: depart })));
     const non = translateKey("pdf.daily.selles_label", { count: translateKey("aujourdhui.crj.non") as unknown as number });
     expect(texte).toContain(compact(non));
   });
@@ -215,6 +218,56 @@ describe("a day longer than a page", () => {
       // No card is pushed whole to the next page leaving a large blank behind it.
       expect(basDuTextePage1(fichier)).toBeGreaterThan(842 * 0.85);
     });
+  });
+});
+
+describe("names and texts beyond Western Europe", () => {
+  it.each(NOMS_DU_MONDE)("prints %s exactly wherever it is typed", async (nom) => {
+    await changeLanguage("fr");
+    const fichier = await rendu(
+      {
+        ...PLEIN,
+        enfantPrenom: nom,
+        amPrenom: nom,
+        humeur: nom,
+        activites: [{ titre: `Danse avec ${nom}`, ressenti: "LOVED", note: `avec ${nom}` }],
+        photos: [{ dataUrl: PNG, legende: `photo de ${nom}` }],
+        motLibre: `Une belle journée avec ${nom}.`,
+        affaires: `le doudou de ${nom}`,
+      },
+      `nom-${NOMS_DU_MONDE.indexOf(nom)}`,
+    );
+    const texte = texteDe(fichier);
+    for (const attendu of [
+      `${nom} chez ${nom}`,
+      `Danse avec ${nom}`,
+      `« avec ${nom} »`,
+      `photo de ${nom}`,
+      `Une belle journée avec ${nom}.`,
+      `le doudou de ${nom}`,
+    ]) {
+      expect(texte).toContain(attendu);
+    }
+    expect(compact(texte)).toContain(compact(`mon humeur ${nom}`));
+  });
+});
+
+describe("an emoji at the end of the message", () => {
+  const images = (fichier: string) =>
+    execFileSync("pdfimages", ["-list", fichier], { encoding: "utf8" }).trim().split("\n").length - 2;
+
+  it("is set as a picture drawn by the page", async () => {
+    await changeLanguage("fr");
+    const jour = { ...VIDE, motLibre: "On a dansé avec les foulards." };
+    const sans = images(await rendu(jour, "emoji-sans"));
+    definirDessinEmoji((emoji) => (emoji === "😊" ? PNG : null));
+    try {
+      const fichier = await rendu({ ...jour, motLibre: "On a dansé avec les foulards. 😊" }, "emoji");
+      expect(images(fichier)).toBe(sans + 1);
+      expect(texteDe(fichier)).toContain("On a dansé avec les foulards.");
+    } finally {
+      definirDessinEmoji(() => null);
+    }
   });
 });
 

@@ -1,11 +1,21 @@
 import { Circle, Document, Image, Line, Page, pdf, StyleSheet, Svg, Text, View } from "@react-pdf/renderer";
 import { currentLanguage, toIntlLocale, translateKey } from "../i18n";
 import { baseLanguage } from "../i18n/languages";
+import { formatHeure } from "../profile/plages";
 import { mixHex } from "../ui/colors";
 import { APP_NAME } from "../ui/version";
 import type { Appetit } from "./comptesRendus";
 import type { ActiviteDuRapport, DailyReportPdfData, PhotoDuRapport, RessentiActivite } from "./documentTypes";
-import { loadReportFonts } from "./polices";
+import { COUVERTURE_MANUSCRITE, dessinable } from "./couverturePolices";
+import { loadReportFonts, POLICES } from "./polices";
+
+const SANS = [...POLICES.sans];
+const SERIF = [...POLICES.serif];
+
+/** The hand-written face when it has every letter of the text, else the sans (never a mix in one word). */
+export function policeManuscrite(texte: string): { fontFamily: string[] } {
+  return { fontFamily: dessinable(texte, COUVERTURE_MANUSCRITE) ? [...POLICES.manuscrite] : SANS };
+}
 
 // The daily report handed to the parents: one child, one day, an A4 page with a warm,
 // hand-written look, coloured by the season of the day.
@@ -145,7 +155,7 @@ function creerStyles(a: AccentsSaison, densite: Densite) {
       paddingTop: m.haut,
       paddingBottom: m.bas,
       paddingHorizontal: 28,
-      fontFamily: "NunitoSans",
+      fontFamily: SANS,
       fontSize: 10,
       color: C.texte,
     },
@@ -158,10 +168,10 @@ function creerStyles(a: AccentsSaison, densite: Densite) {
       alignItems: "center",
     },
     enteteTextes: { flexGrow: 1, flexShrink: 1 },
-    titre: { fontFamily: "Caveat", fontWeight: 600, fontSize: m.titre, color: C.blanc, lineHeight: 1 },
+    titre: { fontWeight: 600, fontSize: m.titre, color: C.blanc, lineHeight: 1 },
     date: { fontSize: 11, color: C.sousTitre, marginTop: 4 },
     ligneNom: { flexDirection: "row", alignItems: "flex-end", marginTop: m.nomAvant, marginBottom: 4 },
-    prenom: { fontFamily: "Caveat", fontWeight: 600, fontSize: 24, color: a.profond },
+    prenom: { fontWeight: 600, fontSize: 24, color: a.profond },
     chez: { fontSize: 10, color: C.attenue, marginLeft: 8, marginBottom: 4 },
     humeur: {
       backgroundColor: a.voile,
@@ -177,7 +187,7 @@ function creerStyles(a: AccentsSaison, densite: Densite) {
       justifyContent: "center",
     },
     humeurLabel: { fontSize: 9, color: a.vif, textTransform: "uppercase", letterSpacing: 1, marginRight: 8 },
-    humeurTexte: { fontFamily: "Caveat", fontWeight: 600, fontSize: 20, color: C.texte },
+    humeurTexte: { fontWeight: 600, fontSize: 20, color: C.texte },
     cartes: { flexDirection: "row", flexWrap: "wrap" },
     carte: {
       backgroundColor: C.blanc,
@@ -193,7 +203,7 @@ function creerStyles(a: AccentsSaison, densite: Densite) {
     activite: { fontSize: 10.5, lineHeight: m.activite, marginBottom: 2 },
     ressenti: { color: a.vif },
     noteActivite: {
-      fontFamily: "Lora",
+      fontFamily: SERIF,
       fontStyle: "italic",
       fontSize: 10,
       color: C.attenue,
@@ -204,7 +214,7 @@ function creerStyles(a: AccentsSaison, densite: Densite) {
     photos: { flexDirection: "row", marginTop: 2 },
     cellule: { flexGrow: 1, flexBasis: 0 },
     image: { width: "100%", height: m.photo, objectFit: "cover", borderRadius: 10 },
-    legende: { fontFamily: "Lora", fontStyle: "italic", fontSize: 9, color: C.attenue, marginTop: 3, lineHeight: 1.3 },
+    legende: { fontFamily: SERIF, fontStyle: "italic", fontSize: 9, color: C.attenue, marginTop: 3, lineHeight: 1.3 },
     message: {
       backgroundColor: C.message,
       borderRadius: 14,
@@ -221,7 +231,7 @@ function creerStyles(a: AccentsSaison, densite: Densite) {
       letterSpacing: 0.8,
       marginBottom: 5,
     },
-    messageTexte: { fontFamily: "Lora", fontStyle: "italic", fontSize: m.message, color: C.texte, lineHeight: 1.5 },
+    messageTexte: { fontFamily: SERIF, fontStyle: "italic", fontSize: m.message, color: C.texte, lineHeight: 1.5 },
     pied: { position: "absolute", bottom: 18, left: 28, right: 28, textAlign: "center", fontSize: 7.5, color: C.attenue },
   });
 }
@@ -285,6 +295,13 @@ interface CarteSoin {
   valeur: string;
 }
 
+/** A time as the screens write it: "8h15" in French, "8:15" in the other languages. */
+export function heureDuRapport(heure: string, langue: string = currentLanguage()): string {
+  const [h = "", m = ""] = heure.trim().split(":");
+  if (!/^\d{1,2}$/.test(h) || !/^\d{2}$/.test(m)) return heure;
+  return formatHeure(`${h}:${m}`, baseLanguage(langue));
+}
+
 function cartesDeSoin(d: DailyReportPdfData, a: AccentsSaison): CarteSoin[] {
   const t = translateKey;
   // Yes/no are stored in French; the document says them in its own language.
@@ -298,7 +315,10 @@ function cartesDeSoin(d: DailyReportPdfData, a: AccentsSaison): CarteSoin[] {
       titre: t("pdf.daily.section_accueil"),
       couleur: C.bleu,
       valeur: joindre(
-        [d.arrivee && t("pdf.daily.arrivee", { time: d.arrivee }), d.depart && t("pdf.daily.depart", { time: d.depart })],
+        [
+          d.arrivee && t("pdf.daily.arrivee", { time: heureDuRapport(d.arrivee) }),
+          d.depart && t("pdf.daily.depart", { time: heureDuRapport(d.depart) }),
+        ],
         "   ",
       ),
     },
@@ -448,24 +468,24 @@ export function DocumentCompteRendu({ data, mise = MISE_EN_PAGE_AMPLE }: { data:
       <Page size="A4" style={s.page}>
         <View style={s.entete}>
           <View style={s.enteteTextes}>
-            <Text style={s.titre}>{t("pdf.daily.header_title")}</Text>
+            <Text style={[s.titre, policeManuscrite(t("pdf.daily.header_title"))]}>{t("pdf.daily.header_title")}</Text>
             <Text style={s.date}>{dateLongueDuJour(data.dateIso)}</Text>
           </View>
           <Soleil />
         </View>
         <View style={s.ligneNom}>
-          <Text style={s.prenom}>{data.enfantPrenom}</Text>
+          <Text style={[s.prenom, policeManuscrite(data.enfantPrenom)]}>{data.enfantPrenom}</Text>
           {am ? <Text style={s.chez}>{t("pdf.daily.chez_am", { prenom: am })}</Text> : null}
         </View>
         {humeur ? (
           <View style={s.humeur}>
             <Text style={s.humeurLabel}>{t("pdf.daily.mood_label")}</Text>
-            <Text style={s.humeurTexte}>{humeur}</Text>
+            <Text style={[s.humeurTexte, policeManuscrite(humeur)]}>{humeur}</Text>
           </View>
         ) : null}
         {rienANoter ? (
           <View style={s.humeur}>
-            <Text style={s.humeurTexte}>{t("pdf.daily.rien_a_signaler")}</Text>
+            <Text style={[s.humeurTexte, policeManuscrite(t("pdf.daily.rien_a_signaler"))]}>{t("pdf.daily.rien_a_signaler")}</Text>
           </View>
         ) : null}
         {soins.length > 0 ? <CartesDeSoin cartes={soins} s={s} densite={densite} /> : null}

@@ -1,6 +1,7 @@
 import { invoke } from "../app/bridge";
 import { writeFileBytes } from "../data/fichiers";
 import { getSettings, setSettings } from "../data/settings";
+import { translateKey } from "../i18n";
 import type { PhotoMoment } from "../today/photosMoment";
 import type { DailyReportPdfData, PhotoDuRapport } from "./documentTypes";
 
@@ -63,8 +64,12 @@ export async function ensureDir(path: string): Promise<void> {
   }
 }
 
-export function compteRenduFileName(dateIso: string): string {
-  return `compte-rendu-jour-${dateIso}.pdf`;
+/**
+ * "compte-rendu-jour-2026-03-14.pdf", named in the language of `t` when one is given (the
+ * document's own language): "daily-report-2026-03-14.pdf".
+ */
+export function compteRenduFileName(dateIso: string, t?: (cle: string) => string): string {
+  return `${t ? t("aujourdhui.crj.fichier.jour") : "compte-rendu-jour"}-${dateIso}.pdf`;
 }
 
 /** Inline pictures the document can draw; anything else is left out. */
@@ -98,7 +103,7 @@ export function offrirTelechargement(bytes: Uint8Array, nom: string): void {
 export async function writeDailyReportPdf(data: DailyReportPdfData): Promise<DailyReportWriteResult> {
   const { renderDailyReportPdf } = await import("./documentPdf");
   const bytes = await renderDailyReportPdf(data);
-  const nom = compteRenduFileName(data.dateIso);
+  const nom = compteRenduFileName(data.dateIso, (cle) => translateKey(cle));
   let path: string;
   try {
     const dossier = await getEnfantExportDir(data.enfantId, data.enfantPrenom);
@@ -113,7 +118,7 @@ export async function writeDailyReportPdf(data: DailyReportPdfData): Promise<Dai
   try {
     await invoke("plugin:opener|open_path", { path });
   } catch (error) {
-    console.warn("[daily-report-pdf] ouverture impossible :", error);
+    console.warn("[daily-report-pdf] ouverture impossible :", path, error);
     return { kind: "saved", filePath: path, opened: false };
   }
   return { kind: "saved", filePath: path, opened: true };

@@ -1,5 +1,6 @@
 import { invoke } from "../app/bridge";
 import { getDb, UPSERT_SETTING } from "../data/db";
+import { translateKey } from "../i18n";
 
 // The page's SMTP client: the settings of the account that sends the reports, the provider
 // presets, and the host's commands (the password goes straight to the system keychain and is
@@ -142,8 +143,9 @@ function serveur(config: EmailConfig) {
   };
 }
 
-export function testSmtp(config: EmailConfig): Promise<boolean> {
-  return invoke<boolean>("smtp_test", { payload: serveur(config) });
+/** Tests the stored password, or `password` without storing it. */
+export function testSmtp(config: EmailConfig, password?: string): Promise<boolean> {
+  return invoke<boolean>("smtp_test", { payload: password === undefined ? serveur(config) : { ...serveur(config), password } });
 }
 
 export async function isEmailReady(): Promise<boolean> {
@@ -179,22 +181,25 @@ const TEXTES_DE_L_HOTE = [
   "mot de passe vide",
 ];
 
-/** Advice for the usual SMTP failures; any other text is shown as the host gave it. */
-export function humanizeSmtpError(texte: string): string {
+/**
+ * Advice for the usual SMTP failures, in the interface's language; any other text is shown as
+ * the host gave it.
+ */
+export function humanizeSmtpError(
+  texte: string,
+  traduire: (cle: string, valeurs?: Record<string, string>) => string = translateKey,
+): string {
   const t = texte.toLowerCase();
   if (TEXTES_DE_L_HOTE.some((debut) => t.startsWith(debut))) return texte;
   const contient = (...mots: string[]) => mots.some((m) => t.includes(m));
   if (contient("application-specific password", "5.7.9", "invalidsecondfactor")) {
-    return (
-      "Gmail demande un «\u00a0mot de passe d'application\u00a0» (et non votre mot de passe habituel), car votre compte a " +
-      `la validation en 2 étapes. Créez-en un sur ${GMAIL_MOTS_DE_PASSE}, puis collez ce code à 16 lettres ici.`
-    );
+    return traduire("reglages.email.conseil.gmail", { url: GMAIL_MOTS_DE_PASSE });
   }
   if (contient("535", "badcredentials", "authentication failed", "username and password not accepted", "invalid login", "auth")) {
-    return "identifiants refusés par le serveur. vérifiez votre adresse et votre mot de passe. si votre messagerie a la double authentification, utilisez un «\u00a0mot de passe d'application\u00a0».";
+    return traduire("reglages.email.conseil.identifiants");
   }
   if (contient("timed out", "timeout", "dns", "connect")) {
-    return "impossible de joindre le serveur. vérifiez le serveur SMTP, le port et votre connexion internet.";
+    return traduire("reglages.email.conseil.injoignable");
   }
   return texte;
 }

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { getDb } from "../data/db";
-import { resetSyncCaches } from "../sync/testSupport";
+import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { CHAMPS_TEXTE, getCompteRenduJour, saveCompteRenduJour, type CompteRenduJourInput } from "./comptesRendus";
 import { compteRenduFileName, slugDossierEnfant } from "./dossierExport";

@@ -7,15 +7,8 @@ import { loadReportFonts } from "./polices";
 
 /** Registers the report's typefaces from the installed font packages (no dev server to serve them). */
 export function loadReportFontsFromDisk(): void {
-  const fontes = join(import.meta.dirname, "../../node_modules/@fontsource");
-  loadReportFonts({
-    nunito400: join(fontes, "nunito-sans/files/nunito-sans-latin-400-normal.woff"),
-    nunito600: join(fontes, "nunito-sans/files/nunito-sans-latin-600-normal.woff"),
-    caveat600: join(fontes, "caveat/files/caveat-latin-600-normal.woff"),
-    lora400: join(fontes, "lora/files/lora-latin-400-normal.woff"),
-    lora500: join(fontes, "lora/files/lora-latin-500-normal.woff"),
-    lora400Italic: join(fontes, "lora/files/lora-latin-400-italic.woff"),
-  });
+  const web = join(import.meta.dirname, "../..");
+  loadReportFonts((fichier) => join(web, fichier));
 }
 
 /** A day with nothing noted, activities included. */
@@ -126,3 +119,16 @@ export const JOURNEES_ORDINAIRES: Record<string, DailyReportPdfData> = {
     motLibre: MOT,
   },
 };
+
+/** Names as families write them, from Latin-1 to Latin Extended, Vietnamese, Greek and Cyrillic. */
+export const NOMS_DU_MONDE: readonly string[] = [
+  "Zoé Jörg Søren",
+  "Ayşe Yılmaz",
+  "Małgorzata Wójcik",
+  "Đorđe Petrović",
+  "Nguyễn Thị Thu",
+  "Ioana-Ştefania Țîrlea",
+  "Žofie Čížková",
+  "Ελένη Παπαδοπούλου",
+  "Дмитрий Иванов",
+];

@@ -9,10 +9,10 @@ import { mergeEntry } from "./mergeEntry";
 import { RepoMergeHandler } from "./repoMerge";
 import { recordConflict, type SyncConflict } from "./syncStores";
 import { conflictSubject, lastSyncText, SynchronisationSection } from "./SynchronisationSection";
-import { DEVICE_U, resetSyncCaches } from "./testSupport";
+import { DEVICE_U, resetSyncCaches } from "../test/syncSupport";
 import { PAIRED_AT_STORAGE_KEY, trackWrite } from "./trackWrite";
 import { _resetSyncStore, useSyncStore } from "./useSyncStore";
-import { browserAndListener, syncSectionFixture } from "./sectionFixture";
+import { browserAndListener, syncSectionFixture } from "../test/syncSectionFixture";
 
 // The section on the real database; connecting goes through the host's listener and browser
 // (answered here as the host does: the browser follows the fake provider's page back to the
@@ -172,7 +172,7 @@ describe("the synchronisation section", () => {
 
   it.each([
     { table: "photos_moment", shown: "photo du moment" },
-    { table: "comptes_rendus_jour", shown: "compte rendu du jour" },
+    { table: "comptes_rendus_jour", shown: "compte-rendu du jour" },
     { table: "une_table_future", shown: "une_table_future" },
   ])("labels a conflict on $table as $shown", async ({ table, shown }) => {
     await recordConflict({

@@ -2,7 +2,7 @@ import { beforeAll, describe, expect, it, vi } from "vitest";
 import { createEnfant, deleteEnfant, updateEnfant } from "../children/enfants";
 import { createMateriel } from "../materials/materiel";
 import type { FakeCloud } from "../test/fakeCloud";
-import { A, B, twoDevicesInCloud } from "./cloudPair";
+import { A, B, twoDevicesInCloud } from "../test/cloudPair";
 import { NEXT_SEQ_KEY, RESEED_PENDING_KEY } from "./syncEngine";
 import { seedExistingRowsForSync } from "./syncSeed";
 

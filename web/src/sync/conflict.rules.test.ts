@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 import { createEnfant, deleteEnfant, updateEnfant } from "../children/enfants";
-import { A, twoDevicesInCloud } from "./cloudPair";
+import { A, twoDevicesInCloud } from "../test/cloudPair";
 import { resolveSyncConflict } from "./resolveConflict";
 
 // Settling a conflict leaves both devices with the same rows, whichever way she settles it and

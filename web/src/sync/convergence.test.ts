@@ -7,11 +7,11 @@ import { DropboxProvider } from "../cloud/dropbox";
 import { GoogleDriveProvider } from "../cloud/googleDrive";
 import type { Fault } from "../test/fakeCloud";
 import { createMateriel, deleteMateriel, updateMateriel } from "../materials/materiel";
-import { A, B, C, twoDevicesInCloud, type Device, type ProviderId } from "./cloudPair";
+import { A, B, C, twoDevicesInCloud, type Device, type ProviderId } from "../test/cloudPair";
 import { storeJournalKeyBase64 } from "./journalKey";
 import { readyProvider, runSyncIfConnected, type ProviderFactory } from "./syncRunner";
 import { seedExistingRowsForSync, SEEDED_KEY } from "./syncSeed";
-import { memoryKeychain } from "./testSupport";
+import { memoryKeychain } from "../test/syncSupport";
 
 // Devices that write at random, each on its own database, synchronising through the runner and
 // the providers with the cloud failing at random (refusals, errors, hangs, lost answers, damaged

@@ -5,7 +5,7 @@ import { createEnfant, deleteEnfant, updateEnfant } from "../children/enfants";
 import { createMateriel, deleteMateriel, updateMateriel } from "../materials/materiel";
 import type { MaterielInput } from "../materials/types";
 import { ratingRepo } from "../children/ratings";
-import { A, B, twoDevicesInCloud, type Device } from "./cloudPair";
+import { A, B, twoDevicesInCloud, type Device } from "../test/cloudPair";
 import { encodeJournalEntries, journalSegmentName, type JournalEntry } from "./journalFormat";
 import { sealJournalSegment } from "./journalSegment";
 import { ENCRYPTION_INCOMPLETE_KEY } from "./syncEngine";

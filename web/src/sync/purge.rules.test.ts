@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 import { createEnfant, deleteEnfant } from "../children/enfants";
-import { A, B, C, twoDevicesInCloud } from "./cloudPair";
+import { A, B, C, twoDevicesInCloud } from "../test/cloudPair";
 import { cursorsFileName, encodeCursorManifest, journalSegmentName } from "./journalFormat";
 
 // Own segments leave the folder only once every device present there has applied them: the

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { createEnfant, updateEnfant } from "../children/enfants";
 import { createMateriel } from "../materials/materiel";
-import { A, twoDevicesInCloud } from "./cloudPair";
+import { A, twoDevicesInCloud } from "../test/cloudPair";
 import { journalSegmentName } from "./journalFormat";
 import { NEXT_SEQ_KEY, type SyncProgress } from "./syncEngine";
 

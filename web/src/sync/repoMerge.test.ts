@@ -5,7 +5,7 @@ import type { JournalEntry } from "./journalFormat";
 import { applyJournalEntries, mergeEntry } from "./mergeEntry";
 import { RepoMergeHandler } from "./repoMerge";
 import { getJournalCursor, listUnresolvedConflicts } from "./syncStores";
-import { DEVICE_U, rowStates } from "./testSupport";
+import { DEVICE_U, rowStates } from "../test/syncSupport";
 
 const host = withTestHost({ openDb: true });
 const U = DEVICE_U; // this device

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { saveChoixFete } from "../calendar/choixStore";
 import { loadProfilComplet, saveProfilComplet } from "../profile/profilAm";
-import { twoDevicesInCloud } from "./cloudPair";
+import { twoDevicesInCloud } from "../test/cloudPair";
 import { seedExistingRowsForSync } from "./syncSeed";
 
 // A re-send of the library (what the runner does before its cycle when a new device shows up)

@@ -5,7 +5,7 @@ import { mergeEntry } from "./mergeEntry";
 import { RepoMergeHandler } from "./repoMerge";
 import { resolveSyncConflict } from "./resolveConflict";
 import { listUnresolvedConflicts } from "./syncStores";
-import { connectCloud, DEVICE_U, outboxRows } from "./testSupport";
+import { connectCloud, DEVICE_U, outboxRows } from "../test/syncSupport";
 import { trackWrite } from "./trackWrite";
 
 const host = withTestHost({ openDb: true });

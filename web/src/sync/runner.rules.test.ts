@@ -9,7 +9,7 @@ import type { FakeCloud } from "../test/fakeCloud";
 import { fakeCloudForFile } from "../test/fakeCloudForFile";
 import { withTestHost } from "../test/withTestHost";
 import { LAST_SYNC_AT_KEY, readyProvider, runSyncIfConnected, type ProviderFactory } from "./syncRunner";
-import { DEVICE_U, freshSyncDevice, resetSyncCaches } from "./testSupport";
+import { DEVICE_U, freshSyncDevice, resetSyncCaches } from "../test/syncSupport";
 
 // The runner's rules that guard data: a refused refresh moves nothing, a refreshed token is kept
 // sealed, and a disconnection never races a cycle that is still writing to the folder.

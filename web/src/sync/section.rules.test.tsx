@@ -4,7 +4,7 @@ import { _resetDeviceKeyCache } from "../cloud/deviceKey";
 import { i18n } from "../i18n";
 import { SynchronisationSection } from "./SynchronisationSection";
 import { _resetSyncStore } from "./useSyncStore";
-import { browserAndListener, syncSectionFixture } from "./sectionFixture";
+import { browserAndListener, syncSectionFixture } from "../test/syncSectionFixture";
 
 // A connection that fails at the service (the token exchange, the folder) is told in her
 // language, never as the service's raw answer; the detail stays in the console.

@@ -6,9 +6,9 @@ import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
 import type { CloudCredentials } from "../cloud/provider";
 import { translateKey } from "../i18n";
 import { runSyncIfConnected } from "./syncRunner";
-import { DEVICE_U, resetSyncCaches } from "./testSupport";
+import { DEVICE_U, resetSyncCaches } from "../test/syncSupport";
 import { _resetSyncStore, useSyncStore } from "./useSyncStore";
-import { syncSectionFixture } from "./sectionFixture";
+import { syncSectionFixture } from "../test/syncSectionFixture";
 
 // What the section tells her after "synchroniser maintenant": a cycle that did not go through is
 // said so (never shown as a fresh, up-to-date synchronisation), and a request made while another

@@ -9,7 +9,7 @@ import {
   syncIdDeLaNotation,
   syncIdDuCarnet,
 } from "./syncIds";
-import { connectCloud, DEVICE_U } from "./testSupport";
+import { connectCloud, DEVICE_U } from "../test/syncSupport";
 
 const U = DEVICE_U;
 const V = "22222222-2222-4222-8222-222222222222";

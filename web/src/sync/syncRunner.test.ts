@@ -7,7 +7,7 @@ import type { FakeCloud } from "../test/fakeCloud";
 import { fakeCloudForFile } from "../test/fakeCloudForFile";
 import { withTestHost } from "../test/withTestHost";
 import { LAST_SYNC_AT_KEY, purgeOwnCloudArtifacts, readyProvider, runSyncIfConnected, type ProviderFactory } from "./syncRunner";
-import { DEVICE_U, freshSyncDevice } from "./testSupport";
+import { DEVICE_U, freshSyncDevice } from "../test/syncSupport";
 
 const host = withTestHost({ openDb: true });
 let cloud: FakeCloud;

@@ -3,7 +3,7 @@ import { createEnfant, updateEnfant } from "../children/enfants";
 import { ratingRepo } from "../children/ratings";
 import { saveCompteRenduJour } from "../reports/comptesRendus";
 import { JOURNEE_VIDE } from "../reports/testing";
-import { A, B, C, twoDevicesInCloud, type Device } from "./cloudPair";
+import { A, B, C, twoDevicesInCloud, type Device } from "../test/cloudPair";
 
 // Three devices, where the order in which one reads the others' files is not the order in
 // which the changes were made: every device still ends with the same rows.

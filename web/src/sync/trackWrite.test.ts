@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { getDb } from "../data/db";
 import { withTestHost } from "../test/withTestHost";
 import { upsertRowState } from "./rowState";
-import { connectCloud, DEVICE_U, outboxRows, resetSyncCaches, rowStates } from "./testSupport";
+import { connectCloud, DEVICE_U, outboxRows, resetSyncCaches, rowStates } from "../test/syncSupport";
 import { _resetPairingActiveCache, isSyncActive, MAX_SYNC_PHOTO_CHARS, PAIRED_AT_STORAGE_KEY, trackWrite } from "./trackWrite";
 
 const U = DEVICE_U;

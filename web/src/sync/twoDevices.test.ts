@@ -11,7 +11,7 @@ import { openJournalSegment, operationToEntry, sealJournalSegment } from "./jour
 import { applyJournalEntries } from "./mergeEntry";
 import { RepoMergeHandler } from "./repoMerge";
 import { listPendingOperations } from "./syncStores";
-import { connectCloud } from "./testSupport";
+import { connectCloud } from "../test/syncSupport";
 
 // Written on one database, sealed, opened and merged into a second: the same rows there.
 

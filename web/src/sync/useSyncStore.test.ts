@@ -3,9 +3,9 @@ import { createEnfant } from "../children/enfants";
 import type { ProviderId } from "../cloud/config";
 import { saveCloudCredentials } from "../cloud/credentials";
 import { _resetDeviceKeyCache, getDeviceKey } from "../cloud/deviceKey";
-import { DEVICE_U, resetSyncCaches } from "./testSupport";
+import { DEVICE_U, resetSyncCaches } from "../test/syncSupport";
 import { _resetSyncStore, useSyncStore } from "./useSyncStore";
-import { syncSectionFixture } from "./sectionFixture";
+import { syncSectionFixture } from "../test/syncSectionFixture";
 
 // The store over the real database, its actions reaching a cloud on 127.0.0.1 through the
 // deployment's addresses, as the application's do.

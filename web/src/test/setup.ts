@@ -7,6 +7,20 @@ const { loadLanguageTable, loadPhoneTexts } = await import("../i18n");
 // Tests switch languages freely: every table is there from the start.
 await Promise.all([...["en", "es", "de"].map(loadLanguageTable), loadPhoneTexts()]);
 
+// The planning print's typeface is read from the installed package (no dev server to serve it).
+const { definirPolicePlanning } = await import("../planning/policePlanning");
+const { readFile } = await import("node:fs/promises");
+const { join } = await import("node:path");
+const inter = join(import.meta.dirname, "../../node_modules/@expo-google-fonts/inter");
+definirPolicePlanning(
+  {
+    normal: join(inter, "400Regular/Inter_400Regular.ttf"),
+    bold: join(inter, "700Bold/Inter_700Bold.ttf"),
+    italic: join(inter, "400Regular_Italic/Inter_400Regular_Italic.ttf"),
+  },
+  async (chemin) => new Uint8Array(await readFile(chemin)),
+);
+
 // A loaded machine (the whole suite at once, CI) can take seconds to draw a screen.
 configure({ asyncUtilTimeout: 10_000 });
 

@@ -11,11 +11,16 @@ afterEach(async () => {
 const nuageux = { ...decrireCodeMeteo(3), temperatureC: 12 };
 
 describe("the weather chip", () => {
-  it.each<Langue>(["fr", "en", "es", "de"])("reads the French weather in %s", async (langue) => {
+  it.each<[Langue, string]>([
+    ["fr", "nuageux, 12°C"],
+    ["en", "cloudy, 12°C"],
+    ["es", "nublado, 12°C"],
+    ["de", "Bewölkt, 12°C"],
+  ])("reads the weather in %s", async (langue, texte) => {
     await changeLanguage(langue);
     render(<MeteoChip meteo={nuageux} tooltip="12 Rue des Lilas 69003 Lyon" />);
     const chip = screen.getByTestId("meteo-chip");
-    expect(chip.textContent).toBe("nuageux, 12°c");
+    expect(chip.textContent).toBe(texte);
     expect(chip.getAttribute("title")).toBe("12 Rue des Lilas 69003 Lyon");
   });
 

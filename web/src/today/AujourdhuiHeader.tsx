@@ -4,14 +4,31 @@ import { Sun, Users } from "lucide-react";
 import { useTranslation } from "../i18n";
 import { dateJourMoisLongue } from "../i18n/dates";
 import { ICONES_METEO } from "./iconesMeteo";
-import { METEO_INDISPONIBLE, type MeteoActuelle } from "./meteo";
+import { libelleMeteo, METEO_INDISPONIBLE, type MeteoActuelle, type RaisonSansMeteo } from "./meteo";
 
-/** The weather labels and the unit are French in every language. */
-export function texteMeteo(meteo: MeteoActuelle): string {
-  return meteo.temperatureC === null ? meteo.label : `${meteo.label}, ${meteo.temperatureC}°c`;
+/** "nuageux, 12°C", "cloudy, 12°C": the label in the interface's language. */
+export function texteMeteo(meteo: MeteoActuelle, t: (cle: string) => string): string {
+  const label = libelleMeteo(meteo.label, t);
+  return meteo.temperatureC === null ? label : `${label}, ${meteo.temperatureC}°C`;
 }
 
-export function MeteoChip({ meteo, tooltip }: { meteo?: MeteoActuelle | null; tooltip?: string | null }) {
+// Without weather, the tooltip says what stands in the way: only a missing address is hers to mend.
+const CONSEILS_SANS_METEO: Record<RaisonSansMeteo, string> = {
+  "no-address": "aujourdhui.header.meteo.tip_unavailable",
+  geocode: "aujourdhui.header.meteo.tip_adresse_inconnue",
+  network: "aujourdhui.header.meteo.tip_injoignable",
+};
+
+export function MeteoChip({
+  meteo,
+  tooltip,
+  raison,
+}: {
+  meteo?: MeteoActuelle | null;
+  tooltip?: string | null;
+  /** Why there is no weather, once a lookup has failed. */
+  raison?: RaisonSansMeteo | null;
+}) {
   const { t } = useTranslation();
   const affichee = meteo ?? METEO_INDISPONIBLE;
   const Icone = ICONES_METEO[affichee.icon] ?? Sun;
@@ -19,11 +36,11 @@ export function MeteoChip({ meteo, tooltip }: { meteo?: MeteoActuelle | null; to
   return (
     <span
       data-testid="meteo-chip"
-      title={indisponible ? t("aujourdhui.header.meteo.tip_unavailable") : tooltip || affichee.label}
+      title={indisponible ? t(CONSEILS_SANS_METEO[raison ?? "no-address"]) : tooltip || libelleMeteo(affichee.label, t)}
       className="inline-flex items-center gap-2 rounded-full border border-warning bg-warning/20 px-4 py-1.5 text-sm font-semibold text-foreground"
     >
       <Icone aria-hidden="true" className="size-4" />
-      {indisponible ? t("aujourdhui.header.meteo.indisponible") : texteMeteo(affichee)}
+      {indisponible ? t("aujourdhui.header.meteo.indisponible") : texteMeteo(affichee, t)}
     </span>
   );
 }
@@ -34,11 +51,12 @@ export interface AujourdhuiHeaderProps {
   nbEnfants: number;
   meteo?: MeteoActuelle | null;
   meteoTooltip?: string | null;
+  meteoRaison?: RaisonSansMeteo | null;
   /** The day's banner, above the greeting. */
   bandeau?: SaisonBandeauProps | null;
 }
 
-export function AujourdhuiHeader({ prenom, date, nbEnfants, meteo, meteoTooltip, bandeau }: AujourdhuiHeaderProps) {
+export function AujourdhuiHeader({ prenom, date, nbEnfants, meteo, meteoTooltip, meteoRaison, bandeau }: AujourdhuiHeaderProps) {
   const { t, i18n } = useTranslation();
   const dateTexte = dateJourMoisLongue(date, i18n.language);
   return (
@@ -54,7 +72,7 @@ export function AujourdhuiHeader({ prenom, date, nbEnfants, meteo, meteoTooltip,
           </p>
         </div>
         <div className="flex flex-wrap items-center gap-2">
-          <MeteoChip meteo={meteo} tooltip={meteoTooltip} />
+          <MeteoChip meteo={meteo} tooltip={meteoTooltip} raison={meteoRaison} />
           <span
             data-testid="enfants-prevus"
             className="inline-flex items-center gap-2 rounded-full bg-secondary px-4 py-1.5 text-sm font-semibold"

@@ -10,12 +10,12 @@ import { translateKey } from "../i18n";
 import { planningAlertMessage } from "../planning/alertes";
 import type { PlagePlanifiee } from "../planning/modele";
 import { savePlanningRun } from "../planning/planningStore";
-import { resetSyncCaches } from "../sync/testSupport";
+import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { AujourdhuiPage } from "./AujourdhuiPage";
 import { commencerLectureDuJour } from "./lectureDuJour";
-import { demarrerServiceFactice, reponseAdresse, reponsePrevisions, type ServiceFactice } from "./servicesFactices";
+import { demarrerServiceFactice, reponseAdresse, reponsePrevisions, type ServiceFactice } from "../test/servicesFactices";
 
 const TOUS_LES_JOURS: NomJour[] = [...JOURS_SEMAINE];
 const PEINTURE = "Peinture aux doigts";
@@ -56,7 +56,7 @@ afterEach(() => {
 
 /** Before a test ends ahead of its weather: a forecast still on its way would land in the next test's cache. */
 async function meteoArrivee() {
-  await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°c"));
+  await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°C"));
 }
 
 interface Semis {
@@ -207,7 +207,7 @@ describe("planning the day", () => {
     expect(dernierContexte()).toEqual({ mood: "normal" });
 
     repondre();
-    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°c"));
+    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("pluie, 8°C"));
     expect(screen.getByTestId("meteo-chip").getAttribute("title")).toBe("12 Rue des Lilas 69003 Lyon");
     fireEvent.click(screen.getByTestId("regenerer"));
     await confirmer("oui, régénérer");
@@ -253,6 +253,51 @@ describe("planning the day", () => {
     expect(screen.queryAllByTestId("annuler-changement")).toHaveLength(0);
   });
 
+  it("brings the first activity's rating back with it when a swap is undone", async () => {
+    semer();
+    ouvrir();
+    fireEvent.click(await screen.findByTestId("generer-jour"));
+    await screen.findByTestId("aujourdhui-pret");
+    const premiere = () => screen.getAllByTestId("plage-card")[0]!;
+    const pastille = () => within(premiere()).getAllByTestId("rating-pastille")[0]!;
+    const noter = async (valeur: string, attendue: string) => {
+      fireEvent.click(pastille());
+      fireEvent.click(within(await screen.findByTestId("rating-picker")).getByRole("button", { name: valeur }));
+      await waitFor(() => expect(pastille().getAttribute("data-value")).toBe(attendue));
+    };
+    await noter("a adoré", "LOVED");
+    const avant = titres()[0];
+    // The day is drawn at random: the first activity is whichever the engine chose.
+    const notes = () => host.sqlite().prepare("SELECT activite_id, value FROM ratings WHERE plage_id = 2").all();
+    await waitFor(() => expect(notes()).toHaveLength(1));
+    const notee = notes();
+
+    fireEvent.click(within(premiere()).getByTestId("autre-idee"));
+    await waitFor(() => expect(titres()[0]).not.toBe(avant));
+    expect(pastille().getAttribute("data-value")).toBe("none");
+    await noter("n'a pas accroché", "PASSED");
+
+    fireEvent.click(await within(premiere()).findByTestId("annuler-changement"));
+    await screen.findByText("changement annulé.");
+    expect(titres()[0]).toBe(avant);
+    await waitFor(() => expect(pastille().getAttribute("data-value")).toBe("LOVED"));
+    expect(notes()).toEqual(notee);
+    await meteoArrivee();
+  });
+
+  it.each([
+    ["the forecast service does not answer", "12 rue des Lilas, Lyon", 503, "le service météo ne répond pas pour le moment. la météo reviendra d'elle-même à une prochaine ouverture."],
+    ["the address is not found", "nulle part", 200, "votre adresse d'exercice n'a pas été trouvée\u00a0: vérifiez-la dans réglages → mon profil."],
+    ["no address is entered", "", 200, "renseignez votre adresse d'exercice dans réglages → mon profil pour activer la météo."],
+  ])("says why there is no weather when %s", async (_cas, adresse, statut, conseil) => {
+    if (adresse === "nulle part") adresses.repondre({ body: { features: [] } });
+    previsions.repondre({ status: statut, body: {} });
+    semer({ adresse });
+    ouvrir();
+    await screen.findByTestId("meteo-chip");
+    await waitFor(() => expect(screen.getByTestId("meteo-chip").getAttribute("title")).toBe(conseil));
+  });
+
   it("says so when no other activity fits, and keeps the slot", async () => {
     semer();
     host.sqlite().prepare("DELETE FROM activites WHERE id IN ('ACT902', 'ACT903')").run();
@@ -278,7 +323,7 @@ describe("planning the day", () => {
     semer({ jours: [[JOURS_SEMAINE[demain.getDay()]!]] });
     ouvrir();
     await screen.findByTestId("carte-aucun-enfant");
-    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("ensoleillé, 15°c"));
+    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("ensoleillé, 15°C"));
     fireEvent.click(await screen.findByTestId("composer-jour"));
     await screen.findByText("c'est prêt ! voici le matériel à préparer.");
     const jour = host.sqlite().prepare("SELECT date, plages_json, contexte_json FROM planning").get() as {

@@ -44,6 +44,7 @@ export function AujourdhuiPage() {
       nbEnfants={presents.length}
       meteo={jour.meteo}
       meteoTooltip={jour.bulletin?.resolvedLabel}
+      meteoRaison={jour.raisonSansMeteo}
       bandeau={
         calendrier.titreBandeau
           ? { nom: calendrier.titreBandeau, finLe: calendrier.finBandeau, mention: calendrier.mentionBandeau }
@@ -194,7 +195,7 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
             setDetailVu(true);
           }}
           onAutreIdee={() => void jour.swap(plage.plageHoraireId)}
-          onUndo={() => void jour.undo(plage.plageHoraireId)}
+          onUndo={() => void jour.undo(plage.plageHoraireId).then(notes.reload)}
           feteActive={feteActive}
           ratingSlot={ligneDeNotes(plage)}
         />

@@ -4,6 +4,7 @@ import type { MappingMateriel } from "../catalogue/types";
 import { useTranslation } from "../i18n";
 import type { Materiel } from "../materials/types";
 import { TYPES_PLAGE_ACTIVITE, type PlagePlanifiee } from "../planning/modele";
+import { nomAffiche } from "../profile/nomsSemes";
 import { formatHeure } from "../profile/plages";
 import { Button } from "../ui/Button";
 import { PLAGE_TYPE_STYLES, type PlageTypeStyle } from "../ui/plageTypes";
@@ -34,23 +35,24 @@ const stylePlage = (type: string): PlageTypeStyle | undefined =>
 const arreter = (e: SyntheticEvent) => e.stopPropagation();
 
 function LignePlage({ plage }: { plage: PlagePlanifiee }) {
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
+  const heure = (h: string) => formatHeure(h, i18n.language);
   const style = stylePlage(plage.type);
   const Icone = style?.icone ?? Lightbulb;
-  const nom = plage.nom?.trim() || (style ? t(`reglages.plage_type.${plage.type}`) : plage.type);
+  const nom = nomAffiche(plage.nom?.trim() ?? "", t) || (style ? t(`reglages.plage_type.${plage.type}`) : plage.type);
   return (
     <div
       data-testid="plage-ligne"
       className="print-card flex items-center gap-3 rounded-block bg-muted px-4 py-3 text-muted-foreground"
     >
-      <span className="w-14 font-semibold">{formatHeure(plage.heureDebut)}</span>
+      <span className="w-14 font-semibold">{heure(plage.heureDebut)}</span>
       <Icone aria-hidden="true" className="size-4 shrink-0" />
       <span className="flex-1">
         {nom}
         {TYPES_PLAGE_ACTIVITE.has(plage.type) && <em className="ml-1">{t("aujourdhui.plage.aucune_activite")}</em>}
       </span>
       <span className="text-sm">
-        {formatHeure(plage.heureDebut)} — {formatHeure(plage.heureFin)}
+        {heure(plage.heureDebut)} — {heure(plage.heureFin)}
       </span>
     </div>
   );
@@ -58,7 +60,8 @@ function LignePlage({ plage }: { plage: PlagePlanifiee }) {
 
 export function PlageCard(props: PlageCardProps) {
   const { plage, enfantsParId, canUndo, feteActive, ratingSlot } = props;
-  const { t } = useTranslation();
+  const { t, i18n } = useTranslation();
+  const heure = (h: string) => formatHeure(h, i18n.language);
   const activite = plage.activite;
   if (!activite || !TYPES_PLAGE_ACTIVITE.has(plage.type)) return <LignePlage plage={plage} />;
 
@@ -79,15 +82,15 @@ export function PlageCard(props: PlageCardProps) {
       tabIndex={0}
       data-testid="plage-card"
       data-plage-id={plage.plageHoraireId}
-      aria-label={t("aujourdhui.plage.aria_details", { titre: activite.titre, heure: formatHeure(plage.heureDebut) })}
+      aria-label={t("aujourdhui.plage.aria_details", { titre: activite.titre, heure: heure(plage.heureDebut) })}
       onClick={props.onOpenDetails}
       onKeyDown={ouvrirAuClavier}
       className="print-card flex cursor-pointer flex-wrap items-start gap-4 rounded-block border border-border bg-card p-4 shadow-soft transition-shadow hover:shadow-lift focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring"
       style={{ borderLeftWidth: 4, borderLeftColor: bord }}
     >
       <div className="flex w-16 flex-col">
-        <span className="text-2xl font-extrabold">{formatHeure(plage.heureDebut)}</span>
-        <span className="text-sm text-muted-foreground">→ {formatHeure(plage.heureFin)}</span>
+        <span className="text-2xl font-extrabold">{heure(plage.heureDebut)}</span>
+        <span className="text-sm text-muted-foreground">→ {heure(plage.heureFin)}</span>
       </div>
       <Icone aria-hidden="true" className="mt-1.5 size-5 shrink-0" style={{ color: style?.bord }} />
       <div className="flex min-w-0 flex-1 flex-col gap-2">
@@ -120,7 +123,7 @@ export function PlageCard(props: PlageCardProps) {
         </div>
         {avec.length > 0 && (
           <p className="text-sm" data-testid="plage-avec">
-            avec {avec.join(", ")}
+            {t("aujourdhui.plage.avec", { prenoms: avec.join(", ") })}
           </p>
         )}
         {ratingSlot && (

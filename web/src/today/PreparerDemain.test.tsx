@@ -4,7 +4,7 @@ import { getDb } from "../data/db";
 import type { Materiel } from "../materials/types";
 import type { PlagePlanifiee } from "../planning/modele";
 import { savePlanningDay } from "../planning/planningStore";
-import { resetSyncCaches } from "../sync/testSupport";
+import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
 import { PreparerDemain, type PreparerDemainProps } from "./PreparerDemain";

@@ -6,7 +6,7 @@ import {
   reponseAdresse,
   reponsePrevisions,
   type ServiceFactice,
-} from "./servicesFactices";
+} from "../test/servicesFactices";
 
 let adresses: ServiceFactice;
 let previsions: ServiceFactice;

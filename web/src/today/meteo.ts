@@ -18,7 +18,7 @@ export type IconeMeteo =
 export interface CodeMeteoDecrit {
   condition: ConditionMeteo;
   icon: IconeMeteo;
-  /** French in every interface language. */
+  /** French; the screens show it through `libelleMeteo`. */
   label: string;
 }
 
@@ -41,9 +41,10 @@ export interface BulletinMeteo {
   resolvedLabel: string;
 }
 
-export type ResultatMeteo =
-  | { ok: true; bundle: BulletinMeteo }
-  | { ok: false; reason: "no-address" | "geocode" | "network" };
+/** Why no weather could be had. */
+export type RaisonSansMeteo = "no-address" | "geocode" | "network";
+
+export type ResultatMeteo = { ok: true; bundle: BulletinMeteo } | { ok: false; reason: RaisonSansMeteo };
 
 export const METEO_INDISPONIBLE: Readonly<MeteoActuelle> = Object.freeze({
   condition: "indisponible",
@@ -65,6 +66,24 @@ const TABLE_CODES: readonly LigneCode[] = [
   { codes: [[71, 77], 85, 86], condition: "neige", icon: "cloud-snow", label: "neige" },
   { codes: [[95, 99]], condition: "orage", icon: "cloud-lightning", label: "orage" },
 ];
+
+// The bulletin keeps its French labels (it is cached as it is); the screens show each label's
+// text in the interface's language.
+const CLES_LIBELLES: Readonly<Record<string, string>> = {
+  ensoleillé: "aujourdhui.meteo.ensoleille",
+  éclaircies: "aujourdhui.meteo.eclaircies",
+  nuageux: "aujourdhui.meteo.nuageux",
+  brouillard: "aujourdhui.meteo.brouillard",
+  pluie: "aujourdhui.meteo.pluie",
+  neige: "aujourdhui.meteo.neige",
+  orage: "aujourdhui.meteo.orage",
+  couvert: "aujourdhui.meteo.couvert",
+};
+
+/** A bulletin's label as she reads it; a label the table does not know as it is. */
+export function libelleMeteo(label: string, t: (cle: string) => string): string {
+  return Object.hasOwn(CLES_LIBELLES, label) ? t(CLES_LIBELLES[label]!) : label;
+}
 
 const AUTRE_CODE: CodeMeteoDecrit = { condition: "favorable", icon: "cloud", label: "couvert" };
 

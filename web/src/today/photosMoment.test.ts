@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { getDb } from "../data/db";
-import { connectCloud, DEVICE_U, outboxRows, resetSyncCaches } from "../sync/testSupport";
+import { connectCloud, DEVICE_U, outboxRows, resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { photosMomentRepo as repo, TropDePhotosError, type NouvellePhoto } from "./photosMoment";
 

@@ -12,7 +12,7 @@ import { construireContexte, type DonneesDuJour } from "./chargementJour";
 import { lireJour, prendreLectureDuJour } from "./lectureDuJour";
 import { enfantPourMoteur, enfantsPresentsLe, nomDuJour } from "./journee";
 import { chargerMeteo } from "./chargerMeteo";
-import { METEO_INDISPONIBLE, toMeteoPrevue, type BulletinMeteo, type MeteoActuelle } from "./meteo";
+import { METEO_INDISPONIBLE, toMeteoPrevue, type BulletinMeteo, type MeteoActuelle, type RaisonSansMeteo } from "./meteo";
 import type { EnfantDuJour } from "./types";
 import { useUndo } from "./useUndo";
 import { useEchangeActivite } from "./useEchangeActivite";
@@ -80,6 +80,7 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
   const montreeAuDepart = useRef(lueAuDepart !== null);
   const [meteo, setMeteo] = useState<MeteoActuelle>(METEO_INDISPONIBLE);
   const [bulletin, setBulletin] = useState<BulletinMeteo | null>(null);
+  const [raisonSansMeteo, setRaisonSansMeteo] = useState<RaisonSansMeteo | null>(null);
   const undo = useUndo();
 
   // Operations read the latest values through this, whatever render created them.
@@ -117,7 +118,9 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
         tempsFort: calendrier.resolveurTempsFort,
       });
       void chargerMeteo(lues.adresse).then((resultat) => {
-        if (!resultat.ok || numero !== chargement.current) return;
+        if (numero !== chargement.current) return;
+        setRaisonSansMeteo(resultat.ok ? null : resultat.reason);
+        if (!resultat.ok) return;
         courant.current.meteo = resultat.bundle.today;
         courant.current.bulletin = resultat.bundle;
         setMeteo(resultat.bundle.today);
@@ -224,6 +227,7 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     presents,
     meteo,
     bulletin,
+    raisonSansMeteo,
     canUndo: undo.canUndo,
     bootstrap,
     generate,

@@ -1,4 +1,5 @@
-import { useCallback, type RefObject } from "react";
+import { useCallback, useRef, type RefObject } from "react";
+import { ratingRepo, type Notation } from "../children/ratings";
 import type { NomJour } from "../data/dates";
 import { translateKey } from "../i18n";
 import type { PlagePlanifiee } from "../planning/modele";
@@ -10,7 +11,8 @@ import type { CourantAujourdhui, EtatAujourdhui, EtatPret } from "./useAujourdhu
 import type { Undo } from "./useUndo";
 
 // "Another idea" for one slot of today, and its undo. The day on screen changes at once; the
-// stored plan follows, and a failure to store it is only logged.
+// stored plan follows, and a failure to store it is only logged. A rating given to the new
+// activity replaces the old one's row: the undo puts the old ratings back with the old activity.
 
 interface Parametres {
   courant: RefObject<CourantAujourdhui>;
@@ -23,6 +25,9 @@ interface Parametres {
 const pret = (etat: EtatAujourdhui): EtatPret | null => (etat.kind === "ready" ? etat : null);
 
 export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parametres) {
+  // The slot's ratings as they were before its last swap, beside the undo entry of the slot.
+  const notationsAvant = useRef(new Map<number, Notation[]>());
+
   /** Shows the day with one slot replaced; null when the day is no longer on screen. */
   const remplacer = useCallback(
     (plageId: number, plage: PlagePlanifiee): EtatPret | null => {
@@ -85,6 +90,14 @@ export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parame
         return;
       }
       const copie = structuredClone(plage);
+      const ancienne = plage.activite.activiteId;
+      const notations = await ratingRepo.listForDay(cle).then(
+        (liste) => liste.filter((n) => n.plageId === plageId && n.activiteId === ancienne),
+        (erreur: unknown) => {
+          console.error("[AujourdhuiPage] reading the slot's ratings failed:", erreur);
+          return [];
+        },
+      );
       const suivant = remplacer(plageId, plageAvecAutreActivite(plage, choix.activite, choix.raisons, choix.materielIds));
       if (!suivant) return;
       try {
@@ -93,6 +106,7 @@ export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parame
         console.error("[AujourdhuiPage] swap persist failed:", erreur);
       }
       undo.registerUndo(plageId, copie);
+      notationsAvant.current.set(plageId, notations);
     },
     [cle, courant, enregistrer, jour, remplacer, undo],
   );
@@ -101,6 +115,8 @@ export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parame
     async (plageId: number) => {
       if (!pret(courant.current.etat)) return;
       const precedente = undo.consumeUndo(plageId);
+      const notations = notationsAvant.current.get(plageId) ?? [];
+      notationsAvant.current.delete(plageId);
       if (!precedente) return;
       const suivant = remplacer(plageId, precedente);
       if (!suivant) return;
@@ -110,9 +126,25 @@ export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parame
       } catch (erreur) {
         console.error("[AujourdhuiPage] undo persist failed:", erreur);
       }
+      try {
+        await remettreNotations(cle, plageId, precedente.activite?.activiteId ?? null, notations);
+      } catch (erreur) {
+        console.error("[AujourdhuiPage] restoring the slot's ratings failed:", erreur);
+      }
     },
-    [courant, enregistrer, remplacer, undo],
+    [cle, courant, enregistrer, remplacer, undo],
   );
 
   return { swap, undo: undoSwap };
+}
+
+/** The slot's ratings become those it held before the swap: the swapped-in activity's go. */
+async function remettreNotations(date: string, plageId: number, activiteId: string | null, notations: Notation[]) {
+  const gardes = new Set(notations.map((n) => n.enfantId));
+  for (const n of await ratingRepo.listForDay(date)) {
+    if (n.plageId === plageId && n.activiteId !== activiteId && !gardes.has(n.enfantId)) await ratingRepo.delete(n.enfantId, date, plageId);
+  }
+  for (const n of notations) {
+    await ratingRepo.upsert({ enfantId: n.enfantId, planningDate: date, plageId, activiteId: n.activiteId, value: n.value, note: n.note });
+  }
 }

@@ -54,16 +54,16 @@ export function EtapeHoraires({ next, prev, busy }: StepProps) {
           label={t("wizard.horaires.labelAccueil")}
           value={accueil}
           onChange={edit(setAccueil)}
-          className={cn("h-16 text-2xl font-semibold", (erreur === "accueil_trop_tard" || erreur === "invalide") && "border-destructive")}
-          aria-invalid={erreur === "accueil_trop_tard" || erreur === "invalide" || undefined}
+          className={cn("h-16 text-2xl font-semibold", erreur === "invalide" && "border-destructive")}
+          aria-invalid={erreur === "invalide" || undefined}
           data-testid="wizard-heure-accueil"
         />
         <TimeField
           label={t("wizard.horaires.labelDepart")}
           value={depart}
           onChange={edit(setDepart)}
-          className={cn("h-16 text-2xl font-semibold", (erreur === "depart_trop_tot" || erreur === "invalide") && "border-destructive")}
-          aria-invalid={erreur === "depart_trop_tot" || erreur === "invalide" || undefined}
+          className={cn("h-16 text-2xl font-semibold", erreur !== null && "border-destructive")}
+          aria-invalid={erreur !== null || undefined}
           data-testid="wizard-heure-depart"
         />
       </div>

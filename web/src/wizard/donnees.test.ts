@@ -1,3 +1,4 @@
+import { buildSemaineStandardPlages } from "../profile/plages";
 import { describe, expect, it } from "vitest";
 import { saveJoursTravail } from "../profile/profilAm";
 import { parentEmails } from "../children/contacts";
@@ -15,6 +16,7 @@ import {
   saveWizardPrenom,
   updateWizardEnfant,
   verifierHorairesWizard,
+  buildHorairesJournee,
 } from "./donnees";
 import { completeWizard, getWizardState, lireEtape, setWizardStep } from "./etat";
 
@@ -70,15 +72,35 @@ describe("the wizard's steps", () => {
 
   it.each([
     ["07:30", "18:30", null],
-    ["08:59", "17:01", null],
-    ["09:00", "18:30", "accueil_trop_tard"],
-    ["10:00", "18:30", "accueil_trop_tard"],
-    ["07:30", "17:00", "depart_trop_tot"],
-    ["07:30", "16:00", "depart_trop_tot"],
+    ["07:30", "17:00", null],
+    ["08:30", "16:30", null],
+    ["10:00", "12:00", null],
+    ["07:30", "07:30", "depart_avant_accueil"],
+    ["17:00", "08:00", "depart_avant_accueil"],
     ["", "18:30", "invalide"],
     ["07:30", "7h", "invalide"],
   ])("hours %s to %s are %s", (accueil, depart, erreur) => {
     expect(verifierHorairesWizard(accueil, depart)).toBe(erreur);
+  });
+
+  it.each([
+    ["07:30", "18:30", 8],
+    ["07:30", "17:00", 8],
+    ["08:30", "16:30", 7],
+    ["09:30", "12:00", 3],
+    ["13:00", "13:20", 2],
+  ])("fit the default day profile and the wizard's day to %s–%s", (accueil, depart, nombre) => {
+    for (const jour of [buildSemaineStandardPlages(accueil, depart), buildHorairesJournee(accueil, depart)]) {
+      expect(jour[0]!.heure_debut).toBe(accueil);
+      expect(jour[jour.length - 1]!.heure_fin).toBe(depart);
+      let fin = accueil;
+      for (const plage of jour) {
+        expect(plage.heure_debut >= fin, `${plage.heure_debut} after ${fin}`).toBe(true);
+        expect(plage.heure_fin > plage.heure_debut, `${plage.heure_debut}–${plage.heure_fin}`).toBe(true);
+        fin = plage.heure_fin;
+      }
+    }
+    expect(buildSemaineStandardPlages(accueil, depart)).toHaveLength(nombre);
   });
 
   it("give a new child the worked days and halves, and edit or delete it", async () => {

@@ -1,5 +1,5 @@
 import { getDb, type SqlValue } from "../data/db";
-import { HEURE_ACCUEIL_DEFAUT, HEURE_DEPART_DEFAUT, timeToMinutes, type TypePlage } from "../profile/plages";
+import { HEURE_ACCUEIL_DEFAUT, HEURE_DEPART_DEFAUT, journeeDansLesHeures, timeToMinutes, type TypePlage } from "../profile/plages";
 import { joursOuvres, type JoursTravail } from "../profile/joursTravail";
 import { loadJoursTravail } from "../profile/profilAm";
 import { texteOuNull } from "../profile/semaine";
@@ -44,7 +44,7 @@ export interface HoraireWizard {
   heure_fin: string;
 }
 
-/** The wizard's own day, arrival and last departure filled in. */
+/** The wizard's own day, fitted to her arrival and last departure. */
 export function buildHorairesJournee(accueil: string, depart: string): HoraireWizard[] {
   const h = (plage_nom: string, type: TypePlage, heure_debut: string, heure_fin: string) => ({
     plage_nom,
@@ -52,32 +52,30 @@ export function buildHorairesJournee(accueil: string, depart: string): HoraireWi
     heure_debut,
     heure_fin,
   });
-  return [
-    h("accueil échelonné", "accueil", accueil, "09:00"),
-    h("activité matin", "activite_dirigee", "09:30", "10:30"),
-    h("sortie / promenade", "activite_exterieure", "10:30", "11:30"),
-    h("repas du midi", "repas", "11:45", "12:30"),
-    h("sieste", "sieste", "12:45", "14:45"),
-    h("goûter", "repas", "15:30", "16:00"),
-    h("activité après-midi", "activite_dirigee", "16:00", "17:00"),
-    h("jeu libre / départ", "depart", "17:00", depart),
-  ];
+  return journeeDansLesHeures(
+    [
+      h("accueil échelonné", "accueil", accueil, "09:00"),
+      h("activité matin", "activite_dirigee", "09:30", "10:30"),
+      h("sortie / promenade", "activite_exterieure", "10:30", "11:30"),
+      h("repas du midi", "repas", "11:45", "12:30"),
+      h("sieste", "sieste", "12:45", "14:45"),
+      h("goûter", "repas", "15:30", "16:00"),
+      h("activité après-midi", "activite_dirigee", "16:00", "17:00"),
+      h("jeu libre / départ", "depart", "17:00", depart),
+    ],
+    accueil,
+    depart,
+  );
 }
 
-// The first slot of both days this step seeds ends at 09:00 and the last starts at 17:00 at
-// the latest: hours beyond them would give slots that end before they start.
-const ACCUEIL_AVANT = "09:00";
-const DEPART_APRES = "17:00";
-
-export type ErreurHoraires = "invalide" | "accueil_trop_tard" | "depart_trop_tot";
+export type ErreurHoraires = "invalide" | "depart_avant_accueil";
 
 const HEURE = /^([01]\d|2[0-3]):[0-5]\d$/;
 
-/** Why these hours cannot be seeded, or null when they can. */
+/** Why these hours cannot be a day, or null when they can: any real day is accepted. */
 export function verifierHorairesWizard(accueil: string, depart: string): ErreurHoraires | null {
   if (!HEURE.test(accueil) || !HEURE.test(depart)) return "invalide";
-  if (timeToMinutes(accueil) >= timeToMinutes(ACCUEIL_AVANT)) return "accueil_trop_tard";
-  if (timeToMinutes(depart) <= timeToMinutes(DEPART_APRES)) return "depart_trop_tot";
+  if (timeToMinutes(depart) <= timeToMinutes(accueil)) return "depart_avant_accueil";
   return null;
 }
 

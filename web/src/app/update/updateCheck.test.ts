@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { getSettings, setSettings } from "../../data/settings";
 import { withTestHost } from "../../test/withTestHost";
-import { demarrerServiceFactice, type ServiceFactice } from "../../today/servicesFactices";
+import { demarrerServiceFactice, type ServiceFactice } from "../../test/servicesFactices";
 import {
   checkForUpdate,
   checkForUpdateAtStartup,

@@ -51,7 +51,7 @@ export const aideDe: ContenuAide = {
           "„Meine Kleinen“: die Profile der betreuten Kinder",
           "„Mein Material“: Ihre Spiele, Bücher und Bastelsachen",
           "„Aktivitätskarten“: der Katalog der Aktivitäten",
-          "„Einstellungen“ und „Hilfe“: Ihre Vorlieben und diese Anleitung",
+          "„Einstellungen“ und „Hilfe“: Ihre Einstellungen und diese Anleitung",
         ),
         p("Das Abzeichen „Neu“ markiert einen Bereich, der kürzlich hinzugekommen ist; es verschwindet nach einigen Wochen von selbst."),
       ],

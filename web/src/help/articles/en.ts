@@ -46,7 +46,7 @@ export const aideEn: ContenuAide = {
         p("the sidebar on the left takes you everywhere. in a narrow window it folds away behind the “open the menu” button."),
         ul(
           "“today”: the current day, hour by hour, and the daily report",
-          "“my planning”: the overview across several days",
+          "“my plan”: the overview across several days",
           "“my little ones”: the records of the children you look after",
           "“my materials”: your games, books and supplies",
           "“activities”: the catalogue of activity cards",
@@ -249,7 +249,7 @@ export const aideEn: ContenuAide = {
         p("the “active profile” menu at the top of “my hours” chooses the profile you are editing."),
         p("two examples that speak for themselves:"),
         ul("“wednesday with the older ones”, with an outing in the afternoon", "“holidays”, with fewer guided activities"),
-        p("in “my planning”, the “profile” menu chooses the one used to generate the period."),
+        p("in “my plan”, the “profile” menu chooses the one used to generate the period."),
       ],
       [lien("my hours", "/reglages/horaires")],
     ),
@@ -343,11 +343,11 @@ export const aideEn: ContenuAide = {
       "prepare several weeks of activities in one go.",
       ["planning", "15 days", "30 days", "period", "weeks", "generate"],
       [
-        p("open “my planning”. choose the length of the period, the day profile and the first day with “starting from”."),
+        p("open “my plan”. choose the length of the period, the day profile and the first day with “starting from”."),
         p("click “create my first plan” (or “regenerate the plan” if there is one already). grelune spreads the themes over the period and avoids repeating an activity or an item too soon."),
         p("each day can still be changed one by one, and the “balance of themes” panel shows how the themes were shared out."),
       ],
-      [lien("my planning", "/planning")],
+      [lien("my plan", "/planning")],
     ),
     article(
       "imprimer-planning",
@@ -358,13 +358,13 @@ export const aideEn: ContenuAide = {
       [
         p("two documents are available:"),
         ul(
-          "“print the whole plan”, in “my planning”: the whole period as a pdf",
+          "“print the whole plan”, in “my plan”: the whole period as a pdf",
           "“print the day”, on the “today” screen: the day's sheet",
         ),
         p("the pdf is saved in your save folder, chosen in “settings”."),
         p("if the plan is empty, grelune first invites you to generate it."),
       ],
-      [lien("my planning", "/planning"), lien("today", "/")],
+      [lien("my plan", "/planning"), lien("today", "/")],
     ),
     article(
       "jour-ferie",
@@ -373,10 +373,10 @@ export const aideEn: ContenuAide = {
       "clear a day of the period when nobody is coming.",
       ["bank holiday", "day off", "closure", "absent"],
       [
-        p("in “my planning”, open a day's menu and choose “mark as a bank holiday”, then confirm."),
+        p("in “my plan”, open a day's menu and choose “mark as a bank holiday”, then confirm."),
         p("the day is cleared of its activities and shown as a holiday. use it for your own closures too: a long weekend, a training day, your holidays."),
       ],
-      [lien("my planning", "/planning")],
+      [lien("my plan", "/planning")],
     ),
     article(
       "dupliquer-jour",
@@ -385,11 +385,11 @@ export const aideEn: ContenuAide = {
       "copy a day that went well to another date.",
       ["duplicate", "copy", "repeat", "day"],
       [
-        p("in “my planning”, open the menu of the day to copy and choose “copy to…”."),
+        p("in “my plan”, open the menu of the day to copy and choose “copy to…”."),
         p("choose the “target date”, then click “copy”."),
         warn("activities already planned on that day are replaced. an empty day cannot be copied."),
       ],
-      [lien("my planning", "/planning")],
+      [lien("my plan", "/planning")],
     ),
     article(
       "regenerer-aujourdhui",
@@ -406,7 +406,7 @@ export const aideEn: ContenuAide = {
           "ratings already given are kept",
         ),
         p("to change just one activity, use “another idea” instead."),
-        info("in “my planning”, “regenerate this day only” does the same for another day."),
+        info("in “my plan”, “regenerate this day only” does the same for another day."),
       ],
       [lien("today", "/")],
     ),
@@ -417,7 +417,7 @@ export const aideEn: ContenuAide = {
       "add, remove or swap an activity on a given day.",
       ["edit", "by hand", "add activity", "remove", "customise", "manual", "day"],
       [
-        p("in “my planning”, open a day's menu and choose “see details”."),
+        p("in “my plan”, open a day's menu and choose “see details”."),
         ul(
           "“add an activity” opens “choose an activity”, with a search by title or theme",
           "“change the activity” and “remove the activity” act on an activity already planned",
@@ -427,7 +427,7 @@ export const aideEn: ContenuAide = {
         p("they stay in place as long as you do not regenerate that day or the whole period."),
         info("“regenerate this day only” replaces your changes with a new suggestion: keep it for starting afresh."),
       ],
-      [lien("my planning", "/planning")],
+      [lien("my plan", "/planning")],
     ),
     article(
       "themes-materiel",
@@ -468,11 +468,11 @@ export const aideEn: ContenuAide = {
       "no key or account to create: when your version of grelune includes the smart assistant, its buttons appear by themselves.",
       ["ai", "artificial intelligence", "key", "suggestion", "smart assistant", "gemini", "automatic"],
       [
-        p("the smart assistant makes suggestions: themes, a season or an age for an item in “my materials”, instructions suited to the children of a day in “my planning”. it works through an online service, and this is what each button sends it, only when you click it:"),
+        p("the smart assistant makes suggestions: themes, a season or an age for an item in “my materials”, instructions suited to the children of a day in “my plan”. it works through an online service, and this is what each button sends it, only when you click it:"),
         ul(
           "“suggest from the photo” and “suggest from the name”, on an item's card: the item's photo or name",
           "“complete with the smart assistant” and “have them sorted”, in “my materials”: the photo, or failing that the name, of each item concerned",
-          "“personalise with AI”, in the details of a day in “my planning”: the title and instructions of that day's activities, with the first name and age in months of each child present that day",
+          "“personalise with AI”, in the details of a day in “my plan”: the title and instructions of that day's activities, with the first name and age in months of each child present that day",
         ),
         info("these buttons only appear if your version of grelune includes the smart assistant service; without it, nothing is sent and everything else works. they are only suggestions: you accept or correct them."),
       ],
@@ -590,7 +590,7 @@ export const aideEn: ContenuAide = {
         p("passwords (such as your email one) are not in that folder: they are in your session's secure keyring."),
         p("a few pieces of information do leave the computer, each for one service:"),
         ul(
-          "your work address, to an address service and then, as coordinates, to a weather service, when the “today” or “my planning” screen opens (at most once an hour)",
+          "your work address, to an address service and then, as coordinates, to a weather service, when the “today” or “my plan” screen opens (at most once an hour)",
           "at each start, a simple request to grelune's website to find out whether a new version exists",
           "once your online storage is connected, your encrypted data to your google drive or dropbox, at each start and when you click “sync now”",
           "the reports you send to parents, through your own email account",

@@ -25,6 +25,10 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.confirm-dialog.confirm": "Ja, ich bestätige",
   "common.confirm-dialog.cancel": "Abbrechen",
   "common.modal.close": "Schließen",
+  "common.quitter.titre": "Ohne Speichern schließen?",
+  "common.quitter.description": "Ihre Eingaben in diesem Fenster gehen verloren.",
+  "common.quitter.confirmer": "Ja, verwerfen",
+  "common.quitter.rester": "Weiter bearbeiten",
 
   "common.update.title": "Eine neue Version ist verfügbar ({{version}})",
   "common.update.description":
@@ -54,4 +58,5 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.qr-code.ready-label": "QR-Code zum Verbinden des Handys",
   "common.qr-code.unavailable": "QR-Code nicht verfügbar — {{error}}",
   "common.qr-code.error-label": "Fehler beim Erstellen des QR-Codes",
+  "common.spinner": "Wird geladen",
 };

@@ -31,7 +31,7 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.page.toast.changement_annule": "Änderung rückgängig gemacht.",
   "aujourdhui.page.toast.note_error": "Die Notiz konnte nicht gespeichert werden",
   "aujourdhui.page.compte_rendu_titre": "Tagesbericht",
-  "aujourdhui.page.compte_rendu_desc": "Ein paar Worte über den Tag für jede Familie — wie ein Übergabeheft.",
+  "aujourdhui.page.compte_rendu_desc": "Ein paar Worte über den Tag für jede Familie, als Tagesbericht.",
   "aujourdhui.page.voir_semaine": "Die ganze Woche ansehen →",
   "aujourdhui.page.regenerer_btn": "Heute neu erstellen",
   "aujourdhui.page.imprimer_btn": "Den Tag drucken",
@@ -57,6 +57,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.header.meteo.indisponible": "Wetter nicht verfügbar",
   "aujourdhui.header.meteo.tip_unavailable":
     "Geben Sie Ihre Arbeitsadresse unter Einstellungen → Mein Profil ein, um das Wetter einzuschalten.",
+  "aujourdhui.header.meteo.tip_adresse_inconnue": "Ihre Arbeitsadresse wurde nicht gefunden: Prüfen Sie sie unter Einstellungen → Mein Profil.",
+  "aujourdhui.header.meteo.tip_injoignable": "Der Wetterdienst antwortet gerade nicht. Das Wetter erscheint bei einem späteren Öffnen von selbst wieder.",
 
   "aujourdhui.mood.label": "Stimmung der Gruppe",
   "aujourdhui.mood.normal": "Alles gut",
@@ -124,5 +126,14 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.eval.non_fait": "Nicht gemacht",
   "aujourdhui.eval.toast.success": "Bewertung gespeichert. Danke für die Rückmeldung!",
   "aujourdhui.eval.toast.error": "Hm, die Bewertung konnte nicht gespeichert werden.",
+  "aujourdhui.plage.avec": "Mit {{prenoms}}",
+  "aujourdhui.meteo.ensoleille": "Sonnig",
+  "aujourdhui.meteo.eclaircies": "Heiter bis wolkig",
+  "aujourdhui.meteo.nuageux": "Bewölkt",
+  "aujourdhui.meteo.brouillard": "Nebel",
+  "aujourdhui.meteo.pluie": "Regen",
+  "aujourdhui.meteo.neige": "Schnee",
+  "aujourdhui.meteo.orage": "Gewitter",
+  "aujourdhui.meteo.couvert": "Bedeckt",
   ...compteRendu,
 };

@@ -4,7 +4,7 @@ import type { compteRendu as fr } from "../fr/s02-compte-rendu";
 
 export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.titre": "Tagesbericht — {{prenom}}",
-  "aujourdhui.crj.description": "Ein paar Worte für die Eltern, wie ein Übergabeheft.",
+  "aujourdhui.crj.description": "Ein paar Worte über den Tag für die Eltern.",
   "aujourdhui.crj.humeur.pleine_forme": "Topfit",
   "aujourdhui.crj.humeur.bonne_humeur": "Gut gelaunt",
   "aujourdhui.crj.humeur.calme": "Ruhig",
@@ -47,6 +47,9 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.affaires_placeholder": "Windeln, Wechselkleidung …",
   "aujourdhui.crj.annuler": "Abbrechen",
   "aujourdhui.crj.generer": "Bericht erstellen",
+  "aujourdhui.crj.lecture_erreur": "Der bereits gespeicherte Bericht konnte nicht gelesen werden. Es wurde nichts gelöscht: Versuchen Sie es erneut, bevor Sie ihn ausfüllen.",
+  "aujourdhui.crj.reessayer": "Erneut versuchen",
+  "aujourdhui.crj.non_imprimables": "Diese Zeichen erscheinen nicht im PDF: {{caracteres}}",
   "aujourdhui.crj.toast.gen_error": "Hm, das Erstellen hat nicht geklappt. Noch einmal versuchen?",
   "aujourdhui.crj.toast.dossier_refuse":
     "Der Speicherordner ist nicht erreichbar: Der Bericht liegt jetzt in Ihren Downloads. Öffnen Sie Einstellungen → Speicherordner und wählen Sie den Ordner erneut aus.",
@@ -55,7 +58,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "Hallo,\n\nim Anhang finden Sie den Tagesbericht von {{prenom}}.\n\nEinen schönen Abend und liebe Grüße",
   "aujourdhui.crj.done.status.envoye": "Tagesbericht von {{prenom}} verschickt.",
   "aujourdhui.crj.done.status.pret": "Der Tagesbericht von {{prenom}} ist fertig und öffnet sich auf dem Bildschirm.",
-  "aujourdhui.crj.done.status.non_ouvert": "Der Tagesbericht von {{prenom}} ist unter {{chemin}} gespeichert, konnte aber von keinem Programm auf dem Bildschirm geöffnet werden.",
+  "aujourdhui.crj.done.status.non_ouvert": "Der Tagesbericht von {{prenom}} ist in seinem Ordner gespeichert, konnte aber von keinem Programm auf dem Bildschirm geöffnet werden: „Ordner öffnen“ führt Sie dorthin.",
   "aujourdhui.crj.done.hint.envoye": "Der Tagesbericht wurde an die Eltern von {{prenom}} verschickt.",
   "aujourdhui.crj.done.hint.email_ready": "Ein Klick schickt die E-Mail mit dem PDF im Anhang an die Eltern.",
   "aujourdhui.crj.done.hint.email_non_configure":
@@ -64,6 +67,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "Tipp: Tragen Sie die E-Mail-Adresse eines Elternteils im Profil von {{prenom}} ein, dann geht der Bericht direkt hinaus.",
   "aujourdhui.crj.done.lien_email": "Einstellungen für den E-Mail-Versand öffnen",
   "aujourdhui.crj.done.lien_fiche": "Profil von {{prenom}} öffnen",
+  "aujourdhui.crj.done.echec_envoi": "Die E-Mail wurde nicht versendet: {{raison}}",
   "aujourdhui.crj.done.termine": "Fertig",
   "aujourdhui.crj.done.ouvrir_dossier": "Ordner öffnen",
   "aujourdhui.crj.done.envoyer_parents": "An die Eltern senden",
@@ -74,4 +78,6 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.hint.telecharge":
     "Der Speicherordner konnte nicht beschrieben werden. Um den Bericht an die Eltern zu schicken, hängen Sie dieses PDF von Hand an; öffnen Sie danach Einstellungen → Speicherordner und wählen Sie den Ordner erneut aus.",
   "aujourdhui.crj.selles_deux_points": "Stuhlgang:",
+  "aujourdhui.crj.fichier.jour": "Tagesbericht",
+  "aujourdhui.crj.fichier.piece_jointe": "Tagesbericht",
 };

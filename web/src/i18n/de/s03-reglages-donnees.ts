@@ -10,6 +10,7 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.export_btn": "Meine Daten sichern",
   "reglages.sauvegarde.export.success": "Sicherung gespeichert. Bewahren Sie sie an einem sicheren Ort auf.",
   "reglages.sauvegarde.export.error": "Die Sicherung ist fehlgeschlagen: {{msg}}",
+  "reglages.sauvegarde.export.progress": "Sicherung läuft …",
   "reglages.sauvegarde.restore_title": "Wiederherstellen",
   "reglages.sauvegarde.restore_description":
     "Ersetzt alle Ihre aktuellen Daten durch die einer Sicherung. Das lässt sich nicht rückgängig machen — exportieren Sie vorher, wenn Sie kürzlich etwas geändert haben.",
@@ -21,6 +22,7 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.confirm_restore_confirm": "Ja, wiederherstellen",
   "reglages.sauvegarde.restore.success": "Wiederherstellung erfolgreich. Die Anwendung wird neu geladen …",
   "reglages.sauvegarde.restore.error": "Die Wiederherstellung ist fehlgeschlagen: {{msg}}",
+  "reglages.sauvegarde.restore.progress": "Wiederherstellung läuft …",
   "reglages.sauvegarde.restore.refused.not-a-zip": "Diese Datei ist kein lesbares ZIP-Archiv.",
   "reglages.sauvegarde.restore.refused.no-database": "Die Datei enthält keine Datenbank",
   "reglages.sauvegarde.restore.refused.bad-entry": "Das Archiv enthält eine unerwartete Datei und wurde daher nicht verwendet.",

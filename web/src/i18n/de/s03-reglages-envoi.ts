@@ -77,4 +77,7 @@ export const reglagesEnvoi: Record<keyof typeof fr, string> = {
   "reglages.email.guide_simple_strong": "gewohntes Passwort",
   "reglages.email.guide_simple_suffix":
     "(das Ihres E-Mail-Postfachs) unten ein und klicken Sie dann auf „Versand testen“. Mehr ist nicht zu tun.",
+  "reglages.email.conseil.gmail": "Gmail verlangt ein „App-Passwort“ (nicht Ihr übliches Passwort), weil Ihr Konto die Bestätigung in zwei Schritten nutzt. Erstellen Sie eines unter {{url}} und fügen Sie den 16-stelligen Code hier ein.",
+  "reglages.email.conseil.identifiants": "Der Server hat Ihre Zugangsdaten abgelehnt. Prüfen Sie Ihre Adresse und Ihr Passwort. Nutzt Ihr Postfach die Bestätigung in zwei Schritten, verwenden Sie ein „App-Passwort“.",
+  "reglages.email.conseil.injoignable": "Der Server ist nicht erreichbar. Prüfen Sie den SMTP-Server, den Port und Ihre Internetverbindung.",
 };

@@ -54,7 +54,7 @@ export const materielFiches: Record<keyof typeof fr, string> = {
   "materiel.form.saisons.explication": "Dieser Gegenstand wird in diesen Jahreszeiten hervorgehoben.",
   "materiel.form.ai.name.required": "Geben Sie dem Gegenstand zuerst einen Namen.",
   "materiel.form.ai.photo.required": "Fügen Sie zuerst ein Foto hinzu.",
-  "materiel.form.ai.error": "Keine Verbindung zur KI ({{msg}}). Bitte von Hand ausfüllen.",
+  "materiel.form.ai.error": "Die KI konnte diesmal keinen Vorschlag machen. Bitte füllen Sie die Karte von Hand aus.",
 
   "materiel.camera.title": "Foto aufnehmen",
   "materiel.camera.error.access":

@@ -69,6 +69,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.sections.presence_horaires": "Anwesenheit und Zeiten",
   "enfants.sections.heure_sieste": "Übliche Zeit für den Mittagsschlaf",
   "enfants.sections.duree_sieste": "Dauer des Mittagsschlafs (Minuten)",
+  "enfants.sections.duree_sieste_invalide": "Die Schlafdauer wird in Minuten angegeben, von 0 bis {{max}}.",
   "enfants.sections.particularites": "Besonderheiten",
   "enfants.sections.coordonnees_parents_description":
     "Mit diesen Kontaktdaten können Sie jeden Elternteil anrufen oder anschreiben und den Tagesbericht per E-Mail schicken.",
@@ -95,7 +96,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.liste.reactivation_erreur": "Hm, das Wiederaufnehmen hat nicht geklappt. Noch einmal versuchen?",
   "enfants.liste.suppression_titre": "{{prenom}} endgültig löschen?",
   "enfants.liste.suppression_description":
-    "Der Steckbrief von {{prenom}}, die Tagesberichte und die Bewertungen werden von diesem Gerät gelöscht. Erhalten bleiben: die Fotos des Moments, die Bilddatei und die bereits im Speicherordner abgelegten PDFs. Ist Ihr Telefon synchronisiert, verschwindet der Steckbrief bei der nächsten Synchronisierung auch dort; die Fotos, die es selbst aufbewahrt, werden nicht gelöscht. Das lässt sich nicht rückgängig machen.",
+    "Das Profil von {{prenom}}, die Tagesberichte und die Bewertungen werden von diesem Gerät gelöscht. Erhalten bleiben: die Fotos des Moments, die Bilddatei und die bereits im Speicherordner abgelegten PDFs. Ist Ihr Handy synchronisiert, verschwindet das Profil bei der nächsten Synchronisierung auch dort; die Fotos, die es selbst aufbewahrt, werden nicht gelöscht. Das lässt sich nicht rückgängig machen.",
   "enfants.liste.suppression_confirmer": "Endgültig löschen",
   "enfants.liste.suppression_succes": "{{prenom}} wurde gelöscht.",
   "enfants.liste.suppression_erreur": "Das Löschen ist fehlgeschlagen.",
@@ -104,7 +105,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.card.voir_fiche": "Profil ansehen",
 
   "enfants.archives.titre": "Ehemalige Kleine (archiviert) ({{n}})",
-  "enfants.archives.depart": " · Abschied am {{date}}",
+  "enfants.archives.depart": " · Betreuungsende am {{date}}",
   "enfants.archives.reactiver": "Wieder aufnehmen",
   "enfants.archives.supprimer": "Löschen",
 
@@ -137,8 +138,8 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.autorisations.sortie_hint": "Spaziergänge, Einkäufe, Ausflüge in den Park …",
 
   "enfants.rapports.chargement": "Tagesberichte werden geladen …",
-  "enfants.rapports.aucun": "Es wurde noch kein Übergabeheft erstellt.",
-  "enfants.rapports.carnet_jour": "Übergabeheft",
+  "enfants.rapports.aucun": "Es wurde noch kein Tagesbericht erstellt.",
+  "enfants.rapports.carnet_jour": "Tagesbericht",
   "enfants.rapports.carnet_jour_hint": "Tagesbericht, erstellt auf dem Bildschirm „Heute“",
   "enfants.rapports.ouvrir": "Öffnen",
   "enfants.rapports.fichier_purge": "Datei entfernt",

@@ -41,6 +41,8 @@ export const planning: Record<keyof typeof fr, string> = {
   "planning.confirm.regenerate_title": "Die ganze Planung neu erstellen?",
   "planning.confirm.regenerate_description":
     "Die Tage vom {{debut}} bis {{fin}} werden durch eine neue Planung ersetzt, Feiertage und Ihre Änderungen eingeschlossen. Alle anderen Tage bleiben unverändert.",
+  "planning.confirm.regenerate_replaced": "Ersetzte Tage: {{jours}}.",
+  "planning.confirm.regenerate_kept": "Unverändert bleiben, weil sie schon Bewertungen, Notizen oder einen Bericht haben: {{jours}}.",
   "planning.confirm.regenerate_confirm": "Ja, neu erstellen",
   "planning.confirm.holiday_title": "Als Feiertag markieren?",
   "planning.confirm.holiday_description":

@@ -4,7 +4,7 @@ import type { pwaCompteRendu as fr } from "../fr/s09-pwa-compte-rendu";
 
 export const pwaCompteRendu: Record<keyof typeof fr, string> = {
   "pwa.aujourdhui.crj.titre": "Tagesbericht — {{prenom}}",
-  "pwa.aujourdhui.crj.description": "Ein paar Worte für die Eltern, wie ein Übergabeheft.",
+  "pwa.aujourdhui.crj.description": "Ein paar Worte über den Tag für die Eltern.",
   "pwa.aujourdhui.crj.humeur.pleine_forme": "Topfit",
   "pwa.aujourdhui.crj.humeur.bonne_humeur": "Gut gelaunt",
   "pwa.aujourdhui.crj.humeur.calme": "Ruhig",

@@ -20,10 +20,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.horaires.labelAccueil": "Morgens kommen die ersten Kinder ab",
   "wizard.horaires.labelDepart": "Abends geht das letzte Kind spätestens um",
   "wizard.horaires.erreur.invalide": "Bitte geben Sie zwei vollständige Uhrzeiten an, zum Beispiel 07:30 und 18:30.",
-  "wizard.horaires.erreur.accueil_trop_tard":
-    "Die Betreuung am Morgen muss vor 9:00 Uhr beginnen: Ihr typischer Tag startet zu dieser Zeit. Jeden Zeitabschnitt können Sie danach unter „Meine Zeiten“ anpassen.",
-  "wizard.horaires.erreur.depart_trop_tot":
-    "Das letzte Abholen muss nach 17:00 Uhr liegen: Das Ende Ihres typischen Tages beginnt zu dieser Zeit. Jeden Zeitabschnitt können Sie danach unter „Meine Zeiten“ anpassen.",
+  "wizard.horaires.erreur.depart_avant_accueil": "Der letzte Abholtermin muss nach dem Empfang am Morgen liegen.",
   "wizard.jours.title": "An welchen Tagen und Halbtagen arbeiten Sie?",
   "wizard.jours.hint":
     "Kreuzen Sie für jeden Tag Vormittag und Nachmittag einzeln an. Ein Tag ohne angekreuzten Halbtag ist kein Arbeitstag.",
@@ -63,7 +60,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.enfants.fieldParentEmailHint": "Damit Sie ihm den Tagesbericht senden können.",
   "wizard.enfants.fieldParentEmailInvalid": "Diese Adresse scheint unvollständig: Bitte prüfen Sie sie oder lassen Sie das Feld leer.",
   "wizard.themes.title": "Welche Themen liegen Ihnen am Herzen?",
-  "wizard.themes.subtitle": "Sie können später Themen hinzufügen oder entfernen.",
+  "wizard.themes.subtitle": "Ihre Auswahl wird in Ihrem Profil gespeichert.",
   "wizard.pret.illustrationLabel": "Vorschau einer fertig geplanten Woche",
   "wizard.pret.title": "So, jetzt kenne ich Sie schon gut!",
   "wizard.pret.subtitle":

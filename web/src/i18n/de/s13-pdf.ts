@@ -4,7 +4,7 @@ import type { pdf as fr } from "../fr/s13-pdf";
 export const pdf: Record<keyof typeof fr, string> = {
   "pdf.daily.doc_title": "Tagesbericht — {{prenom}}",
   "pdf.daily.header_title": "Mein toller Tag",
-  "pdf.daily.chez_am": "Bei {{prenom}}",
+  "pdf.daily.chez_am": "bei {{prenom}}",
   "pdf.daily.mood_label": "Meine Stimmung",
   "pdf.daily.section_accueil": "Ankommen",
   "pdf.daily.arrivee": "Ankunft {{time}}",

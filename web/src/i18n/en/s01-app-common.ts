@@ -18,13 +18,17 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.boot-error.damaged-step3":
     "move grelune.db (and grelune.db-wal and grelune.db-shm if they are there) to a separate folder: keep them, support may need them",
   "common.boot-error.damaged-step4":
-    "open the “backups” subfolder, copy the most recent automatic copy (grelune-backup-….db) into the data folder and rename it grelune.db; if this screen comes back, repeat these steps with the copy before it",
+    "open the ‘backups’ subfolder, copy the most recent automatic copy (grelune-backup-….db) into the data folder and rename it grelune.db; if this screen comes back, repeat these steps with the copy before it",
   "common.boot-error.damaged-step5":
     "start the program again. with no automatic copy it will begin afresh: then restore your latest backup in settings → back up and restore",
   "common.loading": "loading…",
   "common.confirm-dialog.confirm": "yes, I confirm",
   "common.confirm-dialog.cancel": "cancel",
   "common.modal.close": "close",
+  "common.quitter.titre": "leave without saving?",
+  "common.quitter.description": "what you typed in this window will be lost.",
+  "common.quitter.confirmer": "yes, discard",
+  "common.quitter.rester": "keep editing",
 
   "common.update.title": "a new version is available ({{version}})",
   "common.update.description":
@@ -54,4 +58,5 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.qr-code.ready-label": "QR code to connect your phone",
   "common.qr-code.unavailable": "QR code unavailable — {{error}}",
   "common.qr-code.error-label": "the QR code could not be created",
+  "common.spinner": "loading",
 };

@@ -57,6 +57,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.header.meteo.indisponible": "weather unavailable",
   "aujourdhui.header.meteo.tip_unavailable":
     "enter your work address in settings → my profile to turn on the weather.",
+  "aujourdhui.header.meteo.tip_adresse_inconnue": "your work address could not be found: check it in settings → my profile.",
+  "aujourdhui.header.meteo.tip_injoignable": "the weather service is not answering right now. the weather will come back by itself at a later opening.",
 
   "aujourdhui.mood.label": "the group's mood",
   "aujourdhui.mood.normal": "all good",
@@ -124,5 +126,14 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.eval.non_fait": "not done",
   "aujourdhui.eval.toast.success": "evaluation saved. thank you for the feedback!",
   "aujourdhui.eval.toast.error": "hmm, the evaluation could not be saved.",
+  "aujourdhui.plage.avec": "with {{prenoms}}",
+  "aujourdhui.meteo.ensoleille": "sunny",
+  "aujourdhui.meteo.eclaircies": "sunny spells",
+  "aujourdhui.meteo.nuageux": "cloudy",
+  "aujourdhui.meteo.brouillard": "fog",
+  "aujourdhui.meteo.pluie": "rain",
+  "aujourdhui.meteo.neige": "snow",
+  "aujourdhui.meteo.orage": "thunderstorm",
+  "aujourdhui.meteo.couvert": "overcast",
   ...compteRendu,
 };

@@ -47,6 +47,9 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.affaires_placeholder": "nappies, spare clothes…",
   "aujourdhui.crj.annuler": "cancel",
   "aujourdhui.crj.generer": "create the report",
+  "aujourdhui.crj.lecture_erreur": "the report already saved could not be read. nothing was erased: try again before filling it in.",
+  "aujourdhui.crj.reessayer": "try again",
+  "aujourdhui.crj.non_imprimables": "these characters will not appear in the PDF: {{caracteres}}",
   "aujourdhui.crj.toast.gen_error": "hmm, the report could not be created. try again?",
   "aujourdhui.crj.toast.dossier_refuse":
     "the save folder can't be reached, so the report went to your downloads. open settings → save folder and choose it again.",
@@ -55,15 +58,16 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "Hello,\n\nPlease find attached the report of {{prenom}}'s day.\n\nHave a lovely evening,",
   "aujourdhui.crj.done.status.envoye": "{{prenom}}'s report has been sent.",
   "aujourdhui.crj.done.status.pret": "{{prenom}}'s report is ready and opening on screen.",
-  "aujourdhui.crj.done.status.non_ouvert": "{{prenom}}'s report is saved in {{chemin}}, but no application could open it on screen.",
+  "aujourdhui.crj.done.status.non_ouvert": "{{prenom}}'s report is saved in their folder, but no application could open it on screen: “open the folder” takes you there.",
   "aujourdhui.crj.done.hint.envoye": "the report has been sent to {{prenom}}'s parents.",
   "aujourdhui.crj.done.hint.email_ready": "one click sends the email to the parents with the PDF already attached.",
   "aujourdhui.crj.done.hint.email_non_configure":
     "to send it in one click with the PDF attached, set up your email in settings → sending by email. in the meantime, you can open a draft and attach the PDF yourself.",
   "aujourdhui.crj.done.hint.pas_email":
     "tip: add a parent's email address to {{prenom}}'s record to send it to them directly.",
-  "aujourdhui.crj.done.lien_email": "open the e-mail sending settings",
+  "aujourdhui.crj.done.lien_email": "open the email sending settings",
   "aujourdhui.crj.done.lien_fiche": "open {{prenom}}'s record",
+  "aujourdhui.crj.done.echec_envoi": "the email was not sent: {{raison}}",
   "aujourdhui.crj.done.termine": "done",
   "aujourdhui.crj.done.ouvrir_dossier": "open the folder",
   "aujourdhui.crj.done.envoyer_parents": "send to the parents",
@@ -74,4 +78,6 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.hint.telecharge":
     "the save folder couldn't be written to. to send it to the parents, attach this PDF by hand, then open settings → save folder and choose it again.",
   "aujourdhui.crj.selles_deux_points": "bowel movements:",
+  "aujourdhui.crj.fichier.jour": "daily-report",
+  "aujourdhui.crj.fichier.piece_jointe": "report",
 };

@@ -10,6 +10,7 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.export_btn": "back up my data",
   "reglages.sauvegarde.export.success": "backup saved. keep it somewhere safe.",
   "reglages.sauvegarde.export.error": "the backup failed: {{msg}}",
+  "reglages.sauvegarde.export.progress": "saving the backup…",
   "reglages.sauvegarde.restore_title": "restore",
   "reglages.sauvegarde.restore_description":
     "replaces all your current data with the data from a backup. this cannot be undone — remember to export first if you have made recent changes.",
@@ -21,6 +22,7 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.confirm_restore_confirm": "yes, restore",
   "reglages.sauvegarde.restore.success": "restore complete. reloading…",
   "reglages.sauvegarde.restore.error": "the restore failed: {{msg}}",
+  "reglages.sauvegarde.restore.progress": "restoring…",
   "reglages.sauvegarde.restore.refused.not-a-zip": "this file is not a readable zip archive.",
   "reglages.sauvegarde.restore.refused.no-database": "the file does not contain a database",
   "reglages.sauvegarde.restore.refused.bad-entry": "the archive holds an unexpected file, so it was not used.",

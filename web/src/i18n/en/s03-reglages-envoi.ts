@@ -76,4 +76,7 @@ export const reglagesEnvoi: Record<keyof typeof fr, string> = {
   "reglages.email.guide_simple_strong": "usual password",
   "reglages.email.guide_simple_suffix":
     "(the one for your email) below, then click ‘test sending’. nothing else to do.",
+  "reglages.email.conseil.gmail": "your Gmail account needs an ‘app password’ (not your usual password), because it uses 2-step verification. create one at {{url}}, then paste the 16-letter code here.",
+  "reglages.email.conseil.identifiants": "the server refused your sign-in details. check your address and your password. if your mailbox uses 2-step verification, use an ‘app password’.",
+  "reglages.email.conseil.injoignable": "the server cannot be reached. check the SMTP server, the port and your internet connection.",
 };

@@ -54,7 +54,7 @@ export const materielFiches: Record<keyof typeof fr, string> = {
   "materiel.form.saisons.explication": "this item will be brought forward during these seasons.",
   "materiel.form.ai.name.required": "give the item a name first.",
   "materiel.form.ai.photo.required": "add a photo first.",
-  "materiel.form.ai.error": "couldn't reach the AI ({{msg}}). please fill in the card by hand.",
+  "materiel.form.ai.error": "the AI could not make a suggestion this time. please fill in the card by hand.",
 
   "materiel.camera.title": "take a photo",
   "materiel.camera.error.access":

@@ -66,6 +66,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.sections.presence_horaires": "attendance and hours",
   "enfants.sections.heure_sieste": "usual nap time",
   "enfants.sections.duree_sieste": "nap length (minutes)",
+  "enfants.sections.duree_sieste_invalide": "write the nap length in minutes, from 0 to {{max}}.",
   "enfants.sections.particularites": "good to know",
   "enfants.sections.coordonnees_parents_description":
     "these details let you call or write to each parent, and send the report by email.",

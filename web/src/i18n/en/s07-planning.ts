@@ -4,7 +4,7 @@ import type { planning as fr } from "../fr/s07-planning";
 export const planning: Record<keyof typeof fr, string> = {
   "planning.page.loading": "loading…",
   "planning.page.load_error": "we couldn't load the data. try again?",
-  "planning.page.title": "my planning",
+  "planning.page.title": "my plan",
   "planning.page.subtitle": "overview of {{n}} days, Monday to Friday.",
   "planning.page.n_days": "{{n}} days",
   "planning.page.n_days_aria": "length of the period",
@@ -40,6 +40,8 @@ export const planning: Record<keyof typeof fr, string> = {
   "planning.confirm.regenerate_title": "regenerate the whole plan?",
   "planning.confirm.regenerate_description":
     "the days from {{debut}} to {{fin}} will be replaced by a new plan, holidays and your edits included. other days stay as they are.",
+  "planning.confirm.regenerate_replaced": "days replaced: {{jours}}.",
+  "planning.confirm.regenerate_kept": "days kept as they are, since they already hold ratings, notes or a report: {{jours}}.",
   "planning.confirm.regenerate_confirm": "yes, regenerate",
   "planning.confirm.holiday_title": "mark as a bank holiday?",
   "planning.confirm.holiday_description": "the current content will be cleared. you can regenerate this day later.",

@@ -3,7 +3,7 @@ import type { nav as fr } from "../fr/s10-nav";
 
 export const nav: Record<keyof typeof fr, string> = {
   "nav.menu.today": "today",
-  "nav.menu.planning": "my planning",
+  "nav.menu.planning": "my plan",
   "nav.menu.children": "my little ones",
   "nav.menu.materiel": "my materials",
   "nav.menu.fiches": "activities",

@@ -18,10 +18,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.horaires.labelAccueil": "in the morning, children arrive from",
   "wizard.horaires.labelDepart": "in the evening, the last child goes home by",
   "wizard.horaires.erreur.invalide": "enter two complete times, for example 07:30 and 18:30.",
-  "wizard.horaires.erreur.accueil_trop_tard":
-    "morning arrivals must start before 9:00: your usual day begins then. you can adjust each time slot afterwards in \"my hours\".",
-  "wizard.horaires.erreur.depart_trop_tot":
-    "the last departure must be after 17:00: the end of your usual day begins then. you can adjust each time slot afterwards in \"my hours\".",
+  "wizard.horaires.erreur.depart_avant_accueil": "the last departure must come after the morning arrival.",
   "wizard.jours.title": "which days and half-days do you work?",
   "wizard.jours.hint":
     "tick the morning and the afternoon separately for each day. a day with no half-day ticked is a day off.",
@@ -63,7 +60,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.enfants.fieldParentEmailHint": "so you can send them the daily report.",
   "wizard.enfants.fieldParentEmailInvalid": "this address doesn't look complete: check it, or leave the field empty.",
   "wizard.themes.title": "which themes matter most to you?",
-  "wizard.themes.subtitle": "you can add or remove some later.",
+  "wizard.themes.subtitle": "your choice is kept in your profile.",
   "wizard.pret.illustrationLabel": "preview of a week's planning, all done",
   "wizard.pret.title": "there we are, I already know you well!",
   "wizard.pret.subtitle":

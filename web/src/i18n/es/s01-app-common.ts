@@ -25,6 +25,10 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.confirm-dialog.confirm": "sí, confirmo",
   "common.confirm-dialog.cancel": "cancelar",
   "common.modal.close": "cerrar",
+  "common.quitter.titre": "¿salir sin guardar?",
+  "common.quitter.description": "lo que escribiste en esta ventana se perderá.",
+  "common.quitter.confirmer": "sí, descartar",
+  "common.quitter.rester": "seguir editando",
 
   "common.update.title": "hay una nueva versión disponible ({{version}})",
   "common.update.description":
@@ -54,4 +58,5 @@ export const appCommon: Record<keyof typeof fr, string> = {
   "common.qr-code.ready-label": "código QR para conectar el móvil",
   "common.qr-code.unavailable": "QR no disponible — {{error}}",
   "common.qr-code.error-label": "error al generar el código QR",
+  "common.spinner": "cargando",
 };

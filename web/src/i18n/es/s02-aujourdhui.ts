@@ -58,6 +58,8 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.header.meteo.indisponible": "tiempo no disponible",
   "aujourdhui.header.meteo.tip_unavailable":
     "indica tu dirección de trabajo en ajustes → mi perfil para ver el tiempo.",
+  "aujourdhui.header.meteo.tip_adresse_inconnue": "no se ha encontrado tu dirección de trabajo: revísala en ajustes → mi perfil.",
+  "aujourdhui.header.meteo.tip_injoignable": "el servicio del tiempo no responde en este momento. el tiempo volverá por sí solo en una próxima apertura.",
 
   "aujourdhui.mood.label": "el ánimo del grupo",
   "aujourdhui.mood.normal": "todo va bien",
@@ -125,5 +127,14 @@ export const aujourdhui: Record<keyof typeof fr, string> = {
   "aujourdhui.eval.non_fait": "no se hizo",
   "aujourdhui.eval.toast.success": "valoración guardada. ¡gracias por contármelo!",
   "aujourdhui.eval.toast.error": "vaya, no se ha podido guardar la valoración.",
+  "aujourdhui.plage.avec": "con {{prenoms}}",
+  "aujourdhui.meteo.ensoleille": "soleado",
+  "aujourdhui.meteo.eclaircies": "intervalos de sol",
+  "aujourdhui.meteo.nuageux": "nublado",
+  "aujourdhui.meteo.brouillard": "niebla",
+  "aujourdhui.meteo.pluie": "lluvia",
+  "aujourdhui.meteo.neige": "nieve",
+  "aujourdhui.meteo.orage": "tormenta",
+  "aujourdhui.meteo.couvert": "cubierto",
   ...compteRendu,
 };

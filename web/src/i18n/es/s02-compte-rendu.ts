@@ -47,14 +47,17 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.affaires_placeholder": "pañales, ropa de recambio…",
   "aujourdhui.crj.annuler": "cancelar",
   "aujourdhui.crj.generer": "generar el informe",
+  "aujourdhui.crj.lecture_erreur": "no se ha podido leer el informe ya guardado. no se ha borrado nada: vuelve a intentarlo antes de completarlo.",
+  "aujourdhui.crj.reessayer": "reintentar",
+  "aujourdhui.crj.non_imprimables": "estos caracteres no aparecerán en el PDF: {{caracteres}}",
   "aujourdhui.crj.toast.gen_error": "vaya, no se ha podido generar. ¿lo intentas de nuevo?",
   "aujourdhui.crj.toast.dossier_refuse":
     "no se puede acceder a la carpeta de guardado: el informe se ha guardado en tus descargas. abre ajustes → carpeta de guardado y vuelve a seleccionarla.",
   "aujourdhui.crj.email.subject": "La agenda de {{prenom}} del {{date}}",
-  "aujourdhui.crj.email.body": "Hola:\n\nOs adjunto el informe del día de {{prenom}}.\n\nFeliz tarde,",
+  "aujourdhui.crj.email.body": "Hola:\n\nOs adjunto el informe del día de {{prenom}}.\n\nQue paséis una buena tarde,",
   "aujourdhui.crj.done.status.envoye": "informe de {{prenom}} enviado.",
   "aujourdhui.crj.done.status.pret": "el informe de {{prenom}} está listo y se abre en pantalla.",
-  "aujourdhui.crj.done.status.non_ouvert": "el informe de {{prenom}} está guardado en {{chemin}}, pero ninguna aplicación ha podido abrirlo en pantalla.",
+  "aujourdhui.crj.done.status.non_ouvert": "el informe de {{prenom}} está guardado en su carpeta, pero ninguna aplicación ha podido abrirlo en pantalla: «abrir la carpeta» te lleva hasta él.",
   "aujourdhui.crj.done.hint.envoye": "el informe se ha enviado a los padres de {{prenom}}.",
   "aujourdhui.crj.done.hint.email_ready": "con un clic, el correo sale hacia los padres con el PDF ya adjunto.",
   "aujourdhui.crj.done.hint.email_non_configure":
@@ -63,6 +66,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
     "consejo: añade el email de uno de los padres en la ficha de {{prenom}} para enviárselo directamente.",
   "aujourdhui.crj.done.lien_email": "abrir los ajustes de envío por email",
   "aujourdhui.crj.done.lien_fiche": "abrir la ficha de {{prenom}}",
+  "aujourdhui.crj.done.echec_envoi": "el correo no ha salido: {{raison}}",
   "aujourdhui.crj.done.termine": "hecho",
   "aujourdhui.crj.done.ouvrir_dossier": "abrir la carpeta",
   "aujourdhui.crj.done.envoyer_parents": "enviar a los padres",
@@ -73,4 +77,6 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.done.hint.telecharge":
     "no se ha podido escribir en la carpeta de guardado. para enviarlo a los padres, adjunta este PDF a mano y luego abre ajustes → carpeta de guardado y vuelve a seleccionarla.",
   "aujourdhui.crj.selles_deux_points": "deposiciones:",
+  "aujourdhui.crj.fichier.jour": "informe-del-dia",
+  "aujourdhui.crj.fichier.piece_jointe": "informe",
 };

@@ -11,6 +11,7 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.export_btn": "hacer una copia de mis datos",
   "reglages.sauvegarde.export.success": "copia de seguridad creada. guárdala en un lugar seguro.",
   "reglages.sauvegarde.export.error": "la copia de seguridad ha fallado: {{msg}}",
+  "reglages.sauvegarde.export.progress": "guardando la copia…",
   "reglages.sauvegarde.restore_title": "restaurar",
   "reglages.sauvegarde.restore_description":
     "sustituye todos tus datos actuales por los de una copia de seguridad. esta acción no se puede deshacer — si tienes cambios recientes, exporta antes una copia.",
@@ -22,6 +23,7 @@ export const reglagesDonnees: Record<keyof typeof fr, string> = {
   "reglages.sauvegarde.confirm_restore_confirm": "sí, restaurar",
   "reglages.sauvegarde.restore.success": "restauración completada. recargando…",
   "reglages.sauvegarde.restore.error": "la restauración ha fallado: {{msg}}",
+  "reglages.sauvegarde.restore.progress": "restaurando…",
   "reglages.sauvegarde.restore.refused.not-a-zip": "este archivo no es un zip legible.",
   "reglages.sauvegarde.restore.refused.no-database": "el archivo no contiene ninguna base de datos",
   "reglages.sauvegarde.restore.refused.bad-entry": "el archivo zip contiene un archivo inesperado, así que no se ha usado.",

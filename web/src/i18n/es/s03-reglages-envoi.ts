@@ -22,7 +22,7 @@ export const reglagesEnvoi: Record<keyof typeof fr, string> = {
   "reglages.email.description_prefix": "configura tu dirección de email para enviar los informes a los padres",
   "reglages.email.description_strong": "directamente desde la app",
   "reglages.email.description_suffix":
-    ", con el PDF adjunto — en un clic. tu contraseña se guarda en el llavero de tu ordenador, nunca en claro.",
+    ", con el PDF adjunto — en un clic. tu contraseña se guarda en el llavero de tu ordenador, nunca sin cifrar.",
   "reglages.email.configured_notice":
     "el envío automático está configurado. puedes enviar los informes directamente a los padres.",
   "reglages.email.provider_label": "tu proveedor de email",
@@ -77,4 +77,7 @@ export const reglagesEnvoi: Record<keyof typeof fr, string> = {
   "reglages.email.guide_simple_strong": "contraseña de siempre",
   "reglages.email.guide_simple_suffix":
     "(la de tu correo) aquí abajo y pulsa «probar el envío». no hace falta nada más.",
+  "reglages.email.conseil.gmail": "tu cuenta de Gmail pide una «contraseña de aplicación» (no tu contraseña habitual), porque tiene la verificación en 2 pasos. crea una en {{url}} y pega aquí el código de 16 letras.",
+  "reglages.email.conseil.identifiants": "el servidor ha rechazado tus datos de acceso. comprueba tu dirección y tu contraseña. si tu correo tiene la verificación en dos pasos, usa una «contraseña de aplicación».",
+  "reglages.email.conseil.injoignable": "no se puede contactar con el servidor. comprueba el servidor SMTP, el puerto y tu conexión a internet.",
 };

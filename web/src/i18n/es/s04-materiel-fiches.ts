@@ -54,7 +54,7 @@ export const materielFiches: Record<keyof typeof fr, string> = {
   "materiel.form.saisons.explication": "este objeto se destacará durante estas estaciones.",
   "materiel.form.ai.name.required": "añade primero un nombre al objeto.",
   "materiel.form.ai.photo.required": "añade primero una foto.",
-  "materiel.form.ai.error": "no hay conexión con la IA ({{msg}}). rellénalo a mano.",
+  "materiel.form.ai.error": "la IA no ha podido hacer una sugerencia esta vez. rellena la ficha a mano.",
 
   "materiel.camera.title": "hacer una foto",
   "materiel.camera.error.access":

@@ -67,6 +67,7 @@ export const enfants: Record<keyof typeof fr, string> = {
   "enfants.sections.presence_horaires": "asistencia y horarios",
   "enfants.sections.heure_sieste": "hora habitual de la siesta",
   "enfants.sections.duree_sieste": "duración de la siesta (minutos)",
+  "enfants.sections.duree_sieste_invalide": "la duración de la siesta se escribe en minutos, de 0 a {{max}}.",
   "enfants.sections.particularites": "particularidades",
   "enfants.sections.coordonnees_parents_description":
     "con estos datos puedes llamar o escribir a cada uno de los padres y enviarles el informe por email.",

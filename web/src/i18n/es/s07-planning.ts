@@ -40,6 +40,8 @@ export const planning: Record<keyof typeof fr, string> = {
   "planning.confirm.regenerate_title": "¿regenerar toda la planificación?",
   "planning.confirm.regenerate_description":
     "los días del {{debut}} al {{fin}} se sustituirán por una nueva planificación, festivos y cambios incluidos. los demás días no cambian.",
+  "planning.confirm.regenerate_replaced": "días que se sustituyen: {{jours}}.",
+  "planning.confirm.regenerate_kept": "días que se mantienen tal cual, porque ya tienen valoraciones, notas o un informe: {{jours}}.",
   "planning.confirm.regenerate_confirm": "sí, regenerar",
   "planning.confirm.holiday_title": "¿marcar como festivo?",
   "planning.confirm.holiday_description": "el contenido actual se borrará. podrás regenerar este día más tarde.",

@@ -67,5 +67,5 @@ export const pwaCompteRendu: Record<keyof typeof fr, string> = {
   "pwa.aujourdhui.crj.messagerie_error": "no se ha podido abrir tu correo.",
   "pwa.aujourdhui.crj.email.subject": "La agenda de {{prenom}} del {{date}}",
   "pwa.aujourdhui.crj.email.body":
-    "Hola:\n\nOs cuento cómo ha ido el día de {{prenom}}:\n\n{{resume}}\n\nFeliz tarde,",
+    "Hola:\n\nOs cuento cómo ha ido el día de {{prenom}}:\n\n{{resume}}\n\nQue paséis una buena tarde,",
 };

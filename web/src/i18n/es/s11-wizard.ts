@@ -18,10 +18,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.horaires.labelAccueil": "por la mañana, recibes a los niños a partir de las",
   "wizard.horaires.labelDepart": "por la tarde, el último niño se va como muy tarde a las",
   "wizard.horaires.erreur.invalide": "indica dos horas completas, por ejemplo 07:30 y 18:30.",
-  "wizard.horaires.erreur.accueil_trop_tard":
-    "la acogida de la mañana tiene que empezar antes de las 9:00: tu jornada tipo empieza a esa hora. después podrás ajustar cada franja en «mis horarios».",
-  "wizard.horaires.erreur.depart_trop_tot":
-    "la última salida tiene que ser después de las 17:00: el final de tu jornada tipo empieza a esa hora. después podrás ajustar cada franja en «mis horarios».",
+  "wizard.horaires.erreur.depart_avant_accueil": "la última salida tiene que ser después de la acogida de la mañana.",
   "wizard.jours.title": "¿qué días y medias jornadas trabajas?",
   "wizard.jours.hint":
     "marca por separado la mañana y la tarde de cada día. un día sin ninguna media jornada marcada no se trabaja.",
@@ -61,7 +58,7 @@ export const wizard: Record<keyof typeof fr, string> = {
   "wizard.enfants.fieldParentEmailHint": "para enviarle el informe del día.",
   "wizard.enfants.fieldParentEmailInvalid": "esta dirección no parece completa: revísala o deja el campo vacío.",
   "wizard.themes.title": "¿qué temas te importan más?",
-  "wizard.themes.subtitle": "podrás añadir o quitar temas más tarde.",
+  "wizard.themes.subtitle": "tu elección se guarda en tu perfil.",
   "wizard.pret.illustrationLabel": "vista previa de una semana de planificación, validada",
   "wizard.pret.title": "¡listo, ya te conozco bastante bien!",
   "wizard.pret.subtitle":

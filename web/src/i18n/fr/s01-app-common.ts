@@ -25,6 +25,10 @@ export const appCommon = {
   "common.confirm-dialog.confirm": "oui, je confirme",
   "common.confirm-dialog.cancel": "annuler",
   "common.modal.close": "fermer",
+  "common.quitter.titre": "quitter sans enregistrer ?",
+  "common.quitter.description": "ce que vous avez saisi dans cette fenêtre sera perdu.",
+  "common.quitter.confirmer": "oui, abandonner",
+  "common.quitter.rester": "continuer la saisie",
 
   "common.update.title": "une nouvelle version est disponible ({{version}})",
   "common.update.description":
@@ -54,4 +58,5 @@ export const appCommon = {
   "common.qr-code.ready-label": "QR code de connexion mobile",
   "common.qr-code.unavailable": "QR indisponible — {{error}}",
   "common.qr-code.error-label": "erreur de génération du QR code",
+  "common.spinner": "chargement",
 };

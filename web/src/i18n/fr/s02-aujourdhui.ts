@@ -58,6 +58,8 @@ export const aujourdhui = {
   "aujourdhui.header.meteo.indisponible": "météo indisponible",
   "aujourdhui.header.meteo.tip_unavailable":
     "renseignez votre adresse d'exercice dans réglages → mon profil pour activer la météo.",
+  "aujourdhui.header.meteo.tip_adresse_inconnue": "votre adresse d'exercice n'a pas été trouvée : vérifiez-la dans réglages → mon profil.",
+  "aujourdhui.header.meteo.tip_injoignable": "le service météo ne répond pas pour le moment. la météo reviendra d'elle-même à une prochaine ouverture.",
 
   "aujourdhui.mood.label": "l'humeur du groupe",
   "aujourdhui.mood.normal": "tout va bien",
@@ -125,5 +127,14 @@ export const aujourdhui = {
   "aujourdhui.eval.non_fait": "non faite",
   "aujourdhui.eval.toast.success": "évaluation enregistrée. merci pour le retour !",
   "aujourdhui.eval.toast.error": "hmm, l'enregistrement de l'évaluation n'a pas marché.",
+  "aujourdhui.plage.avec": "avec {{prenoms}}",
+  "aujourdhui.meteo.ensoleille": "ensoleillé",
+  "aujourdhui.meteo.eclaircies": "éclaircies",
+  "aujourdhui.meteo.nuageux": "nuageux",
+  "aujourdhui.meteo.brouillard": "brouillard",
+  "aujourdhui.meteo.pluie": "pluie",
+  "aujourdhui.meteo.neige": "neige",
+  "aujourdhui.meteo.orage": "orage",
+  "aujourdhui.meteo.couvert": "couvert",
   ...compteRendu,
 };

@@ -46,6 +46,9 @@ export const compteRendu = {
   "aujourdhui.crj.affaires_placeholder": "couches, vêtements de rechange…",
   "aujourdhui.crj.annuler": "annuler",
   "aujourdhui.crj.generer": "générer le compte-rendu",
+  "aujourdhui.crj.lecture_erreur": "le compte-rendu déjà enregistré n'a pas pu être lu. rien n'a été effacé : réessayez avant de le compléter.",
+  "aujourdhui.crj.reessayer": "réessayer",
+  "aujourdhui.crj.non_imprimables": "ces caractères n'apparaîtront pas dans le PDF : {{caracteres}}",
   "aujourdhui.crj.toast.gen_error": "hmm, la génération n'a pas fonctionné. réessayez ?",
   "aujourdhui.crj.toast.dossier_refuse":
     "le dossier d'enregistrement n'est pas accessible : le compte-rendu est parti dans vos téléchargements. ouvrez réglages → dossier d'enregistrement et re-sélectionnez-le.",
@@ -54,7 +57,7 @@ export const compteRendu = {
     "Bonjour,\n\nVous trouverez ci-joint le compte-rendu de la journée de {{prenom}}.\n\nBelle soirée,",
   "aujourdhui.crj.done.status.envoye": "compte-rendu de {{prenom}} envoyé.",
   "aujourdhui.crj.done.status.pret": "le compte-rendu de {{prenom}} est prêt et s'ouvre à l'écran.",
-  "aujourdhui.crj.done.status.non_ouvert": "le compte-rendu de {{prenom}} est enregistré dans {{chemin}}, mais aucune application n'a pu l'ouvrir à l'écran.",
+  "aujourdhui.crj.done.status.non_ouvert": "le compte-rendu de {{prenom}} est enregistré dans son dossier, mais aucune application n'a pu l'ouvrir à l'écran : « ouvrir le dossier » vous y mène.",
   "aujourdhui.crj.done.hint.envoye": "le compte-rendu a bien été envoyé aux parents de {{prenom}}.",
   "aujourdhui.crj.done.hint.email_ready": "un clic envoie le mail aux parents avec le PDF déjà joint.",
   "aujourdhui.crj.done.hint.email_non_configure":
@@ -63,6 +66,7 @@ export const compteRendu = {
     "astuce : ajoutez l'email d'un parent dans la fiche de {{prenom}} pour l'envoyer directement.",
   "aujourdhui.crj.done.lien_email": "ouvrir les réglages d'envoi par email",
   "aujourdhui.crj.done.lien_fiche": "ouvrir la fiche de {{prenom}}",
+  "aujourdhui.crj.done.echec_envoi": "le mail n'est pas parti : {{raison}}",
   "aujourdhui.crj.done.termine": "terminé",
   "aujourdhui.crj.done.ouvrir_dossier": "ouvrir le dossier",
   "aujourdhui.crj.done.envoyer_parents": "envoyer aux parents",
@@ -73,4 +77,6 @@ export const compteRendu = {
   "aujourdhui.crj.done.hint.telecharge":
     "le dossier d'enregistrement n'a pas pu être écrit. pour l'envoyer aux parents, joignez ce PDF à la main, puis ouvrez réglages → dossier d'enregistrement et re-sélectionnez-le.",
   "aujourdhui.crj.selles_deux_points": "selles :",
+  "aujourdhui.crj.fichier.jour": "compte-rendu-jour",
+  "aujourdhui.crj.fichier.piece_jointe": "compte-rendu",
 };

@@ -9,6 +9,7 @@ export const reglagesDonnees = {
   "reglages.sauvegarde.export_btn": "sauvegarder mes données",
   "reglages.sauvegarde.export.success": "sauvegarde enregistrée. conservez-la en lieu sûr.",
   "reglages.sauvegarde.export.error": "la sauvegarde a échoué : {{msg}}",
+  "reglages.sauvegarde.export.progress": "sauvegarde en cours…",
   "reglages.sauvegarde.restore_title": "restaurer",
   "reglages.sauvegarde.restore_description":
     "remplace toutes vos données actuelles par celles d'une sauvegarde. cette action est irréversible — pensez à exporter d'abord si vous avez des modifications récentes.",
@@ -20,6 +21,7 @@ export const reglagesDonnees = {
   "reglages.sauvegarde.confirm_restore_confirm": "oui, restaurer",
   "reglages.sauvegarde.restore.success": "restauration réussie. rechargement en cours…",
   "reglages.sauvegarde.restore.error": "la restauration a échoué : {{msg}}",
+  "reglages.sauvegarde.restore.progress": "restauration en cours…",
   "reglages.sauvegarde.restore.refused.not-a-zip": "ce fichier n'est pas une archive zip lisible.",
   "reglages.sauvegarde.restore.refused.no-database": "le fichier ne contient pas de base de données",
   "reglages.sauvegarde.restore.refused.bad-entry": "l'archive contient un fichier inattendu ; elle n'a pas été utilisée.",
@@ -54,7 +56,7 @@ export const reglagesDonnees = {
   "reglages.reinit.erase_all_description": "remise à zéro complète de l'application.",
   "reglages.reinit.category_profil_label": "mon profil",
   "reglages.reinit.category_profil_description":
-    "informations personnelles, horaires, rituels, règles du planning et thèmes. relance le wizard de premier lancement.",
+    "informations personnelles, horaires, rituels, règles du planning et thèmes. relance l'assistant de premier lancement.",
   "reglages.reinit.category_enfants_label": "les enfants",
   "reglages.reinit.category_enfants_description": "toutes les fiches enfants et leurs photos.",
   "reglages.reinit.category_materiel_label": "le matériel",
@@ -63,9 +65,9 @@ export const reglagesDonnees = {
   "reglages.reinit.category_planning_description":
     "plannings générés, évaluations et activités personnelles. le catalogue d'activités initial est conservé.",
   "reglages.reinit.erase_selection_btn": "effacer la sélection",
-  "reglages.reinit.confirm_title": "êtes-vous sûre de vouloir effacer ?",
+  "reglages.reinit.confirm_title": "voulez-vous vraiment effacer ?",
   "reglages.reinit.confirm_list_intro": "les éléments suivants seront définitivement supprimés :",
-  "reglages.reinit.confirm_wizard_warning": "le wizard de premier lancement sera relancé au prochain démarrage.",
+  "reglages.reinit.confirm_wizard_warning": "l'assistant de premier lancement sera relancé au prochain démarrage.",
   "reglages.reinit.confirm_irreversible_prefix": "cette action est",
   "reglages.reinit.confirm_irreversible_strong": "irréversible",
   "reglages.reinit.confirm_irreversible_suffix": ". la fenêtre se rechargera après la suppression.",

@@ -69,10 +69,13 @@ export const reglagesEnvoi = {
   "reglages.email.guide_app_password_step3":
     "créez un mot de passe (nommez-le « Grelune ») — {{provider}} affiche un code à 16 lettres ;",
   "reglages.email.guide_app_password_step4":
-    "copiez ce code et collez-le dans le champ « mot de passe email » ci-dessous (avec ou sans les espaces), puis « tester l'envoi ».",
+    "copiez ce code et collez-le dans le champ « mot de passe email » ci-dessous (avec ou sans les espaces), puis cliquez sur « tester l'envoi ».",
   "reglages.email.guide_simple_title": "configurer {{provider}}",
   "reglages.email.guide_simple_intro": "c'est simple : saisissez votre adresse {{provider}} et votre",
   "reglages.email.guide_simple_strong": "mot de passe habituel",
   "reglages.email.guide_simple_suffix":
-    "(celui de votre messagerie) ci-dessous, puis cliquez « tester l'envoi ». aucune manipulation supplémentaire.",
+    "(celui de votre messagerie) ci-dessous, puis cliquez sur « tester l'envoi ». aucune manipulation supplémentaire.",
+  "reglages.email.conseil.gmail": "Gmail demande un « mot de passe d'application » (et non votre mot de passe habituel), car votre compte a la validation en 2 étapes. Créez-en un sur {{url}}, puis collez ce code à 16 lettres ici.",
+  "reglages.email.conseil.identifiants": "identifiants refusés par le serveur. vérifiez votre adresse et votre mot de passe. si votre messagerie a la double authentification, utilisez un « mot de passe d'application ».",
+  "reglages.email.conseil.injoignable": "impossible de joindre le serveur. vérifiez le serveur SMTP, le port et votre connexion internet.",
 };

@@ -6,7 +6,7 @@ export const reglagesSync = {
   "reglages.sync.connect_error_timeout":
     "le délai de connexion a expiré. relancez la connexion, puis validez l'autorisation dans votre navigateur.",
   "reglages.sync.connect_error_denied":
-    "l'autorisation a été refusée dans le navigateur. relancez la connexion et acceptez l'accès pour que la sauvegarde puisse fonctionner.",
+    "l'autorisation a été refusée dans le navigateur. relancez la connexion et acceptez l'accès pour que la synchronisation puisse fonctionner.",
   "reglages.sync.connect_error_state":
     "la réponse reçue ne correspond pas à la connexion en cours : un ancien onglet de connexion est peut-être resté ouvert. fermez-les tous, puis relancez la connexion.",
   "reglages.sync.connect_error_unknown": "la connexion n'a pas pu aboutir. réessayez dans un instant.",
@@ -41,7 +41,7 @@ export const reglagesSync = {
   "reglages.sync.table_photos_moment": "photo du moment",
   "reglages.sync.table_profil_am": "profil",
   "reglages.sync.table_ratings": "appréciation d’activité",
-  "reglages.sync.table_comptes_rendus_jour": "compte rendu du jour",
+  "reglages.sync.table_comptes_rendus_jour": "compte-rendu du jour",
   "reglages.sync.table_settings": "réglage partagé",
   "reglages.sync.title": "synchronisation",
   "reglages.sync.description":

@@ -41,7 +41,7 @@ export const materielFiches = {
   "materiel.form.save": "enregistrer",
   "materiel.form.save.name.required": "il manque le nom de l'objet.",
   "materiel.form.save.updated": "{{nom}} a bien été modifié.",
-  "materiel.form.save.created": "{{nom}} ajouté à votre matériel.",
+  "materiel.form.save.created": "nouveau dans votre matériel : {{nom}}.",
   "materiel.form.save.error": "hmm, l'enregistrement n'a pas fonctionné. réessayez ?",
   "materiel.form.delete.confirm.title": "supprimer « {{nom}} » ?",
   "materiel.form.delete.confirm.description":
@@ -53,7 +53,7 @@ export const materielFiches = {
   "materiel.form.saisons.explication": "cet objet sera mis en avant pendant ces saisons.",
   "materiel.form.ai.name.required": "ajoutez d'abord un nom à l'objet.",
   "materiel.form.ai.photo.required": "ajoutez d'abord une photo.",
-  "materiel.form.ai.error": "pas de connexion à l'ia ({{msg}}). remplissez à la main.",
+  "materiel.form.ai.error": "l'ia n'a pas pu faire de suggestion cette fois-ci. remplissez la fiche à la main.",
 
   "materiel.camera.title": "prendre une photo",
   "materiel.camera.error.access":

@@ -67,6 +67,7 @@ export const enfants = {
   "enfants.sections.presence_horaires": "présence et horaires",
   "enfants.sections.heure_sieste": "heure de sieste habituelle",
   "enfants.sections.duree_sieste": "durée de sieste (minutes)",
+  "enfants.sections.duree_sieste_invalide": "la durée de sieste s'écrit en minutes, de 0 à {{max}}.",
   "enfants.sections.particularites": "particularités",
   "enfants.sections.coordonnees_parents_description":
     "ces coordonnées vous permettent d'appeler ou d'écrire à chaque parent, et d'envoyer le compte-rendu par email.",

@@ -39,6 +39,8 @@ export const planning = {
   "planning.confirm.regenerate_title": "régénérer tout le planning ?",
   "planning.confirm.regenerate_description":
     "les jours du {{debut}} au {{fin}} seront remplacés par un nouveau planning, jours fériés et modifications compris. les autres jours ne changent pas.",
+  "planning.confirm.regenerate_replaced": "jours remplacés : {{jours}}.",
+  "planning.confirm.regenerate_kept": "jours gardés tels quels, car ils ont déjà des évaluations, des notes ou un compte-rendu : {{jours}}.",
   "planning.confirm.regenerate_confirm": "oui, régénérer",
   "planning.confirm.holiday_title": "marquer comme férié ?",
   "planning.confirm.holiday_description": "le contenu actuel sera effacé. vous pourrez régénérer ce jour plus tard.",

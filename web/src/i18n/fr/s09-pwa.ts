@@ -136,7 +136,7 @@ export const pwa = {
   "pwa.materiel.nom_manquant": "il manque le nom de l'objet.",
   "pwa.materiel.enregistrer": "enregistrer",
   "pwa.materiel.enregistre":
-    "{{nom}} ajouté. vous compléterez sa fiche sur l'ordinateur, avec l'aide intelligente.",
+    "c'est noté : {{nom}}. vous compléterez sa fiche sur l'ordinateur, avec l'aide intelligente.",
   "pwa.materiel.erreur": "hmm, l'enregistrement n'a pas fonctionné. réessayez ?",
   "pwa.materiel.a_completer": "à compléter sur l'ordinateur",
   ...pwaMateriel,

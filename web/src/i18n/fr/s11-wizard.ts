@@ -17,10 +17,7 @@ export const wizard = {
   "wizard.horaires.labelAccueil": "le matin, vous accueillez à partir de",
   "wizard.horaires.labelDepart": "le soir, le dernier enfant part au plus tard à",
   "wizard.horaires.erreur.invalide": "indiquez deux heures complètes, par exemple 07:30 et 18:30.",
-  "wizard.horaires.erreur.accueil_trop_tard":
-    "l'accueil du matin doit commencer avant 9h00 : votre journée type démarre à cette heure-là. vous pourrez ajuster chaque plage ensuite dans « mes horaires ».",
-  "wizard.horaires.erreur.depart_trop_tot":
-    "le dernier départ doit être après 17h00 : la fin de votre journée type commence à cette heure-là. vous pourrez ajuster chaque plage ensuite dans « mes horaires ».",
+  "wizard.horaires.erreur.depart_avant_accueil": "le dernier départ doit venir après l'accueil du matin.",
   "wizard.jours.title": "quels jours et demi-journées travaillez-vous ?",
   "wizard.jours.hint":
     "cochez indépendamment le matin et l'après-midi pour chaque jour. un jour sans demi-journée cochée n'est pas travaillé.",
@@ -60,7 +57,7 @@ export const wizard = {
   "wizard.enfants.fieldParentEmailHint": "pour lui envoyer le compte-rendu de la journée.",
   "wizard.enfants.fieldParentEmailInvalid": "cette adresse ne semble pas complète : vérifiez-la, ou laissez le champ vide.",
   "wizard.themes.title": "quels thèmes vous tiennent à cœur ?",
-  "wizard.themes.subtitle": "vous pourrez en ajouter ou en retirer plus tard.",
+  "wizard.themes.subtitle": "votre choix est gardé dans votre profil.",
   "wizard.pret.illustrationLabel": "aperçu d'une semaine de planning, validée",
   "wizard.pret.title": "voilà, je vous connais déjà bien !",
   "wizard.pret.subtitle":

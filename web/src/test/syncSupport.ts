@@ -1,9 +1,9 @@
 import { vi } from "vitest";
 import { _resetDeviceKeyCache } from "../cloud/deviceKey";
 import { getDb } from "../data/db";
-import type { TestHost } from "../test/hostAdapter";
-import { _resetDeviceUuidCache, DEVICE_UUID_SETTINGS_KEY } from "./deviceUuid";
-import { _resetPairingActiveCache } from "./trackWrite";
+import type { TestHost } from "./hostAdapter";
+import { _resetDeviceUuidCache, DEVICE_UUID_SETTINGS_KEY } from "../sync/deviceUuid";
+import { _resetPairingActiveCache } from "../sync/trackWrite";
 
 // Test helpers for the modules that journal their writes: a connected account, a known
 // device identity, and the outbox as the database holds it.

@@ -1,9 +1,9 @@
 import { afterAll, afterEach, beforeAll, beforeEach } from "vitest";
-import { startFakeCloud, type FakeCloud } from "../test/fakeCloud";
-import type { TestHost } from "../test/hostAdapter";
-import { withTestHost } from "../test/withTestHost";
-import { freshSyncDevice, resetSyncCaches } from "./testSupport";
-import { _resetSyncStore } from "./useSyncStore";
+import { startFakeCloud, type FakeCloud } from "./fakeCloud";
+import type { TestHost } from "./hostAdapter";
+import { withTestHost } from "./withTestHost";
+import { freshSyncDevice, resetSyncCaches } from "./syncSupport";
+import { _resetSyncStore } from "../sync/useSyncStore";
 
 // Test set-up of the synchronisation section and its store: the migrated database, a cloud on
 // 127.0.0.1 reached through the deployment's addresses as the application reaches it, a keychain

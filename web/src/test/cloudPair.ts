@@ -8,13 +8,13 @@ import { _resetDeviceKeyCache } from "../cloud/deviceKey";
 import { DropboxProvider } from "../cloud/dropbox";
 import { GoogleDriveProvider } from "../cloud/googleDrive";
 import type { CloudProvider } from "../cloud/provider";
-import { installTestHost, type TestHost } from "../test/hostAdapter";
-import { startFakeCloud, type FakeCloud, type FakeFile } from "../test/fakeCloud";
-import { generateJournalKeyBase64, importJournalKey } from "./journalCrypto";
-import type { JournalKeyring } from "./journalKey";
-import { RepoMergeHandler } from "./repoMerge";
-import { SyncEngine, type SyncProgress } from "./syncEngine";
-import { connectCloud, resetSyncCaches } from "./testSupport";
+import { installTestHost, type TestHost } from "./hostAdapter";
+import { startFakeCloud, type FakeCloud, type FakeFile } from "./fakeCloud";
+import { generateJournalKeyBase64, importJournalKey } from "../sync/journalCrypto";
+import type { JournalKeyring } from "../sync/journalKey";
+import { RepoMergeHandler } from "../sync/repoMerge";
+import { SyncEngine, type SyncProgress } from "../sync/syncEngine";
+import { connectCloud, resetSyncCaches } from "./syncSupport";
 
 // Test set-up: two installations, each with its own database on the real migrations, meeting in
 // one fake cloud folder through the real providers, sharing one journal key.
