@@ -16,6 +16,7 @@
 #include "lib/command_registry.h"
 #include "lib/router.h"
 #include "page_fixture.h"
+#include "lib/bridge_token.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -100,15 +101,19 @@ TEST_F(BytesBridgeTest, WritesAndReadsEveryByteAsSentUnderAnEncodedPath) {
 TEST_F(BytesBridgeTest, RefusesWhatTheMessageBridgeRefusesWithoutReadingTheBodyOrTouchingTheDisk) {
     const auto& p = home.paths();
     const std::string docs = p.documents.native(), data = p.data.native();
+    std::promise<Outcome> loaded;  // the open database's files are the ones left alone
+    router->handle("plugin:sql|load", Json{{"db", "sqlite:grelune.db"}}, [&](Outcome o) { loaded.set_value(std::move(o)); });
+    ASSERT_TRUE(loaded.get_future().get().ok);
     struct Case {
         const char* what;
         std::string cmd, path;
         const char* error;  // the start of the answer's text
+        bool append = false;
     };
     const std::vector<Case> cases = {
         {"write through missing/../link", "plugin:fs|write_file", docs + "/missing/../link/new.txt", "forbidden path"},
-        {"write through a dangling link", "plugin:fs|write_file", docs + "/dangling", "cannot write file"},
-        {"append to a pipe", "plugin:fs|write_file", docs + "/pipe", "cannot write file"},
+        {"write through a dangling link", "plugin:fs|write_file", docs + "/dangling", "forbidden path"},
+        {"append to a pipe", "plugin:fs|write_file", docs + "/pipe", "cannot write file", true},
         {"write the database", "plugin:fs|write_file", data + "/grelune.db", "forbidden path"},
         {"write its log", "plugin:fs|write_file", data + "/photos/../grelune.db-wal", "forbidden path"},
         {"a relative path", "plugin:fs|write_file", "Documents/x.txt", "forbidden path"},
@@ -125,33 +130,52 @@ TEST_F(BytesBridgeTest, RefusesWhatTheMessageBridgeRefusesWithoutReadingTheBodyO
     };
     const auto before = snapshot(home.root());
     for (const auto& c : cases) {
-        const BytesOutcome answer = send(c.cmd, c.path, "hostile");
+        const BytesOutcome answer = send(c.cmd, c.path, "hostile", c.append);
         EXPECT_FALSE(answer.ok) << c.what;
         EXPECT_TRUE(answer.error.starts_with(c.error)) << c.what << ": " << answer.error;
         EXPECT_TRUE(answer.bytes.empty()) << c.what;
         EXPECT_EQ(snapshot(home.root()), before) << c.what;
     }
-    EXPECT_EQ(bodies_read.load(), 2) << "only the link that dangles and the pipe pass the scope";
+    EXPECT_EQ(bodies_read.load(), 1) << "only the pipe passes the scope";
 }
 
-TEST(BytesCaller, OnlyAPostOfTheApplicationsOwnPageIsHeard) {
+TEST(BytesCaller, OnlyAPostOfTheApplicationsOwnPageWithThisStartsTokenIsHeard) {
+    const BridgeToken token(std::string(64, 'a'));
+    const std::string good(64, 'a'), other = std::string(63, 'a') + "b";
     struct Case {
-        const char *method, *view, *origin;
+        const char* what;
+        BytesCaller caller;
         bool allowed;
     };
     const Case cases[] = {
-        {"POST", "app://localhost/planning", "app://localhost", true},
-        {"POST", "app://localhost", "app://localhost", true},
-        {"GET", "app://localhost/", "app://localhost", false},      // an image or a link
-        {"POST", "https://example.com/", "app://localhost", false},  // the window left the application
-        {"POST", "app://localhost/", "https://example.com", false},  // a page of another origin
-        {"POST", "app://localhost/", "null", false},                 // a sandboxed frame or a data: page
-        {"POST", "app://localhost/", "", false},
-        {"POST", "app://localhost.example.com/", "app://localhost.example.com", false},
+        {"the page, no Origin (WebKit sends none on its own origin)", {"POST", true, "app://localhost/planning", std::nullopt, good}, true},
+        {"the page naming its own Origin", {"POST", true, "app://localhost", "app://localhost", good}, true},
+        {"no token", {"POST", true, "app://localhost/", std::nullopt, ""}, false},
+        {"another token", {"POST", true, "app://localhost/", std::nullopt, other}, false},
+        {"the token cut short", {"POST", true, "app://localhost/", std::nullopt, good.substr(0, 32)}, false},
+        {"the token with more after it", {"POST", true, "app://localhost/", std::nullopt, good + "a"}, false},
+        {"a GET (an image or a link)", {"GET", true, "app://localhost/", std::nullopt, good}, false},
+        {"another web view", {"POST", false, "app://localhost/", std::nullopt, good}, false},
+        {"the window left the application", {"POST", true, "https://example.com/", std::nullopt, good}, false},
+        {"a page of another origin", {"POST", true, "app://localhost/", "https://example.com", good}, false},
+        {"a sandboxed frame or a data: page", {"POST", true, "app://localhost/", "null", good}, false},
+        {"a look-alike host", {"POST", true, "app://localhost.example.com/", "app://localhost.example.com", good}, false},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(bytes_caller_allowed(c.method, c.view, c.origin), c.allowed) << c.method << " " << c.view << " " << c.origin;
-    }
+    for (const auto& c : cases) EXPECT_EQ(bytes_caller_allowed(c.caller, token), c.allowed) << c.what;
+}
+
+TEST(BridgeToken, EachStartHasItsOwnSecretWhichThePageScriptCarriesAndOnlyItMatches) {
+    const BridgeToken a, b;
+    EXPECT_FALSE(a.matches("")) << "an empty header never matches";
+    const std::string script = a.page_script();
+    const auto open = script.find("value: \"") + 8;
+    const std::string value = script.substr(open, script.find('"', open) - open);
+    EXPECT_EQ(value.size(), 64u);
+    EXPECT_EQ(value.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_NE(script.find("__greluneBridgeToken"), std::string::npos);
+    EXPECT_TRUE(a.matches(value));
+    EXPECT_FALSE(b.matches(value)) << "two starts share no token";
+    EXPECT_FALSE(BridgeToken(std::string()).matches("")) << "no token made: nothing is heard";
 }
 
 }  // namespace

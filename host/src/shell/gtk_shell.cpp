@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <sys/prctl.h>
@@ -149,6 +150,7 @@ private:
     // False once the window is destroyed.
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
     std::shared_ptr<PendingReplies> replies_ = std::make_shared<PendingReplies>();
+    const BridgeToken bridge_token_;
 };
 
 void GtkShell::on_app_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -172,14 +174,20 @@ void GtkShell::on_bytes_request(WebKitURISchemeRequest* request, std::string_vie
     const char* method = webkit_uri_scheme_request_get_http_method(request);
     const char* view_uri = webkit_web_view_get_uri(view_);
     SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
-    const char* origin = headers ? soup_message_headers_get_one(headers, "Origin") : nullptr;
-    if (!bytes_caller_allowed(method ? method : "", view_uri ? view_uri : "", origin ? origin : "")) {
+    auto header = [headers](std::string_view name) -> const char* {
+        return headers ? soup_message_headers_get_one(headers, std::string(name).c_str()) : nullptr;
+    };
+    BytesCaller caller{method ? method : "", webkit_uri_scheme_request_get_web_view(request) == view_,
+                       view_uri ? view_uri : "", std::nullopt, ""};
+    if (const char* origin = header("Origin")) caller.origin = origin;
+    if (const char* token = header(BridgeToken::kHeader)) caller.token = token;
+    if (!bytes_caller_allowed(caller, bridge_token_)) {
         finish_with_bytes(request, "bridge refused", "text/plain; charset=utf-8", {}, 403);
         return;
     }
     BytesRequest bytes{percent_decode(command), std::nullopt, false, nullptr};
-    if (const char* path = soup_message_headers_get_one(headers, "path")) bytes.path = path;
-    const char* append = soup_message_headers_get_one(headers, "append");
+    if (const char* path = header("path")) bytes.path = path;
+    const char* append = header("append");
     bytes.append = append && std::string_view(append) == "true";
     // Both are let go on this thread, once answered.
     GInputStream* body = webkit_uri_scheme_request_get_http_body(request);
@@ -189,7 +197,13 @@ void GtkShell::on_bytes_request(WebKitURISchemeRequest* request, std::string_vie
         if (!body) return all;
         char chunk[65536];
         gssize n;
-        while ((n = g_input_stream_read(body, chunk, sizeof chunk, nullptr, nullptr)) > 0) all.append(chunk, n);
+        GError* error = nullptr;
+        while ((n = g_input_stream_read(body, chunk, sizeof chunk, nullptr, &error)) > 0) all.append(chunk, n);
+        if (n < 0) {  // a body cut short is never written as if whole
+            std::string why = error ? error->message : "unknown error";
+            g_clear_error(&error);
+            throw std::runtime_error("the request's body could not be read: " + why);
+        }
         return all;
     };
     hooks_.on_bytes(std::move(bytes), [alive = alive_, request, body](BytesOutcome outcome) {
@@ -354,6 +368,13 @@ bool GtkShell::create_window_impl() {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     webkit_user_content_manager_register_script_message_handler_with_reply(content, kHandler, nullptr);
     g_signal_connect(content, "script-message-with-reply-received::grelune", G_CALLBACK(&GtkShell::on_message), this);
+    // The page's token for raw-bytes requests: its top frame only, and only on the application's origin.
+    const char* const own_pages[] = {"app://localhost/*", nullptr};
+    WebKitUserScript* token_script =
+        webkit_user_script_new(bridge_token_.page_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, own_pages, nullptr);
+    webkit_user_content_manager_add_script(content, token_script);
+    webkit_user_script_unref(token_script);
 
 #ifdef GRELUNE_AUTOMATION
     const gboolean automated = automation_ ? TRUE : FALSE;

@@ -9,6 +9,7 @@
 
 #include "lib/app_paths.h"
 #include "lib/asset_server.h"
+#include "lib/bridge_token.h"
 #include "lib/outcome.h"
 
 namespace grelune {
@@ -87,10 +88,20 @@ inline bool is_app_uri(std::string_view uri) {
 // The path under app://localhost/ at which the page sends its raw-bytes requests.
 inline constexpr std::string_view kBytesPath = "/ipc/";
 
-// Whether a raw-bytes request may reach the plug-ins: a POST from the application's page, the
-// window showing that page, as the message bridge requires.
-inline bool bytes_caller_allowed(std::string_view method, std::string_view view_uri, std::string_view origin) {
-    return method == "POST" && is_app_uri(view_uri) && origin == "app://localhost";
+// A raw-bytes request as the web view hands it over.
+struct BytesCaller {
+    std::string_view method;
+    bool own_view = false;                   // made in the application's web view
+    std::string_view view_uri;               // what that view shows
+    std::optional<std::string_view> origin;  // WebKit sends none on a same-origin request
+    std::string_view token;                  // the header `bridge-token`
+};
+
+// Whether a raw-bytes request may reach the plug-ins: a POST of the application's page in its
+// own web view, carrying this start's token; an Origin, when one is sent, must be that page's.
+inline bool bytes_caller_allowed(const BytesCaller& caller, const BridgeToken& token) {
+    return caller.method == "POST" && caller.own_view && is_app_uri(caller.view_uri) &&
+           (!caller.origin || *caller.origin == "app://localhost") && token.matches(caller.token);
 }
 
 }  // namespace grelune

@@ -9,12 +9,14 @@ function installHandler(reply: (message: string) => unknown) {
 
 afterEach(() => {
   delete window.webkit;
+  delete window.__greluneBridgeToken;
   vi.unstubAllGlobals();
 });
 
 describe("invokeBytes", () => {
   it("sends the bytes as the body of a POST, the path percent-encoded in a header, and answers raw bytes", async () => {
     installHandler(() => "{}");
+    window.__greluneBridgeToken = "c0ffee";
     const fetch = vi.fn(async () => new Response(new Uint8Array([0, 255, 10])));
     vi.stubGlobal("fetch", fetch);
     const corps = new Uint8Array([1, 0, 2]);
@@ -23,7 +25,7 @@ describe("invokeBytes", () => {
     );
     expect(fetch).toHaveBeenCalledWith(BYTES_URL + "plugin%3Afs%7Cwrite_file", {
       method: "POST",
-      headers: { path: "%2Fdonn%C3%A9es%2F%C3%A9t%C3%A9%201.pdf", append: "true" },
+      headers: { "bridge-token": "c0ffee", path: "%2Fdonn%C3%A9es%2F%C3%A9t%C3%A9%201.pdf", append: "true" },
       body: corps,
     });
   });

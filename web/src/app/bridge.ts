@@ -8,6 +8,8 @@ interface HostHandler {
 declare global {
   interface Window {
     webkit?: { messageHandlers?: { grelune?: HostHandler } };
+    /** Given by the host to its own page at each start; raw-bytes requests carry it. */
+    __greluneBridgeToken?: string;
   }
 }
 
@@ -55,11 +57,15 @@ export interface BytesOptions {
  * A file operation whose contents travel as raw bytes rather than Base64 inside a message: the
  * path goes percent-encoded in the header `path`, the bytes as the body, and the host answers
  * the file's bytes (a read) or nothing. The host runs it off the window's thread, with the
- * same capability and scope checks as `invoke`.
+ * same capability and scope checks as `invoke`, once the header `bridge-token` shows the request
+ * comes from its own page.
  */
 export async function invokeBytes(cmd: string, path: string, options: BytesOptions = {}): Promise<Uint8Array> {
   if (!handler()) throw new Error(`desktop host unavailable (${cmd})`);
-  const headers: Record<string, string> = { path: encodeURIComponent(path) };
+  const headers: Record<string, string> = {
+    "bridge-token": window.__greluneBridgeToken ?? "",
+    path: encodeURIComponent(path),
+  };
   if (options.append) headers.append = "true";
   const answer = await fetch(BYTES_URL + encodeURIComponent(cmd), {
     method: "POST",

@@ -302,13 +302,19 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
     return new Response(typeof data === "string" ? Buffer.from(data, "base64") : new Uint8Array());
   }
 
+  // As the host, only requests carrying the token it gave the page are heard.
+  const token = crypto.randomUUID();
+  const previousToken = window.__greluneBridgeToken;
+  window.__greluneBridgeToken = token;
   const previousFetch = globalThis.fetch;
   globalThis.fetch = async (input: RequestInfo | URL, init?: RequestInit) => {
     const url = typeof input === "string" ? input : input instanceof URL ? input.href : input.url;
     if (!url.startsWith(BYTES_URL)) return previousFetch(input, init);
     const body = init?.body instanceof Uint8Array ? init.body : null;
+    const headers = new Headers(init?.headers);
     await new Promise((done) => setTimeout(done, 0));
-    return answerBytes(decodeURIComponent(url.slice(BYTES_URL.length)), new Headers(init?.headers), body);
+    if (init?.method !== "POST" || headers.get("bridge-token") !== token) return new Response("bridge refused", { status: 403 });
+    return answerBytes(decodeURIComponent(url.slice(BYTES_URL.length)), headers, body);
   };
 
   const previous = window.webkit;
@@ -340,6 +346,7 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
       db = null;
       window.webkit = previous;
       globalThis.fetch = previousFetch;
+      window.__greluneBridgeToken = previousToken;
       rmSync(root, { recursive: true, force: true });
     },
   };
