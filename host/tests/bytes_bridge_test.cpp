@@ -1,8 +1,6 @@
 // File contents as raw bytes (a request body, or the answer's body), through the real router
 // and plug-ins: the same capability and scope checks as the message bridge, and the bytes
 // exactly as sent.
-#include <sys/stat.h>
-
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -15,14 +13,12 @@
 
 #include "lib/command_registry.h"
 #include "lib/router.h"
-#include "page_fixture.h"
 #include "lib/bridge_token.h"
+#include "page_fixture.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using grelune::testing::page_plugins;
-using grelune::testing::RecordingLauncher;
 using grelune::testing::snapshot;
 using grelune::testing::TempHome;
 
@@ -45,18 +41,8 @@ std::string encoded(std::string_view path) {
     return out;
 }
 
-class BytesBridgeTest : public ::testing::Test {
+class BytesBridgeTest : public testing::TrappedHomeTest {
 protected:
-    BytesBridgeTest() {
-        const auto& p = home.paths();
-        TempHome::write(p.home / "outside/secret.txt", "secret");
-        fs::create_directories(p.documents);
-        fs::create_directory_symlink(p.home / "outside", p.documents / "link");
-        fs::create_symlink(p.home / "outside/created.txt", p.documents / "dangling");
-        ::mkfifo((p.documents / "pipe").c_str(), 0600);
-        router = std::make_unique<Router>(commands, page_plugins(tasks, p, grants, launcher));
-    }
-
     // Sends one request; `path` empty sends no header.
     BytesOutcome send(const std::string& cmd, const std::string& path, std::string body = {}, bool append = false) {
         BytesRequest request{cmd, std::nullopt, append, [this, body] {
@@ -74,12 +60,6 @@ protected:
         return future.get();
     }
 
-    TempHome home;
-    TaskPool tasks{4};
-    CommandRegistry commands{tasks};
-    GrantStore grants{home.paths().grants_file()};
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
-    std::unique_ptr<Router> router;
     std::atomic<int> bodies_read{0};
 };
 
