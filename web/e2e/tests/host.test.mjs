@@ -22,11 +22,11 @@ e2eTest('the window shows the embedded page and its first database load creates 
   const app = await App.start();
   try {
     const file = join(app.home.dataDir, 'grelune.db');
-    await app.waitFor(() => existsSync(file) && migrationsOf(file).versions.length === 29, {
-      what: 'the 29 migrations',
+    await app.waitFor(() => existsSync(file) && migrationsOf(file).versions.length === 30, {
+      what: 'the 30 migrations',
     });
     const { versions, journal } = migrationsOf(file);
-    assert.deepEqual(versions, [1, 2, 3, 4, 5, 7, 8, 9, 6, ...Array.from({ length: 20 }, (_, i) => i + 10)]);
+    assert.deepEqual(versions, [1, 2, 3, 4, 5, 7, 8, 9, 6, ...Array.from({ length: 21 }, (_, i) => i + 10)]);
     assert.equal(journal, 'wal');
     assert.equal(await app.exec('return document.title'), 'Grelune');
     await app.screenshot('window-first-start');
