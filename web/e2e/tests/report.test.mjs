@@ -71,8 +71,10 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     await clickButton(app, 'a bien mangé');
     await app.type('[data-testid="crj-mot"]', 'Une journée pleine de rires.');
     await app.screenshot('report-form-fr');
+    const debut = Date.now();
     await app.click('[data-testid="crj-generer"]');
     await app.waitForElement('[data-testid="crj-termine-panneau"]', { timeout: 30_000 });
+    console.log(`     report generated and written: click to done ${Date.now() - debut} ms`);
     await app.screenshot('report-done-fr');
 
     const date = aujourdhui();
