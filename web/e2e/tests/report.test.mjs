@@ -1,8 +1,8 @@
 import assert from 'node:assert/strict';
-import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { copyFileSync, existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { App, makeHome } from '../driver.mjs';
+import { App, ARTIFACTS, makeHome } from '../driver.mjs';
 import { startSecretService, startSmtpServers } from '../services.mjs';
 
 // The daily report from the today screen: a seeded child present today, the day planned, the
@@ -71,14 +71,27 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     await clickButton(app, 'a bien mangé');
     await app.type('[data-testid="crj-mot"]', 'Une journée pleine de rires.');
     await app.screenshot('report-form-fr');
+    // While the document is laid out (in its worker) the page's thread keeps answering: the
+    // longest gap between the ticks of a 10 ms timer says how long it was held.
+    await app.exec(`window.__ecarts = { plus: 0, dernier: performance.now() };
+      window.__ecarts.minuteur = setInterval(() => {
+        const maintenant = performance.now();
+        window.__ecarts.plus = Math.max(window.__ecarts.plus, maintenant - window.__ecarts.dernier);
+        window.__ecarts.dernier = maintenant;
+      }, 10);`);
     await app.click('[data-testid="crj-generer"]');
     await app.waitForElement('[data-testid="crj-termine-panneau"]', { timeout: 30_000 });
+    const tenu = await app.exec('clearInterval(window.__ecarts.minuteur); return window.__ecarts.plus');
+    const worker = await app.exec('return performance.getEntriesByType("resource").some((e) => /compteRendu\\.worker/.test(e.name))');
+    console.log(`     report laid out in ${worker ? 'its worker' : 'the page'}: the page's thread held at most ${tenu.toFixed(0)} ms (target: the window keeps answering)`);
     await app.screenshot('report-done-fr');
 
     const date = aujourdhui();
     const file = join(home.dataDir, 'exports', `${id}-Zoe`, `compte-rendu-jour-${date}.pdf`);
     await app.waitFor(() => existsSync(file), { what: file });
     assert.equal(readFileSync(file).subarray(0, 5).toString(), '%PDF-');
+    // Kept to be looked at: the document as the window's worker laid it out.
+    copyFileSync(file, join(ARTIFACTS, 'report-fr.pdf'));
     const [row] = await select(app, 'SELECT humeur, mot_libre, file_path, created_at, arrivee, depart FROM comptes_rendus_jour WHERE enfant_id = $1', [id]);
     assert.deepEqual([row.humeur, row.mot_libre, row.file_path, row.arrivee, row.depart], ['calme', 'Une journée pleine de rires.', file, '08:15', '17:30']);
     // Parents with an address and no e-mail account yet: the mail client is offered.

@@ -128,7 +128,7 @@ async function generateAndMeasure(app) {
 const ms = (v) => (typeof v === 'number' ? `${v.toFixed(1)} ms` : 'n/a');
 function report(label, t) {
   console.log(
-    `     ${label}: click to cards ${ms(t.clickToCards)} (drawn ${ms(t.clickToFrame)}); ` +
+    `     ${label}: click to cards ${ms(t.clickToCards)} (drawn ${ms(t.clickToFrame)}; target: drawn within 150 ms); ` +
       `engine ${ms(t.engine)} (context ${ms(t.context)}, storing ${ms(t.save)})`,
   );
 }
