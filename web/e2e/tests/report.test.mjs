@@ -72,18 +72,30 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     await app.type('[data-testid="crj-mot"]', 'Une journée pleine de rires.');
     await app.screenshot('report-form-fr');
     // While the document is laid out (in its worker) the page's thread keeps answering: the
-    // longest gap between the ticks of a 10 ms timer says how long it was held.
-    await app.exec(`window.__ecarts = { plus: 0, dernier: performance.now() };
+    // longest gap between the ticks of a 10 ms timer says how long it was held, next to the same
+    // over as long a time with the page idle (the machine's own share).
+    const mesurerEcarts = () => app.exec(`window.__ecarts = { plus: 0, debut: performance.now(), dernier: performance.now() };
       window.__ecarts.minuteur = setInterval(() => {
         const maintenant = performance.now();
         window.__ecarts.plus = Math.max(window.__ecarts.plus, maintenant - window.__ecarts.dernier);
         window.__ecarts.dernier = maintenant;
       }, 10);`);
+    const lireEcarts = () => app.exec(`clearInterval(window.__ecarts.minuteur);
+      return { plus: window.__ecarts.plus, duree: performance.now() - window.__ecarts.debut }`);
+    await mesurerEcarts();
     await app.click('[data-testid="crj-generer"]');
     await app.waitForElement('[data-testid="crj-termine-panneau"]', { timeout: 30_000 });
-    const tenu = await app.exec('clearInterval(window.__ecarts.minuteur); return window.__ecarts.plus');
-    const worker = await app.exec('return performance.getEntriesByType("resource").some((e) => /compteRendu\\.worker/.test(e.name))');
-    console.log(`     report laid out in ${worker ? 'its worker' : 'the page'}: the page's thread held at most ${tenu.toFixed(0)} ms (target: the window keeps answering)`);
+    const tenu = await lireEcarts();
+    await mesurerEcarts();
+    await new Promise((fin) => setTimeout(fin, tenu.duree));
+    const repos = await lireEcarts();
+    const mises = await app.exec(`return ['page', 'tache'].flatMap((ou) =>
+      performance.getEntriesByName('compte-rendu.mise-en-page.' + ou).map((m) => ({ ou, ms: m.duration })))`);
+    assert.deepEqual(mises.map((m) => m.ou), ['tache'], 'laid out in its worker');
+    console.log(
+      `     report laid out in its worker in ${mises[0].ms.toFixed(0)} ms: the page's thread held at most ${tenu.plus.toFixed(0)} ms ` +
+        `(idle page over as long: ${repos.plus.toFixed(0)} ms; target: the window keeps answering)`,
+    );
     await app.screenshot('report-done-fr');
 
     const date = aujourdhui();

@@ -1,6 +1,7 @@
 import emojiRegex from "emoji-regex-xs";
 import { currentLanguage, i18n } from "../i18n";
 import { baseLanguage } from "../i18n/languages";
+import { mesurer } from "../planning/mesurer";
 import type { DailyReportPdfData } from "./documentTypes";
 import { imageEmoji } from "./emoji";
 import type { DemandeMiseEnPage, ReponseMiseEnPage } from "./miseEnPageDemande";
@@ -8,7 +9,10 @@ import { photosDessinables } from "./photosDessinables";
 
 // The daily report laid out in a worker: the layout takes most of a second, during which the
 // page's thread would not answer. The worker is started at the first report and kept, with its
-// fonts loaded, for the next ones. Where no worker can run, the page lays it out itself.
+// fonts loaded, for the next ones. Where no worker can run, the page lays it out itself. Each
+// layout is recorded as a User Timing measure named after where it ran (`MESURES_MISE_EN_PAGE`).
+
+export const MESURES_MISE_EN_PAGE = { tache: "compte-rendu.mise-en-page.tache", page: "compte-rendu.mise-en-page.page" } as const;
 
 /** What the worker needs from the page: drawable photos, the emoji's pictures, the texts. */
 export async function preparerDemande(data: DailyReportPdfData): Promise<DemandeMiseEnPage> {
@@ -74,15 +78,19 @@ export async function renderDailyReportPdfEnTache(data: DailyReportPdfData): Pro
   if (travailleur) {
     const demande = await preparerDemande(data);
     try {
-      return await new Promise<Uint8Array>((ok, ko) => {
-        const id = (numero += 1);
-        attente.set(id, { ok, ko });
-        travailleur.postMessage({ id, demande });
-      });
+      return await mesurer(
+        MESURES_MISE_EN_PAGE.tache,
+        () =>
+          new Promise<Uint8Array>((ok, ko) => {
+            const id = (numero += 1);
+            attente.set(id, { ok, ko });
+            travailleur.postMessage({ id, demande });
+          }),
+      );
     } catch (erreur) {
       if (!(erreur instanceof TacheIndisponible)) throw erreur;
     }
   }
   const { renderDailyReportPdf } = await import("./documentPdf");
-  return renderDailyReportPdf(data);
+  return mesurer(MESURES_MISE_EN_PAGE.page, () => renderDailyReportPdf(data));
 }
