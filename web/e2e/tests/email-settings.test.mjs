@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -171,6 +171,83 @@ e2eTest('e-mail settings: a server tested and saved, the password only in the ke
     assert.equal(readFileSync(join(choisi, 'essai.pdf'), 'utf8'), '%PDF');
     await app.click('[data-testid="dossier-export-ouvrir"]');
     await app.waitFor(() => opened().includes(choisi), { what: 'the chosen folder opened' });
+  } finally {
+    await app?.close();
+    smtp.stop();
+    keyring.stop();
+  }
+});
+
+e2eTest('e-mail settings: a test with a mistyped password fails, says so, and leaves the working password in the keychain', async () => {
+  const smtp = await startSmtpServers();
+  const keyring = await startSecretService();
+  const home = makeHome();
+  let app;
+  try {
+    app = await App.start({ home, language: 'fr_FR.UTF-8', env: { ...keyring.env, ...smtp.env } });
+    await app.navigate('app://localhost/reglages/email');
+    await app.waitForElement('[data-testid="email-provider"]');
+    await fillOwnSmtpServer(app, smtp);
+    await watchNotifications(app);
+    await app.click('[data-testid="email-test"]');
+    await notified(app, "connexion réussie ! l'envoi des comptes-rendus est prêt.");
+    await app.waitForElement('[data-testid="email-configured"]');
+    assert.equal(keyring.lookup('smtp-password'), smtp.password);
+
+    // One wrong letter: the server refuses it, and the screen says so.
+    // Each notification closed before the next test, so a new one is not confused with it.
+    const fermerNotifications = async () => {
+      await app.exec('document.querySelectorAll("[data-sonner-toast] [data-close-button]").forEach((b) => b.click())');
+      await app.waitFor(async () => (await app.exec('return document.querySelectorAll("[data-sonner-toast]").length')) === 0, {
+        what: 'the notifications closed',
+      });
+    };
+    await fermerNotifications();
+    const faux = `${smtp.password.slice(0, -1)}x`;
+    await fill(app, 'email-password', faux);
+    const tentatives = smtp.authAttempts().length;
+    await watchNotifications(app);
+    await app.click('[data-testid="email-test"]');
+    await notified(app, 'identifiants refusés par le serveur.');
+    assert.ok(smtp.authAttempts().slice(tentatives).some((a) => !a.ok), 'the server saw the wrong password');
+    await app.waitFor(async () => !(await app.exec('return document.querySelector(\'[data-testid="email-configured"]\')')), {
+      what: 'the configured notice gone',
+    });
+    assert.equal(await app.exec('return document.querySelector(\'[data-testid="email-password"]\').value'), faux, 'the typo stays to be mended');
+    assert.equal(keyring.lookup('smtp-password'), smtp.password, 'the working password is still stored');
+    await app.screenshot('email-settings-wrong-password');
+
+    // The field emptied, the test uses the stored password, which still works.
+    await app.fill('[data-testid="email-password"]', '');
+    await fermerNotifications();
+    const avant = smtp.authAttempts().length;
+    await watchNotifications(app);
+    await app.click('[data-testid="email-test"]');
+    await notified(app, "connexion réussie ! l'envoi des comptes-rendus est prêt.");
+    assert.deepEqual(smtp.authAttempts().slice(avant).map((a) => a.ok), [true]);
+    await app.waitForElement('[data-testid="email-configured"]');
+
+    // And so does a send through the host with what the settings and the keychain hold.
+    const dossier = join(home.dataDir, 'exports', '1-Lea');
+    mkdirSync(dossier, { recursive: true });
+    const pdf = join(dossier, 'compte-rendu-jour-2026-05-01.pdf');
+    writeFileSync(pdf, '%PDF-1.4\n');
+    await app.invoke('send_report_email', {
+      payload: {
+        smtpHost: 'localhost',
+        smtpPort: smtp.starttls,
+        security: 'starttls',
+        username: smtp.user,
+        fromEmail: 'maryse@example.test',
+        fromName: 'Maryse Dupré',
+        to: ['marie@example.org'],
+        subject: 'essai',
+        body: 'bonjour',
+        attachmentPath: pdf,
+        attachmentName: 'compte-rendu-Léa-2026-05-01.pdf',
+      },
+    });
+    assert.deepEqual(smtp.received().map((r) => r.rcpt_tos), [['marie@example.org']]);
   } finally {
     await app?.close();
     smtp.stop();

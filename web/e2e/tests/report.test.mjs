@@ -140,6 +140,54 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
   }
 }, { timeout: 180_000 });
 
+const ESCAPE = '\uE00C';
+const valeur = (app, testid) => app.exec(`return document.querySelector('[data-testid="${testid}"]').value`);
+const question = (app) => app.exec("return [...document.querySelectorAll('[role=\"alertdialog\"], [role=\"dialog\"]')].some((d) => d.textContent.includes('quitter sans enregistrer'))");
+
+e2eTest('daily report: closing over typed text asks first, and staying keeps every letter', async () => {
+  const home = makeHome();
+  const app = await App.start({ home, language: 'fr_FR.UTF-8' });
+  try {
+    await app.waitForElement('nav[aria-label]');
+    const id = await seed(app);
+    await app.navigate('app://localhost/');
+    await app.click('[data-testid="generer-jour"]');
+    await app.waitForElement('[data-testid="compte-rendu-section"]');
+    await openReport(app);
+
+    const phrase = 'Zoé a construit une tour de six cubes, puis elle a voulu la refaire toute seule. ';
+    const note = `${phrase.repeat(4)}Belle journée.`;
+    await app.type('[data-testid="crj-arrivee"]', '815');
+    // Typed key by key, a sentence at a time.
+    await app.type('[data-testid="crj-mot"]', phrase);
+    const champ = await app.find('[data-testid="crj-mot"]');
+    for (const morceau of [phrase, phrase, phrase, 'Belle journée.']) await app.cmd('POST', `/element/${champ}/value`, { text: morceau });
+    const gardee = async (comment, fermer) => {
+      await fermer();
+      await app.waitFor(() => question(app), { what: `the question after ${comment}` });
+      await app.screenshot(`report-close-question-${comment}`);
+      await clickButton(app, 'continuer la saisie');
+      await app.waitFor(async () => !(await question(app)), { what: 'the question gone' });
+      assert.equal(await valeur(app, 'crj-mot'), note, `the note kept after ${comment}`);
+      assert.equal(await valeur(app, 'crj-arrivee'), '08:15', `the arrival kept after ${comment}`);
+    };
+    await gardee('escape', () =>
+      app.cmd('POST', '/actions', { actions: [{ type: 'key', id: 'kb', actions: [{ type: 'keyDown', value: ESCAPE }, { type: 'keyUp', value: ESCAPE }] }] }),
+    );
+    await gardee('close-button', () => app.click('[role="dialog"] button[aria-label="fermer"]'));
+
+    // Leaving on purpose drops the draft: nothing was saved.
+    await app.click('[role="dialog"] button[aria-label="fermer"]');
+    await clickButton(app, 'oui, abandonner');
+    await app.waitFor(async () => (await app.exec('return document.querySelectorAll(\'[role="dialog"]\').length')) === 0, { what: 'the dialog closed' });
+    assert.deepEqual(await select(app, 'SELECT mot_libre FROM comptes_rendus_jour WHERE enfant_id = $1', [id]), []);
+    await openReport(app);
+    await app.waitFor(async () => (await valeur(app, 'crj-mot')) === '', { what: 'a blank form' });
+  } finally {
+    await app.close();
+  }
+}, { timeout: 180_000 });
+
 e2eTest('daily report: sent to the parents through the SMTP account, the attachment byte for byte the file', async () => {
   const smtp = await startSmtpServers();
   const keyring = await startSecretService();

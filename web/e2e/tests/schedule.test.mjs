@@ -59,6 +59,21 @@ e2eTest('the schedule section draws the day, marks overlaps, checks a slot, copi
       ['activité du matin', 'atelier peinture', 'sortie / jeu libre extérieur'],
     );
     assert.equal(await app.exec('return document.querySelectorAll("[data-testid=plage-overlap]").length'), 3);
+    // Side by side, none over another, each with its times in full.
+    const boites = await app.exec(`return [...document.querySelectorAll('[data-testid="plage-card"][data-overlap]')].map((b) => {
+      const r = b.getBoundingClientRect();
+      const heures = [...b.querySelectorAll('span')].find((s) => /\\d.*[–—].*\\d/.test(s.textContent) && !s.querySelector('span'));
+      const h = heures?.getBoundingClientRect();
+      return { nom: b.textContent, left: r.left, right: r.right, top: r.top, bottom: r.bottom,
+        heures: heures ? heures.textContent : null, heuresVisibles: !!h && h.width > 0 && h.right <= r.right + 0.5 && h.left >= r.left - 0.5 };
+    });`);
+    for (const [i, a] of boites.entries()) {
+      assert.ok(a.heuresVisibles, `the times of ${a.nom} are shown in full: ${JSON.stringify(a)}`);
+      for (const b of boites.slice(i + 1)) {
+        const croisent = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        assert.ok(!croisent, `${a.nom} and ${b.nom} meet: ${JSON.stringify([a, b])}`);
+      }
+    }
     await app.screenshot('horaires-chevauchement');
 
     // A new profile starts as a copy of the active one and becomes active.

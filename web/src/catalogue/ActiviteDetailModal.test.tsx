@@ -115,6 +115,21 @@ describe("the activity's sheet", () => {
     expect(screen.getByRole("dialog").querySelector("img")).toBeNull();
     expect(screen.queryByTestId("detail-evaluation")).toBeNull();
   });
+
+  it.each([
+    ["today's sheet", () => ouvrir()],
+    ["the planning's sheet", () => render(<PlanningActiviteDetailModal open onOpenChange={vi.fn()} choix={CHOIX} activiteCatalogue={FICHE} materielDispo={[]} />)],
+  ])("keeps the title and the × above the scrolling text in %s", (_cas, afficher) => {
+    afficher();
+    const dialogue = screen.getByRole("dialog");
+    const titre = screen.getByRole("heading", { name: CHOIX.titre }).closest<HTMLElement>("[data-testid='detail-titre']")!;
+    const corps = screen.getByText("Renforce les doigts.").closest<HTMLElement>(".overflow-y-auto")!;
+    // Side by side in the dialog: the text scrolls in its own box, under the title's row.
+    expect(titre.parentElement).toBe(dialogue);
+    expect(corps.parentElement).toBe(dialogue);
+    expect(corps.contains(titre)).toBe(false);
+    expect(titre.compareDocumentPosition(corps) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+  });
 });
 
 describe("how it went", () => {

@@ -39,9 +39,34 @@ function Section({ titre, children, testId }: { titre: string; children: ReactNo
   );
 }
 
-function CorpsDetailActivite({ choix, activiteCatalogue: fiche, materielDispo, enfants }: CorpsProps) {
+/**
+ * The title and its facts, above the scrolling sheet: the dialog's × stays beside the title and
+ * never over the text scrolling beneath.
+ */
+function EnteteDetailActivite({ choix, activiteCatalogue: fiche }: Pick<CorpsProps, "choix" | "activiteCatalogue">) {
   const { t, i18n } = useTranslation();
   const exists = (cle: string) => i18n.exists(cle);
+  return (
+    <ModalHeader data-testid="detail-titre">
+      <ModalTitle>{choix.titre}</ModalTitle>
+      <div className="flex flex-wrap items-center gap-1.5 text-sm text-muted-foreground" data-testid="detail-entete">
+        {choix.themes.slice(0, 4).map((theme) => (
+          <span key={theme} data-testid="detail-theme" className="rounded-full bg-secondary px-2.5 py-0.5 text-xs font-semibold text-secondary-foreground">
+            {libelleTheme(t, exists, theme)}
+          </span>
+        ))}
+        <span>· {choix.duree} min</span>
+        {fiche && <span>· {t(`common.lieu.${fiche.lieu}`)}</span>}
+        {fiche && (
+          <span>· {t("aujourdhui.detail.energie", { val: t(`aujourdhui.detail.energie_niveau.${fiche.energie_enfant}`) })}</span>
+        )}
+      </div>
+    </ModalHeader>
+  );
+}
+
+function CorpsDetailActivite({ choix, activiteCatalogue: fiche, materielDispo, enfants }: CorpsProps) {
+  const { t } = useTranslation();
   const image = activityImageUrl(choix.activiteId);
   // A planned activity shows what its plan matched; a catalogue sheet looks in all her inventory.
   const besoins = fiche ? besoinsMateriel(fiche, materielDispo, choix.materielIds) : [];
@@ -50,22 +75,6 @@ function CorpsDetailActivite({ choix, activiteCatalogue: fiche, materielDispo, e
 
   return (
     <div className="flex flex-col gap-5">
-      <ModalHeader className="mb-0">
-        <ModalTitle>{choix.titre}</ModalTitle>
-        <div className="flex flex-wrap items-center gap-1.5 text-sm text-muted-foreground" data-testid="detail-entete">
-          {choix.themes.slice(0, 4).map((theme) => (
-            <span key={theme} data-testid="detail-theme" className="rounded-full bg-secondary px-2.5 py-0.5 text-xs font-semibold text-secondary-foreground">
-              {libelleTheme(t, exists, theme)}
-            </span>
-          ))}
-          <span>· {choix.duree} min</span>
-          {fiche && <span>· {t(`common.lieu.${fiche.lieu}`)}</span>}
-          {fiche && (
-            <span>· {t("aujourdhui.detail.energie", { val: t(`aujourdhui.detail.energie_niveau.${fiche.energie_enfant}`) })}</span>
-          )}
-        </div>
-      </ModalHeader>
-
       {image && (
         <img
           src={image}
@@ -151,6 +160,7 @@ export function PlanningActiviteDetailModal({ open, onOpenChange, choix, activit
   if (!choix) return null;
   return (
     <Modal open={open} onOpenChange={onOpenChange} size="lg">
+      <EnteteDetailActivite choix={choix} activiteCatalogue={activiteCatalogue} />
       <ModalBody>
         <CorpsDetailActivite choix={choix} activiteCatalogue={activiteCatalogue} materielDispo={materielDispo} />
       </ModalBody>
@@ -238,7 +248,8 @@ export function ActiviteDetailModal(props: ActiviteDetailModalProps) {
 
   return (
     <Modal open={open} onOpenChange={onOpenChange} size="lg">
-      <ModalBody className="flex flex-col gap-5">
+      <EnteteDetailActivite choix={choix} activiteCatalogue={activiteCatalogue} />
+      <ModalBody className="flex flex-col gap-5" data-testid="detail-corps">
         <CorpsDetailActivite choix={choix} activiteCatalogue={activiteCatalogue} materielDispo={materielDispo} enfants={sectionEnfants} />
         <Section titre={t("aujourdhui.detail.comment_passe")} testId="detail-evaluation">
           <div className="grid grid-cols-2 gap-2 md:grid-cols-4">

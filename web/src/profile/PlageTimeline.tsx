@@ -28,6 +28,39 @@ export function positionPlage(plage: Pick<PlageHoraire, "heure_debut" | "heure_f
   return { top, height, compact: height < HAUTEUR_COMPACTE };
 }
 
+/**
+ * Slots whose cards would meet on the track stand side by side, each in its column of its
+ * group, so that none hides another's name and times. Cards are compared as drawn, so a short
+ * slot stretched to the smallest card counts as long as it is drawn.
+ */
+export function colonnesDeLaPiste(plages: readonly Pick<PlageHoraire, "id" | "heure_debut" | "heure_fin">[]): Map<number, { colonne: number; sur: number }> {
+  const cartes = plages
+    .map((p) => {
+      const { top, height } = positionPlage(p);
+      return { id: p.id, haut: top, bas: top + height };
+    })
+    .sort((a, b) => a.haut - b.haut || a.bas - b.bas);
+  const resultat = new Map<number, { colonne: number; sur: number }>();
+  let groupe: { id: number; colonne: number }[] = [];
+  let finsDesColonnes: number[] = [];
+  let finDuGroupe = -Infinity;
+  const fermer = () => {
+    for (const { id, colonne } of groupe) resultat.set(id, { colonne, sur: finsDesColonnes.length });
+    groupe = [];
+    finsDesColonnes = [];
+  };
+  for (const carte of cartes) {
+    if (carte.haut >= finDuGroupe) fermer();
+    let colonne = finsDesColonnes.findIndex((fin) => fin <= carte.haut);
+    if (colonne < 0) colonne = finsDesColonnes.push(carte.bas) - 1;
+    else finsDesColonnes[colonne] = carte.bas;
+    groupe.push({ id: carte.id, colonne });
+    finDuGroupe = Math.max(finDuGroupe, carte.bas);
+  }
+  fermer();
+  return resultat;
+}
+
 interface CardProps {
   plage: PlageHoraire;
   heightPx: number;
@@ -94,6 +127,7 @@ export interface PlageTimelineProps {
 export function PlageTimeline({ plages, onPlageClick, onAddPlage }: PlageTimelineProps) {
   const { t, i18n } = useTranslation();
   const chevauchements = useMemo(() => findOverlappingPlages(plages), [plages]);
+  const colonnes = useMemo(() => colonnesDeLaPiste(plages), [plages]);
   const heures = Array.from({ length: TIMELINE_HEURE_FIN - TIMELINE_HEURE_DEBUT + 1 }, (_, i) => TIMELINE_HEURE_DEBUT + i);
   return (
     <div className="flex flex-col gap-4 rounded-block border border-border bg-card p-6 shadow-soft">
@@ -123,8 +157,15 @@ export function PlageTimeline({ plages, onPlageClick, onAddPlage }: PlageTimelin
           ))}
           {plages.map((plage) => {
             const { top, height } = positionPlage(plage);
+            const { colonne, sur } = colonnes.get(plage.id) ?? { colonne: 0, sur: 1 };
+            const largeur = 100 / sur;
             return (
-              <div key={plage.id} className="absolute inset-x-1" style={{ top, height }}>
+              <div
+                key={plage.id}
+                className="absolute px-1"
+                style={{ top, height, left: `${colonne * largeur}%`, width: `${largeur}%` }}
+                data-testid="plage-emplacement"
+              >
                 <PlageTimelineCard
                   plage={plage}
                   heightPx={height}

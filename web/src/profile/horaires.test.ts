@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { verifierPlage } from "./PlageFormModal";
-import { positionPlage } from "./PlageTimeline";
+import { colonnesDeLaPiste, positionPlage } from "./PlageTimeline";
 
 describe("the schedule timeline", () => {
   it.each([
@@ -13,6 +13,21 @@ describe("the schedule timeline", () => {
     ["10:00", "09:00", { top: 240, height: 24, compact: true }],
   ])("draws %s–%s at %j", (heure_debut, heure_fin, attendu) => {
     expect(positionPlage({ heure_debut, heure_fin })).toEqual(attendu);
+  });
+
+  const p = (id: number, heure_debut: string, heure_fin: string) => ({ id, heure_debut, heure_fin });
+  it.each([
+    ["apart, each takes the whole track", [p(1, "09:00", "10:00"), p(2, "10:00", "11:00")], { 1: [0, 1], 2: [0, 1] }],
+    ["two that overlap stand side by side", [p(1, "09:30", "10:30"), p(2, "10:00", "11:00")], { 1: [0, 2], 2: [1, 2] }],
+    [
+      "a third overlapping both takes a third column; one after them all the whole track",
+      [p(1, "09:30", "10:30"), p(2, "10:30", "11:30"), p(3, "10:00", "11:00"), p(4, "12:00", "13:00")],
+      { 1: [0, 2], 3: [1, 2], 2: [0, 2], 4: [0, 1] },
+    ],
+    ["a short slot drawn taller than it lasts meets the next one", [p(1, "16:00", "16:10"), p(2, "16:15", "17:00")], { 1: [0, 2], 2: [1, 2] }],
+  ])("%s", (_cas, plages, attendu) => {
+    const colonnes = colonnesDeLaPiste(plages);
+    expect(Object.fromEntries([...colonnes].map(([id, c]) => [id, [c.colonne, c.sur]]))).toEqual(attendu);
   });
 });
 

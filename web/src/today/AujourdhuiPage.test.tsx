@@ -285,6 +285,33 @@ describe("planning the day", () => {
     await meteoArrivee();
   });
 
+  it.each([0, 0.99])("never brings back by an undo an activity that another slot has taken meanwhile (draw %s)", async (tirage) => {
+    previsions.repondre(reponsePrevisions({ temperature_2m: 20, weather_code: 0 }, []));
+    semer();
+    insererActivites(host.sqlite(), [
+      activiteFixture({ id: "ACT904", titre: "Jeu du coucou", duree_min_min: 30, duree_max_min: 40, age_min_mois: 6, age_max_mois: 60, energie_enfant: "moderee" }),
+    ]);
+    vi.spyOn(Math, "random").mockReturnValue(tirage);
+    ouvrir();
+    await waitFor(() => expect(screen.getByTestId("meteo-chip").textContent).toBe("ensoleillé, 20°C"));
+    fireEvent.click(await screen.findByTestId("generer-jour"));
+    await screen.findByTestId("aujourdhui-pret");
+    const [premiere] = titres();
+    const carte = (i: number) => screen.getAllByTestId("plage-card")[i]!;
+
+    // The first slot swapped, then the second: the first slot's old activity waits for its undo.
+    fireEvent.click(within(carte(0)).getByTestId("autre-idee"));
+    await waitFor(() => expect(titres()[0]).not.toBe(premiere));
+    const avantSecond = titres()[1];
+    fireEvent.click(within(carte(1)).getByTestId("autre-idee"));
+    await waitFor(() => expect(titres()[1]).not.toBe(avantSecond));
+    expect(titres()[1]).not.toBe(premiere);
+
+    fireEvent.click(within(carte(0)).getByTestId("annuler-changement"));
+    await waitFor(() => expect(titres()[0]).toBe(premiere));
+    expect(new Set(titres()).size).toBe(2);
+  });
+
   it.each([
     ["the forecast service does not answer", "12 rue des Lilas, Lyon", 503, "le service météo ne répond pas pour le moment. la météo reviendra d'elle-même à une prochaine ouverture."],
     ["the address is not found", "nulle part", 200, "votre adresse d'exercice n'a pas été trouvée\u00a0: vérifiez-la dans réglages → mon profil."],

@@ -92,6 +92,8 @@ export interface DonneesAutreIdee {
   condition: ConditionMeteo;
   materiel: readonly Materiel[];
   dateDuJour: string;
+  /** Activities an undo may bring back into another slot: kept out like the day's own. */
+  enAttente?: readonly string[];
 }
 
 /** The choice options of "another idea": the rest of the day weighs, the calendar does not. */
@@ -130,7 +132,7 @@ export function optionsAutreIdee(d: DonneesAutreIdee): OptionsChoix {
     },
     prefs,
     // What another slot of the day already holds is proposed only when nothing else fits.
-    idsExclus: new Set(autres.map((autre) => autre.activite!.activiteId)),
+    idsExclus: new Set([...autres.map((autre) => autre.activite!.activiteId), ...(d.enAttente ?? [])]),
     dateDuJour: d.dateDuJour,
   };
 }

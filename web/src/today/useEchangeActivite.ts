@@ -82,6 +82,10 @@ export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parame
         condition: courant.current.meteo.condition,
         materiel: donnees.materiel,
         dateDuJour: cle,
+        // Undoing another slot's swap must not bring back what this slot is about to take.
+        enAttente: [...undo.enAttente()]
+          .filter(([id, precedente]) => id !== plageId && precedente.activite)
+          .map(([, precedente]) => precedente.activite!.activiteId),
       });
       const { autreIdeePourPlage } = await import("../planning/choix");
       const choix = autreIdeePourPlage(plageProfil, plage.activite.activiteId, donnees.catalogue, options);

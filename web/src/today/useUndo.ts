@@ -14,6 +14,8 @@ export interface Undo {
   registerUndo: (plageId: number, precedente: PlagePlanifiee) => void;
   consumeUndo: (plageId: number) => PlagePlanifiee | undefined;
   canUndo: (plageId: number) => boolean;
+  /** The slots waiting for their undo, as they were, by slot id. */
+  enAttente: () => ReadonlyMap<number, PlagePlanifiee>;
   resetAll: () => void;
 }
 
@@ -55,6 +57,7 @@ export function useUndo(): Undo {
       registerUndo,
       consumeUndo: retirer,
       canUndo: (plageId: number) => entrees.current.has(plageId),
+      enAttente: () => new Map([...entrees.current].map(([id, e]) => [id, e.plage])),
       resetAll,
     }),
     // `version` makes a new object when the registry changes, so readers of canUndo re-render.

@@ -36,4 +36,21 @@ describe("save bar and the field being typed in", () => {
     expect(scrollBy).toHaveBeenCalledTimes(1);
     scrollBy.mockRestore();
   });
+
+  it("keeps the bar's height free when the page scrolls a field into view, and lets clicks beside its buttons through", () => {
+    const mesure = vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockReturnValue(barre);
+    const { unmount } = render(
+      <form>
+        <ActionBar data-testid="barre">
+          <button type="button">enregistrer</button>
+        </ActionBar>
+      </form>,
+    );
+    expect(document.documentElement.style.scrollPaddingBottom).toBe("76px");
+    expect(screen.getByTestId("barre").className).toContain("pointer-events-none");
+    expect(screen.getByTestId("barre").className).toContain("[&>*]:pointer-events-auto");
+    unmount();
+    expect(document.documentElement.style.scrollPaddingBottom).toBe("");
+    mesure.mockRestore();
+  });
 });

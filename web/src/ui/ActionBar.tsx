@@ -20,7 +20,9 @@ function conteneurDefilant(depuis: HTMLElement): HTMLElement | Window {
 
 /**
  * The bar of a settings form's buttons, kept in view at the bottom while the form scrolls. A
- * field of the form that gets the focus, or grows while typed in, is scrolled clear of it.
+ * field of the form that gets the focus, or grows while typed in, is scrolled clear of it; the
+ * page keeps the bar's height free at its bottom when it scrolls a field into view; and a click
+ * on a field seen through the bar, beside its buttons, reaches the field.
  */
 export function ActionBar({ className, ...props }: HTMLAttributes<HTMLDivElement>) {
   const ref = useRef<HTMLDivElement>(null);
@@ -36,9 +38,19 @@ export function ActionBar({ className, ...props }: HTMLAttributes<HTMLDivElement
     };
     form.addEventListener("focusin", degager);
     form.addEventListener("input", degager);
+    const defilant = conteneurDefilant(bar);
+    const page = defilant instanceof HTMLElement ? defilant : document.documentElement;
+    const reserver = () => {
+      page.style.scrollPaddingBottom = `${Math.ceil(bar.getBoundingClientRect().height) + MARGE_PX}px`;
+    };
+    reserver();
+    const taille = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(reserver);
+    taille?.observe(bar);
     return () => {
       form.removeEventListener("focusin", degager);
       form.removeEventListener("input", degager);
+      taille?.disconnect();
+      page.style.scrollPaddingBottom = "";
     };
   }, []);
   return (
@@ -46,6 +58,7 @@ export function ActionBar({ className, ...props }: HTMLAttributes<HTMLDivElement
       ref={ref}
       className={cn(
         "sticky bottom-0 z-10 -mx-2 flex flex-wrap items-center justify-end gap-3 rounded-block border border-border",
+        "pointer-events-none [&>*]:pointer-events-auto",
         "bg-card/95 px-4 py-3 shadow-lift backdrop-blur",
         className,
       )}

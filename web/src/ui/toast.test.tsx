@@ -40,3 +40,27 @@ it("stands the notifications just under the screen's title row, wherever a banne
   const liste = document.querySelector<HTMLElement>("[data-sonner-toaster]")!;
   expect(liste.style.getPropertyValue("--offset-top")).toBe("var(--toasts-haut, 7.5rem)");
 });
+
+it("lets clicks through to what it covers, and fades while the pointer is over it", async () => {
+  render(<AppToaster />);
+  act(() => {
+    toast.success("matériel enregistré.");
+  });
+  await screen.findByText("matériel enregistré.");
+  const note = document.querySelector<HTMLElement>("[data-sonner-toast]")!;
+  const fermer = note.querySelector<HTMLElement>("[data-close-button]")!;
+  expect(note.className).toContain("pointer-events-none");
+  expect(fermer.className).toContain("pointer-events-auto");
+  vi.spyOn(note, "getBoundingClientRect").mockReturnValue({ left: 900, right: 1256, top: 120, bottom: 200 } as DOMRect);
+  const bouger = (cible: EventTarget, x: number, y: number) =>
+    act(() => {
+      cible.dispatchEvent(new MouseEvent("pointermove", { bubbles: true, clientX: x, clientY: y }));
+    });
+  bouger(document.body, 1000, 150);
+  expect(note.dataset.survole).toBe("true");
+  bouger(fermer, 1240, 130);
+  expect(note.dataset.survole).toBeUndefined();
+  bouger(document.body, 1000, 150);
+  bouger(document.body, 400, 150);
+  expect(note.dataset.survole).toBeUndefined();
+});

@@ -3,8 +3,11 @@ import { useEffect, useRef } from "react";
 import { Toaster } from "sonner";
 import { hoteMonte, TOAST_DURATION_MS } from "./toast";
 
+// A notification never takes a click meant for what lies under it: only its × is pressed. With
+// the pointer over it, it fades, so what it covers can be read and reached.
 const BASE =
-  "flex w-[356px] items-start gap-3 rounded-block border-2 bg-card p-4 text-card-foreground shadow-lift font-sans";
+  "pointer-events-none flex w-[356px] items-start gap-3 rounded-block border-2 bg-card p-4 text-card-foreground shadow-lift font-sans " +
+  "transition-opacity duration-150 data-[survole=true]:opacity-20!";
 
 // Notifications stand just under the current screen's title row, so that they hide neither its
 // title nor the chips and buttons at its right end; the row sits lower under a seasonal banner,
@@ -19,6 +22,17 @@ function placerSousEntete() {
   document.documentElement.style.setProperty(HAUT, haut);
 }
 
+/** Marks the notifications the pointer is over, their × aside. */
+function suivrePointeur(event: PointerEvent) {
+  const sousLeX = event.target instanceof Element && event.target.closest("[data-close-button]");
+  for (const t of document.querySelectorAll<HTMLElement>("[data-sonner-toast]")) {
+    const r = t.getBoundingClientRect();
+    const dessus = !sousLeX && event.clientX >= r.left && event.clientX <= r.right && event.clientY >= r.top && event.clientY <= r.bottom;
+    if (dessus) t.dataset.survole = "true";
+    else delete t.dataset.survole;
+  }
+}
+
 /** The notification list; its own effects run first, so it listens before hoteMonte is told. */
 export function ToastHost() {
   const liste = useRef<HTMLDivElement>(null);
@@ -31,9 +45,11 @@ export function ToastHost() {
       if (liste.current?.querySelector("[data-sonner-toast]")) placerSousEntete();
     };
     window.addEventListener("scroll", defilement, { capture: true, passive: true });
+    window.addEventListener("pointermove", suivrePointeur, { passive: true });
     return () => {
       observer.disconnect();
       window.removeEventListener("scroll", defilement, { capture: true });
+      window.removeEventListener("pointermove", suivrePointeur);
     };
   }, []);
   useEffect(() => hoteMonte(), []);
@@ -62,7 +78,7 @@ export function ToastHost() {
             title: "pr-5 text-sm font-semibold",
             description: "mt-1 text-sm whitespace-pre-line text-muted-foreground",
             closeButton:
-              "absolute top-2 right-2 inline-flex size-6 items-center justify-center rounded-full text-muted-foreground hover:bg-muted",
+              "pointer-events-auto absolute top-2 right-2 inline-flex size-6 items-center justify-center rounded-full text-muted-foreground hover:bg-muted",
             success: "border-success",
             error: "border-destructive",
             info: "border-primary",

@@ -1,0 +1,138 @@
+import assert from 'node:assert/strict';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+import { App } from '../driver.mjs';
+import { fillOwnSmtpServer } from '../forms.mjs';
+
+// What covers what, measured in the real window: the profile's save bar over the last fields,
+// a notification over a field, the activity sheet's × over its text.
+const DB = 'sqlite:grelune.db';
+const sql = (app, query, values = []) => app.invoke('plugin:sql|execute', { db: DB, query, values });
+const select = (app, query, values = []) => app.invoke('plugin:sql|select', { db: DB, query, values });
+
+const rect = (app, css) =>
+  app.exec(`const b = document.querySelector(arguments[0]).getBoundingClientRect();
+    return { top: b.top, bottom: b.bottom, left: b.left, right: b.right, width: b.width, height: b.height };`, css);
+
+/** A mouse click at a point of the window, wherever the page's elements are. */
+function clickAt(app, x, y) {
+  return app.cmd('POST', '/actions', {
+    actions: [{
+      type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' },
+      actions: [
+        { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) },
+        { type: 'pointerDown', button: 0 },
+        { type: 'pointerUp', button: 0 },
+      ],
+    }],
+  });
+}
+
+const ESCAPE = '\uE00C';
+const escape = (app) =>
+  app.cmd('POST', '/actions', { actions: [{ type: 'key', id: 'kb', actions: [{ type: 'keyDown', value: ESCAPE }, { type: 'keyUp', value: ESCAPE }] }] });
+
+/** Scrolls the page so that the middle of `css` stands at height `y` of the window. */
+async function amener(app, css, y) {
+  const r = await rect(app, css);
+  await app.exec('window.scrollBy(0, arguments[0])', Math.round(r.top + r.height / 2 - y));
+  await sleep(100);
+}
+
+e2eTest('layout: a field seen through the profile bar takes the click, and comes clear of the bar', async () => {
+  const app = await App.start({ language: 'fr_FR.UTF-8' });
+  try {
+    await app.setWindowRect({ width: 1280, height: 800 });
+    await app.navigate('app://localhost/reglages/profil');
+    await app.waitForElement('[data-testid="profil-adresse"]');
+    const barre = '[data-testid="profil-save"]';
+    for (const [champ, pris] of [
+      ['profil-adresse', () => app.exec('return document.activeElement?.dataset.testid === "profil-adresse"')],
+      ['profil-langue', () => app.exec('return !!document.querySelector(\'[role="listbox"]\')')],
+    ]) {
+      const bar = await app.exec(`return (() => { const b = document.querySelector(arguments[0]).parentElement.getBoundingClientRect(); return { top: b.top, bottom: b.bottom }; })()`, barre);
+      // The field behind the bar's upper half, beside its buttons.
+      await amener(app, `[data-testid="${champ}"]`, bar.top + 18);
+      const f = await rect(app, `[data-testid="${champ}"]`);
+      const x = f.left + 60;
+      const y = bar.top + 18;
+      await app.screenshot(`layout-profil-${champ}-derriere-la-barre`);
+      assert.equal(
+        await app.exec('return document.elementFromPoint(arguments[0], arguments[1])?.closest(`[data-testid="${arguments[2]}"]`) != null', x, y, champ),
+        true,
+        `${champ} under the point, not the bar`,
+      );
+      await clickAt(app, x, y);
+      await app.waitFor(pris, { what: `${champ} taking the click` });
+      if (champ === 'profil-langue') await escape(app);
+      await app.waitFor(async () => (await rect(app, `[data-testid="${champ}"]`)).bottom <= bar.top, { what: `${champ} clear of the bar` });
+    }
+    await app.screenshot('layout-profil-champ-degage');
+  } finally {
+    await app.close();
+  }
+});
+
+e2eTest('layout: a notification over a field lets the click through, and fades under the pointer', async () => {
+  const app = await App.start({ language: 'fr_FR.UTF-8' });
+  try {
+    await app.setWindowRect({ width: 1280, height: 800 });
+    await app.navigate('app://localhost/reglages/email');
+    await app.waitForElement('[data-testid="email-provider"]');
+    // A server that does not answer: its error stays 12 s at the top right.
+    await fillOwnSmtpServer(app, { starttls: 1, user: 'maryse', password: 'abcd' });
+    await app.click('[data-testid="email-test"]');
+    await app.waitForToast('impossible de joindre le serveur');
+    await sleep(400); // its entrance
+    // The notification follows the title row as the page scrolls: measured again each time.
+    let note;
+    for (let i = 0; i < 3; i++) {
+      note = await rect(app, '[data-sonner-toast]');
+      await amener(app, '[data-testid="email-provider"]', note.top + note.height / 2);
+    }
+    note = await rect(app, '[data-sonner-toast]');
+    const x = note.left + 40;
+    const y = note.top + note.height / 2;
+    const sous = await app.exec('return document.elementFromPoint(arguments[0], arguments[1])?.dataset.testid ?? null', x, y);
+    assert.equal(sous, 'email-provider', 'the list of providers is what a click there reaches');
+    await clickAt(app, x, y);
+    await app.waitFor(() => app.exec('return !!document.querySelector(\'[role="listbox"]\')'), { what: 'the list of providers open' });
+    await app.waitFor(
+      async () => Number(await app.exec('return getComputedStyle(document.querySelector("[data-sonner-toast]")).opacity')) < 0.5,
+      { what: 'the notification faded under the pointer', timeout: 3000 },
+    );
+    await app.screenshot('layout-notification-survolee');
+    await escape(app);
+  } finally {
+    await app.close();
+  }
+});
+
+e2eTest("layout: the activity sheet's × stays beside its title while the text scrolls", async () => {
+  const app = await App.start({ language: 'fr_FR.UTF-8' });
+  try {
+    await app.setWindowRect({ width: 1280, height: 700 });
+    await app.invoke('plugin:sql|load', { db: DB });
+    await app.waitFor(async () => (await select(app, 'SELECT COUNT(*) AS n FROM activites'))[0].n > 100, { what: 'the catalogue' });
+    const jours = JSON.stringify(['lundi', 'mardi', 'mercredi', 'jeudi', 'vendredi', 'samedi', 'dimanche']);
+    const naissance = new Date(Date.now() - 730 * 86_400_000).toISOString().slice(0, 10);
+    await sql(app, 'INSERT INTO enfants (prenom, date_naissance, jours_presence_json, date_creation) VALUES ($1, $2, $3, $4)', ['Zoé', naissance, jours, new Date().toISOString()]);
+    await app.navigate('app://localhost/');
+    await app.click('[data-testid="generer-jour"]');
+    await app.click('[data-testid="plage-card"]');
+    const corpsCss = '[role="dialog"] .overflow-y-auto';
+    await app.waitForElement(corpsCss);
+    await sleep(400); // the dialog's entrance
+    await app.exec('const c = document.querySelector(arguments[0]); c.scrollTop = c.scrollHeight;', corpsCss);
+    await sleep(200);
+    const corps = await rect(app, corpsCss);
+    const fermer = await rect(app, '[role="dialog"] button[aria-label="fermer"]');
+    const titre = await rect(app, '[role="dialog"] h2');
+    await app.screenshot('layout-fiche-activite-defilee');
+    assert.ok(await app.exec('const c = document.querySelector(arguments[0]); return c.scrollTop > 0', corpsCss), 'the text scrolled');
+    assert.ok(fermer.bottom <= corps.top, `the × clear of the scrolling text: ${JSON.stringify({ fermer, corps })}`);
+    assert.ok(titre.bottom <= corps.top, 'the title above the scrolling text');
+  } finally {
+    await app.close();
+  }
+}, { timeout: 180_000 });
