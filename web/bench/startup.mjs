@@ -101,7 +101,7 @@ SELECT date('now', 'localtime'), p.id,
       'activiteId', a.id, 'titre', a.titre, 'themes', json_array(a.theme_principal),
       'enfantsConcernes', (SELECT json_group_array(id) FROM enfants), 'duree', a.duree_max_min,
       'materielRequis', json_array(), 'raisonsDuChoix', json_array())) ELSE s.base END))
-   FROM (SELECT pl.type, (SELECT id FROM activites ORDER BY abs(rowid - pl.id * 13) LIMIT 1) AS activite_id,
+   FROM (SELECT pl.type, (SELECT id FROM activites WHERE rowid = (pl.id * 13) % (SELECT COUNT(*) FROM activites) + 1) AS activite_id,
                 json_object('plageHoraireId', pl.id, 'heureDebut', pl.heure_debut, 'heureFin', pl.heure_fin,
                             'type', pl.type, 'nom', pl.nom) AS base
          FROM plages pl WHERE pl.profil_id = p.id ORDER BY pl.heure_debut) AS s
