@@ -1,7 +1,5 @@
 // Bridge messages as a hostile page would send them, through the real router and plug-ins: each
 // answers an error, the host stays up, and nothing on disk changes.
-#include <sys/stat.h>
-
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -18,26 +16,14 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using grelune::testing::page_plugins;
-using grelune::testing::RecordingLauncher;
 using grelune::testing::snapshot;
 using grelune::testing::TempHome;
 
 namespace grelune {
 namespace {
 
-class HostilePageTest : public ::testing::Test {
+class HostilePageTest : public testing::TrappedHomeTest {
 protected:
-    HostilePageTest() {
-        const auto& p = home.paths();
-        TempHome::write(p.home / "outside/secret.txt", "secret");
-        TempHome::write(p.documents / "notes.txt", "notes");
-        fs::create_directory_symlink(p.home / "outside", p.documents / "link");
-        fs::create_symlink(p.home / "outside/created.txt", p.documents / "dangling");
-        ::mkfifo((p.documents / "pipe").c_str(), 0600);
-        router = std::make_unique<Router>(commands, page_plugins(tasks, p, grants, launcher));
-    }
-
     Json send(const std::string& message) {
         auto answer = std::make_shared<std::promise<std::string>>();
         auto future = answer->get_future();
@@ -51,13 +37,6 @@ protected:
     Json call(const std::string& cmd, const Json& args) { return send(Json{{"cmd", cmd}, {"args", args}}.dump()); }
 
     std::string at(const fs::path& folder, const std::string& rest) const { return folder.native() + rest; }
-
-    TempHome home;
-    TaskPool tasks{4};
-    CommandRegistry commands{tasks};
-    GrantStore grants{home.paths().grants_file()};
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
-    std::unique_ptr<Router> router;
 };
 
 TEST_F(HostilePageTest, RefusedCallsAnswerAnErrorAndLeaveTheDiskAsItWas) {

@@ -62,7 +62,7 @@ protected:
         }
         EXPECT_LT(std::chrono::steady_clock::now() - started, 3s) << "a connection held the write lock";
         EXPECT_EQ(rows("SELECT value FROM settings WHERE key = 'canary'"), Json::parse(R"([{"value": "alive"}])"));
-        EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM _schema_migrations"), Json::parse(R"([{"n": 29}])"));
+        EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM _schema_migrations"), Json::parse(R"([{"n": 30}])"));
         EXPECT_EQ(rows("PRAGMA quick_check"), Json::parse(R"([{"quick_check": "ok"}])"));
     }
 
@@ -164,7 +164,7 @@ TEST_F(SqlLoadTest, AnEmptyFileLeftByAStoppedFirstStartBecomesANewWalDatabase) {
     auto o = load(plugin);
     ASSERT_TRUE(o.ok) << o.error;
     EXPECT_EQ(select(plugin, "PRAGMA journal_mode").value, Json::parse(R"([{"journal_mode": "wal"}])"));
-    EXPECT_EQ(select(plugin, "SELECT COUNT(*) AS n FROM _schema_migrations").value, Json::parse(R"([{"n": 29}])"));
+    EXPECT_EQ(select(plugin, "SELECT COUNT(*) AS n FROM _schema_migrations").value, Json::parse(R"([{"n": 30}])"));
 }
 
 TEST_F(SqlLoadTest, AFileLeftOutOfWalIsSwitchedAtTheNextLoad) {
@@ -187,7 +187,7 @@ TEST_F(SqlLoadTest, TwoProcessesLoadingAFreshFolderTogetherBothSucceed) {
         auto ra = a.get(), rb = b.get();
         ASSERT_TRUE(ra.ok) << ra.error;
         ASSERT_TRUE(rb.ok) << rb.error;
-        EXPECT_EQ(select(first, "SELECT COUNT(*) AS n FROM _schema_migrations").value, Json::parse(R"([{"n": 29}])"));
+        EXPECT_EQ(select(first, "SELECT COUNT(*) AS n FROM _schema_migrations").value, Json::parse(R"([{"n": 30}])"));
     }
 }
 

@@ -23,11 +23,11 @@ std::vector<std::string> applied_in_order(const TempDatabase& db) {
     return db.rows("SELECT version FROM _schema_migrations ORDER BY rowid");
 }
 
-TEST(MigrationList, HoldsTheTwentyNineRecordsInListOrder) {
+TEST(MigrationList, HoldsTheThirtyRecordsInListOrder) {
     std::vector<std::int64_t> versions;
     for (const auto& m : migration_list()) versions.push_back(m.version);
     std::vector<std::int64_t> expected = {1, 2, 3, 4, 5, 7, 8, 9, 6};
-    for (std::int64_t v = 10; v <= 29; ++v) expected.push_back(v);
+    for (std::int64_t v = 10; v <= 30; ++v) expected.push_back(v);
     EXPECT_EQ(versions, expected);
     EXPECT_EQ(migration_list()[8].description, "create_materiel_table");
     for (const auto& m : migration_list()) EXPECT_TRUE(m.sql.ends_with(";\n")) << m.version;
@@ -39,7 +39,7 @@ TEST(MigrationChecksum, IsTheSha384OfTheText) {
               "8086072BA1E7CC2358BAECA134C825A7");
 }
 
-TEST(MigrationRunner, FreshDatabaseReachesVersion29InListOrder) {
+TEST(MigrationRunner, FreshDatabaseReachesVersion30InListOrder) {
     TempDatabase db;
     ASSERT_EQ(run_migrations(db.get(), migration_list()), std::nullopt);
 
@@ -123,7 +123,7 @@ TEST(MigrationRunner, EveryTableHasItsColumnsInOrder) {
         {"cloud_credentials", {"provider", "refresh_token_enc", "access_token_enc", "access_token_expires_at",
                                "folder_id", "device_uuid", "created_at", "updated_at"}},
         {"sync_operations", {"id", "table_name", "row_id", "op", "payload_json", "row_updated_at", "created_at",
-                             "synced_at"}},
+                             "synced_at", "field_clocks_json"}},
         {"sync_conflicts", {"id", "table_name", "row_id", "local_payload_json", "remote_payload_json",
                             "local_updated_at", "remote_updated_at", "detected_at", "resolved_at", "resolution"}},
         {"pairing_tokens", {"token", "pin_hash", "created_at", "expires_at", "used_at"}},
@@ -132,7 +132,8 @@ TEST(MigrationRunner, EveryTableHasItsColumnsInOrder) {
                                  "sieste", "change", "humeur", "temperature", "sante", "mot_libre", "affaires",
                                  "created_at", "updated_at", "arrivee", "depart", "biberons", "gouter_appetit",
                                  "gouter_note", "selles", "file_path"}},
-        {"sync_row_state", {"table_name", "sync_id", "local_id", "row_updated_at", "deleted", "holder_uuid"}},
+        {"sync_row_state", {"table_name", "sync_id", "local_id", "row_updated_at", "deleted", "holder_uuid",
+                            "field_clocks"}},
         {"sync_held_entries", {"id", "device_uuid", "table_name", "row_id", "entry_json", "awaited_table",
                                "awaited_sync_id", "reason", "held_at"}},
         {"photos_moment", {"id", "enfant_id", "date", "plage_id", "activite_id", "photo_path", "legende",
@@ -222,7 +223,7 @@ TEST(MigrationRunner, DatabaseLackingOnlyVersion6AppliesExactlyThatRecord) {
 
     ASSERT_EQ(run_migrations(db.get(), migration_list()), std::nullopt);
     const auto order = applied_in_order(db);
-    ASSERT_EQ(order.size(), 29u);
+    ASSERT_EQ(order.size(), 30u);
     EXPECT_EQ(order.back(), "6");
     EXPECT_EQ(std::count(order.begin(), order.end(), "6"), 1);
 }
@@ -236,8 +237,8 @@ struct Refusal {
 TEST(MigrationRunner, RefusesBeforeApplyingAnything) {
     const Refusal cases[] = {
         {"unknown version", "INSERT INTO _schema_migrations (version, description, success, checksum, execution_time) "
-                            "VALUES (30, 'from_a_newer_release', 1, x'00', 5)",
-         "migration 30 was previously applied but is missing in the resolved migrations"},
+                            "VALUES (31, 'from_a_newer_release', 1, x'00', 5)",
+         "migration 31 was previously applied but is missing in the resolved migrations"},
         {"partially applied", "UPDATE _schema_migrations SET success = 0 WHERE version IN (3, 5)",
          "migration 3 is partially applied"},
     };
@@ -259,7 +260,7 @@ TEST(MigrationRunner, ModifiedMigrationIsRefusedAfterThePendingOnesBeforeIt) {
     ASSERT_EQ(run_migrations(db.get(), migration_list()), std::nullopt);
     db.exec("DELETE FROM _schema_migrations WHERE version = 6");  // record 9 pending again
 
-    auto list = testing::first_records(29);
+    auto list = testing::first_records(30);
     const std::string changed = std::string(list[9].sql) + " ";  // one character more in version 10
     list[9].sql = changed;
     const auto error = run_migrations(db.get(), list);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -7,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "lib/app_paths.h"
+#include "lib/command_registry.h"
 #include "lib/migrations.h"
+#include "lib/router.h"
 #include "lib/task_pool.h"
 #include "plugin_fixture.h"
 #include "plugins/database_files.h"
@@ -60,5 +66,27 @@ inline std::map<std::string, std::string> snapshot(const std::filesystem::path& 
     }
     return out;
 }
+
+// The router over the page's plug-ins, in a home laid with a hostile page's traps: a link from
+// Documents out of every scope, a link that dangles there, a named pipe, and a plain notes.txt.
+class TrappedHomeTest : public ::testing::Test {
+protected:
+    TrappedHomeTest() {
+        const auto& p = home.paths();
+        TempHome::write(p.home / "outside/secret.txt", "secret");
+        TempHome::write(p.documents / "notes.txt", "notes");
+        std::filesystem::create_directory_symlink(p.home / "outside", p.documents / "link");
+        std::filesystem::create_symlink(p.home / "outside/created.txt", p.documents / "dangling");
+        ::mkfifo((p.documents / "pipe").c_str(), 0600);
+        router = std::make_unique<Router>(commands, page_plugins(tasks, p, grants, launcher));
+    }
+
+    TempHome home;
+    TaskPool tasks{4};
+    CommandRegistry commands{tasks};
+    GrantStore grants{home.paths().grants_file()};
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::unique_ptr<Router> router;
+};
 
 }  // namespace grelune::testing

@@ -59,7 +59,7 @@ TEST_F(SqlPluginTest, LoadCreatesTheFolderAndAMigratedDatabaseInWalMode) {
     EXPECT_EQ(loaded.value, kDb);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(rows("PRAGMA journal_mode"), Json::parse(R"([{"journal_mode": "wal"}])"));
-    EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM _schema_migrations"), Json::parse(R"([{"n": 29}])"));
+    EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM _schema_migrations"), Json::parse(R"([{"n": 30}])"));
 }
 
 TEST_F(SqlPluginTest, LoadAcceptsOnlyItsOwnConnectionString) {

@@ -4,7 +4,7 @@ import { importJournalKey, generateJournalKeyBase64 } from "../src/sync/journalC
 import type { JournalEntry } from "../src/sync/journalFormat";
 import type { JournalKeyring } from "../src/sync/journalKey";
 import { openJournalSegment, sealJournalSegment } from "../src/sync/journalSegment";
-import { applyJournalEntries } from "../src/sync/mergeEntry";
+import { applyJournalEntries } from "../src/sync/applyEntries";
 import { RepoMergeHandler } from "../src/sync/repoMerge";
 import { installTestHost } from "../src/test/hostAdapter";
 

@@ -5,7 +5,7 @@ import { closeDb, getDb } from "../src/data/db";
 import { generateJournalKeyBase64, importJournalKey } from "../src/sync/journalCrypto";
 import type { JournalKeyring } from "../src/sync/journalKey";
 import { openJournalSegment, operationToEntry, sealJournalSegment } from "../src/sync/journalSegment";
-import { applyJournalEntries } from "../src/sync/mergeEntry";
+import { applyJournalEntries } from "../src/sync/applyEntries";
 import { RepoMergeHandler } from "../src/sync/repoMerge";
 import { SyncEngine, SEGMENT_MAX_OPERATIONS } from "../src/sync/syncEngine";
 import { listPendingOperations } from "../src/sync/syncStores";

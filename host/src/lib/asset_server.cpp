@@ -1,4 +1,5 @@
 #include "lib/asset_server.h"
+#include "lib/bridge_token.h"
 #include "lib/percent_decode.h"
 
 #include <array>
@@ -6,26 +7,11 @@
 #include <stdexcept>
 
 #include <brotli/decode.h>
-#include <sys/random.h>
 
 namespace grelune {
 namespace {
 
 constexpr std::string_view kNoncePlaceholder = "%CSP_NONCE%";
-
-// From the kernel directly: OpenSSL's generator would be set up at every start for this alone.
-std::string random_nonce() {
-    std::array<unsigned char, 16> bytes{};
-    if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
-        throw std::runtime_error("no random bytes for the page's nonce");
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char b : bytes) {
-        out += hex[b >> 4];
-        out += hex[b & 15];
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -101,7 +87,7 @@ AssetResponse AssetServer::serve(std::string_view url_path) const {
     if (r.media_type == "text/html") {
         std::string nonce;
         for (auto at = r.body.find(kNoncePlaceholder); at != std::string::npos; at = r.body.find(kNoncePlaceholder)) {
-            if (nonce.empty()) nonce = random_nonce();
+            if (nonce.empty()) nonce = random_hex(16);
             r.body.replace(at, kNoncePlaceholder.size(), nonce);
         }
         r.headers.emplace_back("Content-Security-Policy", content_security_policy(nonce));

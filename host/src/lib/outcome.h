@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,5 +23,30 @@ struct Outcome {
 
 // Called exactly once, from any thread; the shell brings the answer back to the page.
 using Responder = std::function<void(Outcome)>;
+
+// The answer of an operation whose contents travel as raw bytes (a file read or written
+// through a request body), never inside a JSON text: the bytes, or one error text.
+struct BytesOutcome {
+    bool ok = true;
+    std::string bytes;
+    std::string error;
+
+    static BytesOutcome success(std::string b = {}) { return BytesOutcome{true, std::move(b), {}}; }
+    static BytesOutcome failure(std::string e) { return BytesOutcome{false, {}, std::move(e)}; }
+};
+
+using BytesResponder = std::function<void(BytesOutcome)>;
+
+// Reads a request's whole body; called at most once, on a worker rather than the window's thread.
+using BodyReader = std::function<std::string()>;
+
+// A request carrying raw bytes: the command, the target path as sent (percent-encoded, in the
+// header `path`), the header `append` ("true" to append) and the body.
+struct BytesRequest {
+    std::string cmd;
+    std::optional<std::string> path;
+    bool append = false;
+    BodyReader body;
+};
 
 }  // namespace grelune

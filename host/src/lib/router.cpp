@@ -1,5 +1,6 @@
 #include "lib/router.h"
 
+#include "lib/percent_decode.h"
 #include "plugins/capability.h"
 
 namespace grelune {
@@ -71,22 +72,33 @@ void Router::handle(std::string_view message, Reply reply) {
     handle(cmd, args, [reply = std::move(reply)](Outcome o) { reply(encode(o)); });
 }
 
-void Router::handle(std::string_view cmd, const Json& args, Responder done) {
+Plugin* Router::checked_target(std::string_view cmd, std::string_view& op, std::string& refusal) {
     constexpr std::string_view kPrefix = "plugin:";
-    if (cmd.starts_with(kPrefix)) {
-        std::string_view rest = cmd.substr(kPrefix.size());
-        auto bar = rest.find('|');
-        std::string_view name = rest.substr(0, bar);
-        std::string_view op = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
-        Plugin* target = plugin(name);
-        if (closed_) {
-            done(Outcome::failure("the application is closing"));
-        } else if (!target || op.empty()) {
-            done(Outcome::failure("command " + std::string(cmd) + " not found"));
-        } else if (!capability_allows(name, op)) {
-            done(Outcome::failure(std::string(cmd) + " not allowed"));
-        } else {
+    std::string_view rest = cmd.substr(kPrefix.size());
+    auto bar = rest.find('|');
+    std::string_view name = rest.substr(0, bar);
+    op = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+    Plugin* target = plugin(name);
+    if (closed_) {
+        refusal = "the application is closing";
+    } else if (!target || op.empty()) {
+        refusal = "command " + std::string(cmd) + " not found";
+    } else if (!capability_allows(name, op)) {
+        refusal = std::string(cmd) + " not allowed";
+    } else {
+        return target;
+    }
+    return nullptr;
+}
+
+void Router::handle(std::string_view cmd, const Json& args, Responder done) {
+    if (cmd.starts_with("plugin:")) {
+        std::string_view op;
+        std::string refusal;
+        if (Plugin* target = checked_target(cmd, op, refusal)) {
             target->invoke(op, args, std::move(done));
+        } else {
+            done(Outcome::failure(refusal));
         }
         return;
     }
@@ -94,6 +106,23 @@ void Router::handle(std::string_view cmd, const Json& args, Responder done) {
     if (!commands_.dispatch(cmd, args, std::move(done))) {
         keep(Outcome::failure("command " + std::string(cmd) + " not found"));
     }
+}
+
+void Router::handle_bytes(BytesRequest request, BytesResponder done) {
+    const std::string& cmd = request.cmd;
+    std::string_view op;
+    std::string refusal = "command " + cmd + " not found";
+    Plugin* target = cmd.starts_with("plugin:") ? checked_target(cmd, op, refusal) : nullptr;
+    if (target) {
+        Json args = Json::object();
+        if (request.path) args["path"] = percent_decode(*request.path);
+        if (request.append) args["append"] = true;
+        BytesResponder keep = done;
+        if (target->invoke_bytes(op, args, std::move(request.body), std::move(done))) return;
+        keep(BytesOutcome::failure("command " + cmd + " not found"));
+        return;
+    }
+    done(BytesOutcome::failure(refusal));
 }
 
 }  // namespace grelune

@@ -24,6 +24,10 @@ public:
     void handle(std::string_view message, Reply reply);
     void handle(std::string_view cmd, const Json& args, Responder done);
 
+    // A request whose file contents travel raw (docs/bridge.md): checked against the capability
+    // like a message, its header `path` percent-decoded into the argument `path`.
+    void handle_bytes(BytesRequest request, BytesResponder done);
+
     static std::string encode(const Outcome& outcome);
 
     // Deeper messages are refused before they are parsed: the page's own are a few levels deep.
@@ -35,6 +39,8 @@ public:
 
 private:
     Plugin* plugin(std::string_view name);
+    // The plug-in a "plugin:<name>|<operation>" call may reach, or the refusal to answer.
+    Plugin* checked_target(std::string_view cmd, std::string_view& op, std::string& refusal);
 
     CommandRegistry& commands_;
     std::mutex mutex_;  // guards plugins_ against close()

@@ -159,6 +159,7 @@ void run() {
     hooks.on_message = [&](std::string message, std::function<void(std::string)> reply) {
         router.handle(message, std::move(reply));
     };
+    hooks.on_bytes = [&](BytesRequest request, BytesResponder reply) { router.handle_bytes(std::move(request), std::move(reply)); };
     hooks.open_external = [launcher](const std::string& uri) {
         if (opener_url_allowed(uri)) launcher->launch(uri);
     };

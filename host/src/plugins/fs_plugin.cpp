@@ -32,6 +32,26 @@ void FsPlugin::invoke(std::string_view operation, const Json& args, Responder do
     tasks_.spawn([this, op = std::string(operation), args, done = std::move(done)] { done(run(op, args)); });
 }
 
+bool FsPlugin::invoke_bytes(std::string_view operation, const Json& args, BodyReader body, BytesResponder done) {
+    const bool read = operation == "read_file";
+    if (!read && operation != "write_file") return false;
+    tasks_.spawn([this, read, args, body = std::move(body), done = std::move(done)] {
+        std::string bytes;
+        Outcome outcome = run_operation([&]() -> Outcome {
+            const std::string given = text_arg(args, "path");
+            if (read) {
+                read_checked(given, bytes);
+            } else {
+                writable(checked(given), given);  // a refused path never has its body read
+                write_checked(given, body ? body() : std::string(), flag_arg(args, "append"));
+            }
+            return Outcome::success();
+        });
+        done(outcome.ok ? BytesOutcome::success(std::move(bytes)) : BytesOutcome::failure(std::move(outcome.error)));
+    });
+    return true;
+}
+
 Outcome FsPlugin::run(std::string_view op, const Json& args) const {
     return run_operation([&]() -> Outcome {
         if (op == "exists") return exists(args);
@@ -124,11 +144,15 @@ Outcome FsPlugin::write_file(const Json& args) const {
     std::string given = text_arg(args, "path");
     auto bytes = base64_decode(text_arg(args, "data"));
     if (!bytes) throw OperationError("cannot write file " + given + ": `data` is not valid Base64");
+    write_checked(given, *bytes, flag_arg(args, "append"));
+    return Outcome::success();
+}
+
+void FsPlugin::write_checked(const std::string& given, const std::string& bytes, bool append) const {
     fs::path p = writable(checked(given), given);
-    auto ec = flag_arg(args, "append") ? append_to_file(p, *bytes) : replace_file(p, *bytes);
+    auto ec = append ? append_to_file(p, bytes) : replace_file(p, bytes);
     if (ec == std::errc::invalid_argument) throw OperationError("cannot write file " + given + ": not a regular file");
     if (ec) fail("cannot write file", given, ec);
-    return Outcome::success();
 }
 
 Outcome FsPlugin::remove(const Json& args) const {

@@ -10,7 +10,8 @@
 namespace grelune {
 
 // "plugin:fs|…": file operations on paths of the file-system scope, run on the task pool.
-// Contents travel as Base64 text.
+// Contents travel as raw bytes through `invoke_bytes` (read_file, write_file), or as Base64
+// text inside a message.
 class FsPlugin final : public Plugin {
 public:
     // `database`, when given, keeps writes, copies and removes off the open database's files.
@@ -18,6 +19,7 @@ public:
 
     std::string_view name() const override { return "fs"; }
     void invoke(std::string_view operation, const Json& args, Responder done) override;
+    bool invoke_bytes(std::string_view operation, const Json& args, BodyReader body, BytesResponder done) override;
 
     // One operation on the calling thread.
     Outcome run(std::string_view operation, const Json& args) const;
@@ -29,6 +31,7 @@ private:
     Outcome read_file(const Json& args) const;
     Outcome read_text_file(const Json& args) const;
     Outcome write_file(const Json& args) const;
+    void write_checked(const std::string& given, const std::string& bytes, bool append) const;
     Outcome remove(const Json& args) const;
     Outcome copy_file(const Json& args) const;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <sys/prctl.h>
@@ -24,17 +25,12 @@
 
 namespace grelune {
 
-bool is_app_uri(std::string_view uri) {
-    constexpr std::string_view kApp = "app://localhost/";
-    return uri.starts_with(kApp) || uri == "app://localhost";
-}
-
 namespace {
 
 constexpr const char* kHandler = "grelune";
 
 void finish_with_bytes(WebKitURISchemeRequest* request, std::string body, const std::string& media_type,
-                       const std::vector<std::pair<std::string, std::string>>& headers) {
+                       const std::vector<std::pair<std::string, std::string>>& headers, guint status = 200) {
     auto* copy = new std::string(std::move(body));
     GBytes* bytes = g_bytes_new_with_free_func(copy->data(), copy->size(),
                                                [](gpointer p) { delete static_cast<std::string*>(p); }, copy);
@@ -42,7 +38,7 @@ void finish_with_bytes(WebKitURISchemeRequest* request, std::string body, const 
     const gint64 length = static_cast<gint64>(g_bytes_get_size(bytes));
     g_bytes_unref(bytes);
     WebKitPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), length));
-    webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+    webkit_uri_scheme_response_set_status(response.get(), status, nullptr);
     webkit_uri_scheme_response_set_content_type(response.get(), media_type.c_str());
     SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
     soup_message_headers_append(h, "Content-Type", media_type.c_str());
@@ -139,6 +135,7 @@ protected:
 private:
     static void on_app_request(WebKitURISchemeRequest* request, gpointer self);
     static void on_asset_request(WebKitURISchemeRequest* request, gpointer self);
+    void on_bytes_request(WebKitURISchemeRequest* request, std::string_view command);
     static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                gpointer self);
     static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -153,16 +150,76 @@ private:
     // False once the window is destroyed.
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
     std::shared_ptr<PendingReplies> replies_ = std::make_shared<PendingReplies>();
+    const BridgeToken bridge_token_;
 };
 
 void GtkShell::on_app_request(WebKitURISchemeRequest* request, gpointer self) {
     auto* shell = static_cast<GtkShell*>(self);
+    const std::string_view path = webkit_uri_scheme_request_get_path(request);
+    if (path.starts_with(kBytesPath)) {
+        shell->on_bytes_request(request, path.substr(kBytesPath.size()));
+        return;
+    }
     try {
         AssetResponse r = shell->hooks_.serve_app(webkit_uri_scheme_request_get_path(request));
         finish_with_bytes(request, std::move(r.body), r.media_type, r.headers);
     } catch (const std::exception& e) {
         finish_with_error(request, e.what());
     }
+}
+
+// File contents as raw bytes: the command runs on a worker, which reads the body there; only
+// the answer comes back to this thread, as bytes handed to WebKit without a copy or a parse.
+void GtkShell::on_bytes_request(WebKitURISchemeRequest* request, std::string_view command) {
+    const char* method = webkit_uri_scheme_request_get_http_method(request);
+    const char* view_uri = webkit_web_view_get_uri(view_);
+    SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+    auto header = [headers](std::string_view name) -> const char* {
+        return headers ? soup_message_headers_get_one(headers, std::string(name).c_str()) : nullptr;
+    };
+    BytesCaller caller{method ? method : "", webkit_uri_scheme_request_get_web_view(request) == view_,
+                       view_uri ? view_uri : "", std::nullopt, ""};
+    if (const char* origin = header("Origin")) caller.origin = origin;
+    if (const char* token = header(BridgeToken::kHeader)) caller.token = token;
+    if (!bytes_caller_allowed(caller, bridge_token_)) {
+        finish_with_bytes(request, "bridge refused", "text/plain; charset=utf-8", {}, 403);
+        return;
+    }
+    BytesRequest bytes{percent_decode(command), std::nullopt, false, nullptr};
+    if (const char* path = header("path")) bytes.path = path;
+    const char* append = header("append");
+    bytes.append = append && std::string_view(append) == "true";
+    // Both are let go on this thread, once answered.
+    GInputStream* body = webkit_uri_scheme_request_get_http_body(request);
+    g_object_ref(request);
+    bytes.body = [body] {
+        std::string all;
+        if (!body) return all;
+        char chunk[65536];
+        gssize n;
+        GError* error = nullptr;
+        while ((n = g_input_stream_read(body, chunk, sizeof chunk, nullptr, &error)) > 0) all.append(chunk, n);
+        if (n < 0) {  // a body cut short is never written as if whole
+            std::string why = error ? error->message : "unknown error";
+            g_clear_error(&error);
+            throw std::runtime_error("the request's body could not be read: " + why);
+        }
+        return all;
+    };
+    hooks_.on_bytes(std::move(bytes), [alive = alive_, request, body](BytesOutcome outcome) {
+        invoke_on_main_thread([alive, request, body, outcome = std::move(outcome)]() mutable {
+            // The window is gone (this may then run on the answering worker): WebKit's objects
+            // are left alone, as the process is ending.
+            if (!alive->load() || !on_main_thread()) return;
+            WebKitPtr<WebKitURISchemeRequest> held(request);
+            WebKitPtr<GInputStream> read(body);
+            if (outcome.ok) {
+                finish_with_bytes(request, std::move(outcome.bytes), "application/octet-stream", {});
+            } else {
+                finish_with_bytes(request, std::move(outcome.error), "text/plain; charset=utf-8", {}, 400);
+            }
+        });
+    });
 }
 
 void GtkShell::on_asset_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -311,6 +368,13 @@ bool GtkShell::create_window_impl() {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     webkit_user_content_manager_register_script_message_handler_with_reply(content, kHandler, nullptr);
     g_signal_connect(content, "script-message-with-reply-received::grelune", G_CALLBACK(&GtkShell::on_message), this);
+    // The page's token for raw-bytes requests: its top frame only, and only on the application's origin.
+    const char* const own_pages[] = {"app://localhost/*", nullptr};
+    WebKitUserScript* token_script =
+        webkit_user_script_new(bridge_token_.page_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, own_pages, nullptr);
+    webkit_user_content_manager_add_script(content, token_script);
+    webkit_user_script_unref(token_script);
 
 #ifdef GRELUNE_AUTOMATION
     const gboolean automated = automation_ ? TRUE : FALSE;

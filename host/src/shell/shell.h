@@ -9,6 +9,8 @@
 
 #include "lib/app_paths.h"
 #include "lib/asset_server.h"
+#include "lib/bridge_token.h"
+#include "lib/outcome.h"
 
 namespace grelune {
 
@@ -30,6 +32,9 @@ struct ShellHooks {
     std::function<bool(const std::filesystem::path&)> asset_allowed;
     // One bridge message of the page; `reply` may be called from any thread.
     std::function<void(std::string message, std::function<void(std::string)> reply)> on_message;
+    // A request of the application's own page carrying file contents as raw bytes
+    // (POST app://localhost/ipc/<command>); `reply` may be called from any thread.
+    std::function<void(BytesRequest request, BytesResponder reply)> on_bytes;
     // A link to another origin that the user followed: handed to the system.
     std::function<void(const std::string& uri)> open_external;
 };
@@ -76,6 +81,27 @@ std::unique_ptr<Shell> make_platform_shell(WindowConfig window_config, ShellHook
 void prepare_platform_environment();
 
 // True when `uri` is a page of the application itself (app://localhost/…).
-bool is_app_uri(std::string_view uri);
+inline bool is_app_uri(std::string_view uri) {
+    return uri.starts_with("app://localhost/") || uri == "app://localhost";
+}
+
+// The path under app://localhost/ at which the page sends its raw-bytes requests.
+inline constexpr std::string_view kBytesPath = "/ipc/";
+
+// A raw-bytes request as the web view hands it over.
+struct BytesCaller {
+    std::string_view method;
+    bool own_view = false;                   // made in the application's web view
+    std::string_view view_uri;               // what that view shows
+    std::optional<std::string_view> origin;  // WebKit sends none on a same-origin request
+    std::string_view token;                  // the header `bridge-token`
+};
+
+// Whether a raw-bytes request may reach the plug-ins: a POST of the application's page in its
+// own web view, carrying this start's token; an Origin, when one is sent, must be that page's.
+inline bool bytes_caller_allowed(const BytesCaller& caller, const BridgeToken& token) {
+    return caller.method == "POST" && caller.own_view && is_app_uri(caller.view_uri) &&
+           (!caller.origin || *caller.origin == "app://localhost") && token.matches(caller.token);
+}
 
 }  // namespace grelune

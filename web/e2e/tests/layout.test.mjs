@@ -68,6 +68,21 @@ e2eTest('layout: a field seen through the profile bar takes the click, and comes
       await app.waitFor(async () => (await rect(app, `[data-testid="${champ}"]`)).bottom <= bar.top, { what: `${champ} clear of the bar` });
     }
     await app.screenshot('layout-profil-champ-degage');
+
+    // The working days' tiles show their day and both half-days in full, in the longer German too.
+    for (const langue of ['fr', 'de']) {
+      if (langue !== 'fr') {
+        await app.exec('localStorage.setItem("grln-language", arguments[0])', langue);
+        await app.navigate('app://localhost/reglages/profil');
+      }
+      await app.waitForElement('[data-testid="profil-jour-lundi"]');
+      await app.exec('document.querySelector(\'[data-testid="profil-jour-lundi"]\').scrollIntoView({ block: "center" })');
+      const coupes = await app.exec(`return [...document.querySelectorAll('[data-testid^="profil-jour-"] button, [data-testid^="profil-jour-"] > span')]
+        .filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1 || e.getBoundingClientRect().right > e.closest('[role="group"]').getBoundingClientRect().right)
+        .map((e) => e.textContent);`);
+      assert.deepEqual(coupes, [], `no cut text in the working days (${langue})`);
+      await app.screenshot(`layout-profil-jours-${langue}`);
+    }
   } finally {
     await app.close();
   }

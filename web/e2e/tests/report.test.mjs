@@ -83,8 +83,10 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     const lireEcarts = () => app.exec(`clearInterval(window.__ecarts.minuteur);
       return { plus: window.__ecarts.plus, duree: performance.now() - window.__ecarts.debut }`);
     await mesurerEcarts();
+    const debut = Date.now();
     await app.click('[data-testid="crj-generer"]');
     await app.waitForElement('[data-testid="crj-termine-panneau"]', { timeout: 30_000 });
+    const attente = Date.now() - debut;
     const tenu = await lireEcarts();
     await mesurerEcarts();
     await new Promise((fin) => setTimeout(fin, tenu.duree));
@@ -92,6 +94,7 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     const mises = await app.exec(`return ['page', 'tache'].flatMap((ou) =>
       performance.getEntriesByName('compte-rendu.mise-en-page.' + ou).map((m) => ({ ou, ms: m.duration })))`);
     assert.deepEqual(mises.map((m) => m.ou), ['tache'], 'laid out in its worker');
+    console.log(`     report generated and written: click to done ${attente} ms`);
     console.log(
       `     report laid out in its worker in ${mises[0].ms.toFixed(0)} ms: the page's thread held at most ${tenu.plus.toFixed(0)} ms ` +
         `(idle page over as long: ${repos.plus.toFixed(0)} ms; target: the window keeps answering)`,

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { assetUrl, base64ToBytes, bytesToBase64, HostError, invoke, isDesktopHost } from "./bridge";
+import { assetUrl, base64ToBytes, bytesToBase64, BYTES_URL, HostError, invoke, invokeBytes, isDesktopHost } from "./bridge";
 
 function installHandler(reply: (message: string) => unknown) {
   const postMessage = vi.fn(async (message: string) => reply(message));
@@ -9,6 +9,35 @@ function installHandler(reply: (message: string) => unknown) {
 
 afterEach(() => {
   delete window.webkit;
+  delete window.__greluneBridgeToken;
+  vi.unstubAllGlobals();
+});
+
+describe("invokeBytes", () => {
+  it("sends the bytes as the body of a POST, the path percent-encoded in a header, and answers raw bytes", async () => {
+    installHandler(() => "{}");
+    window.__greluneBridgeToken = "c0ffee";
+    const fetch = vi.fn(async () => new Response(new Uint8Array([0, 255, 10])));
+    vi.stubGlobal("fetch", fetch);
+    const corps = new Uint8Array([1, 0, 2]);
+    await expect(invokeBytes("plugin:fs|write_file", "/données/été 1.pdf", { body: corps, append: true })).resolves.toEqual(
+      new Uint8Array([0, 255, 10]),
+    );
+    expect(fetch).toHaveBeenCalledWith(BYTES_URL + "plugin%3Afs%7Cwrite_file", {
+      method: "POST",
+      headers: { "bridge-token": "c0ffee", path: "%2Fdonn%C3%A9es%2F%C3%A9t%C3%A9%201.pdf", append: "true" },
+      body: corps,
+    });
+  });
+
+  it("rejects with the host's text, and outside the desktop host", async () => {
+    await expect(invokeBytes("plugin:fs|read_file", "/x")).rejects.toThrow(/desktop host unavailable/);
+    installHandler(() => "{}");
+    vi.stubGlobal("fetch", async () => new Response("forbidden path: /x", { status: 400 }));
+    const failure = await invokeBytes("plugin:fs|read_file", "/x").catch((e: unknown) => e);
+    expect(failure).toBeInstanceOf(HostError);
+    expect((failure as Error).message).toBe("forbidden path: /x");
+  });
 });
 
 describe("invoke", () => {

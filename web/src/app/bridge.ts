@@ -8,6 +8,8 @@ interface HostHandler {
 declare global {
   interface Window {
     webkit?: { messageHandlers?: { grelune?: HostHandler } };
+    /** Given by the host to its own page at each start; raw-bytes requests carry it. */
+    __greluneBridgeToken?: string;
   }
 }
 
@@ -40,6 +42,38 @@ export async function invoke<T>(cmd: string, args: InvokeArgs = {}): Promise<T> 
   }
   if (reply.ok === true) return reply.value as T;
   throw new HostError(typeof reply.error === "string" ? reply.error : `${cmd} failed`);
+}
+
+/** Where the page sends the host file contents as raw bytes (a request body on its own origin). */
+export const BYTES_URL = "app://localhost/ipc/";
+
+export interface BytesOptions {
+  /** The request's body: the bytes to write. */
+  body?: Uint8Array;
+  append?: boolean;
+}
+
+/**
+ * A file operation whose contents travel as raw bytes rather than Base64 inside a message: the
+ * path goes percent-encoded in the header `path`, the bytes as the body, and the host answers
+ * the file's bytes (a read) or nothing. The host runs it off the window's thread, with the
+ * same capability and scope checks as `invoke`, once the header `bridge-token` shows the request
+ * comes from its own page.
+ */
+export async function invokeBytes(cmd: string, path: string, options: BytesOptions = {}): Promise<Uint8Array> {
+  if (!handler()) throw new Error(`desktop host unavailable (${cmd})`);
+  const headers: Record<string, string> = {
+    "bridge-token": window.__greluneBridgeToken ?? "",
+    path: encodeURIComponent(path),
+  };
+  if (options.append) headers.append = "true";
+  const answer = await fetch(BYTES_URL + encodeURIComponent(cmd), {
+    method: "POST",
+    headers,
+    body: options.body as BodyInit | undefined,
+  });
+  if (!answer.ok) throw new HostError((await answer.text()) || `${cmd} failed`);
+  return new Uint8Array(await answer.arrayBuffer());
 }
 
 /** The URL through which the web view shows a local file (percent-encoded per segment). */

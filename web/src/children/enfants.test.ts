@@ -184,7 +184,7 @@ describe("journalling", () => {
     expect(rows[3]!.payload).toEqual({ id, est_archive: false, date_archivage: null });
     expect(rows[4]!.payload).toEqual({ id });
     expect(rowStates(host)).toEqual([
-      { table_name: "enfants", sync_id: `${U}:${id}`, local_id: String(id), row_updated_at: rows[4]!.row_updated_at, deleted: 1, holder_uuid: "" },
+      { table_name: "enfants", sync_id: `${U}:${id}`, local_id: String(id), row_updated_at: rows[4]!.row_updated_at, deleted: 1, holder_uuid: "", field_clocks: null },
     ]);
   });
 

@@ -34,7 +34,7 @@ describe("getDb", () => {
   it("opens a database migrated by the real migrations, foreign keys on", async () => {
     const db = await getDb();
     const versions = await db.select<{ version: number }>("SELECT version FROM _schema_migrations ORDER BY rowid");
-    expect(versions.map((v) => v.version)).toEqual([1, 2, 3, 4, 5, 7, 8, 9, 6, ...Array.from({ length: 20 }, (_, i) => i + 10)]);
+    expect(versions.map((v) => v.version)).toEqual([1, 2, 3, 4, 5, 7, 8, 9, 6, ...Array.from({ length: 21 }, (_, i) => i + 10)]);
     const [fk] = await db.select<{ foreign_keys: number }>("PRAGMA foreign_keys");
     expect(fk?.foreign_keys).toBe(1);
   });

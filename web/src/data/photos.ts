@@ -1,4 +1,5 @@
 import { assetUrl, bytesToBase64, invoke } from "../app/bridge";
+import { readFileBytes, writeFileBytes } from "./fichiers";
 
 // Pictures live as files under "photos/" of the local data folder, or inline as "data:" URLs on
 // rows received from the other device. A reference read from a row is trusted only in those two
@@ -73,7 +74,7 @@ export async function importPhoto(picture: Blob): Promise<string> {
   const bytes = await encodeJpeg(picture);
   const name = `${crypto.randomUUID()}.jpg`;
   const path = await invoke<string>("plugin:path|join", { paths: [folder, name] });
-  await invoke("plugin:fs|write_file", { path, data: bytesToBase64(bytes) });
+  await writeFileBytes(path, bytes);
   return `photos/${name}`;
 }
 
@@ -94,8 +95,7 @@ export async function photoPathToDataUrl(ref: string | null | undefined): Promis
   try {
     const path = await absolutePath(photo.path);
     if (!(await exists(path))) return null;
-    const { data } = await invoke<{ data: string }>("plugin:fs|read_file", { path });
-    return `data:image/jpeg;base64,${data}`;
+    return `data:image/jpeg;base64,${bytesToBase64(await readFileBytes(path))}`;
   } catch (error) {
     console.error("[photo-storage] photoPathToDataUrl échec (photo ignorée) :", error);
     return null;
@@ -106,8 +106,7 @@ export async function photoPathToDataUrl(ref: string | null | undefined): Promis
 export async function readPhotoFileBase64(ref: string): Promise<string> {
   const photo = classifyPhotoRef(ref);
   if (photo.kind !== "file") throw new Error("photo illisible");
-  const { data } = await invoke<{ data: string }>("plugin:fs|read_file", { path: await absolutePath(photo.path) });
-  return data;
+  return bytesToBase64(await readFileBytes(await absolutePath(photo.path)));
 }
 
 /** Removes the picture's file when there is one; never fails its caller. */

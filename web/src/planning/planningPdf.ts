@@ -1,7 +1,8 @@
 import type { jsPDF } from "jspdf";
-import { bytesToBase64, invoke } from "../app/bridge";
+import { invoke } from "../app/bridge";
 import { dateDeCle } from "../calendar/resolution";
 import { toDateKey } from "../data/dates";
+import { writeFileBytes } from "../data/fichiers";
 import { currentLanguage, toIntlLocale } from "../i18n";
 import { formatHeure, PLAGE_TYPE_LABELS } from "../profile/plages";
 import { ensureDir, getPlanningsExportDir, offrirTelechargement } from "../reports/dossierExport";
@@ -156,7 +157,7 @@ export async function savePlanningPdf(doc: jsPDF, fichier: string): Promise<Resu
     dossier = await getPlanningsExportDir();
     await ensureDir(dossier);
     path = await invoke<string>("plugin:path|join", { paths: [dossier, fichier] });
-    await invoke("plugin:fs|write_file", { path, data: bytesToBase64(bytes) });
+    await writeFileBytes(path, bytes);
   } catch (erreur) {
     console.warn("[planning-pdf] FS save failed, fallback download:", erreur);
     offrirTelechargement(bytes, fichier);

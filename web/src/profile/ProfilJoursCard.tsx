@@ -25,7 +25,7 @@ export function ProfilJoursCard({ profil, onChange }: ProfilCardProps) {
         <CardTitle>{t("reglages.profil.jours.title")}</CardTitle>
         <CardDescription>{t("reglages.profil.jours.hint")}</CardDescription>
       </CardHeader>
-      <CardContent className="grid grid-cols-2 gap-3 sm:grid-cols-4 lg:grid-cols-7">
+      <CardContent className="grid grid-cols-2 gap-3 sm:grid-cols-4 2xl:grid-cols-7">
         {JOURS_SEMAINE_LUNDI.map((jour) => {
           const demi = profil.jours_travail[jour];
           const travaille = Boolean(demi?.matin || demi?.aprem);
@@ -35,7 +35,7 @@ export function ProfilJoursCard({ profil, onChange }: ProfilCardProps) {
               role="group"
               aria-label={t(`common.day.${jour}`)}
               className={cn(
-                "flex flex-col gap-2 rounded-block border-2 p-3",
+                "flex min-w-0 flex-col gap-2 rounded-block border-2 p-3",
                 travaille ? "border-primary bg-primary/10" : "border-border bg-card",
               )}
               data-testid={`profil-jour-${jour}`}
@@ -50,7 +50,7 @@ export function ProfilJoursCard({ profil, onChange }: ProfilCardProps) {
                     aria-pressed={actif}
                     onClick={() => basculer(jour, cle)}
                     className={cn(
-                      "h-9 rounded-button border text-sm transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring",
+                      "min-h-9 rounded-button border px-1 py-1 text-sm leading-tight transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring",
                       actif ? "border-primary bg-primary text-primary-foreground" : "border-border bg-card text-muted-foreground hover:bg-muted",
                     )}
                     data-testid={`profil-jour-${jour}-${cle}`}

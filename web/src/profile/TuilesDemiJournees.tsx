@@ -22,7 +22,7 @@ export interface TuilesDemiJourneesProps {
 export function TuilesDemiJournees({ pairDuJour, onToggle, texteMatin, texteAprem, ariaMatin, ariaAprem, testId, className }: TuilesDemiJourneesProps) {
   const { t } = useTranslation();
   return (
-    <div className={cn("grid grid-cols-2 gap-3 sm:grid-cols-4 lg:grid-cols-7", className)}>
+    <div className={cn("grid grid-cols-2 gap-3 sm:grid-cols-4 2xl:grid-cols-7", className)}>
       {JOURS_SEMAINE_LUNDI.map((jour) => {
         const pair = pairDuJour(jour);
         const jourTexte = t(`common.day.${jour}`);
@@ -36,7 +36,7 @@ export function TuilesDemiJournees({ pairDuJour, onToggle, texteMatin, texteApre
             role="group"
             aria-label={jourTexte}
             className={cn(
-              "flex flex-col gap-2 rounded-block border-2 p-3 transition-colors",
+              "flex min-w-0 flex-col gap-2 rounded-block border-2 p-3 transition-colors",
               pair?.matin || pair?.aprem ? "border-primary bg-primary/10" : "border-border bg-card",
             )}
             data-testid={`${testId}-${jour}`}
@@ -52,7 +52,7 @@ export function TuilesDemiJournees({ pairDuJour, onToggle, texteMatin, texteApre
                   aria-label={aria}
                   onClick={() => onToggle(jour, cle)}
                   className={cn(
-                    "h-9 cursor-pointer rounded-button border text-sm transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring",
+                    "min-h-9 cursor-pointer rounded-button border px-1 py-1 text-sm leading-tight transition-colors focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring",
                     actif ? "border-primary bg-primary text-primary-foreground" : "border-border bg-card text-muted-foreground hover:bg-muted",
                   )}
                   data-testid={`${testId}-${jour}-${cle}`}

@@ -1,4 +1,5 @@
-import { bytesToBase64, invoke } from "../app/bridge";
+import { invoke } from "../app/bridge";
+import { writeFileBytes } from "../data/fichiers";
 import { getSettings, setSettings } from "../data/settings";
 import { translateKey } from "../i18n";
 import type { PhotoMoment } from "../today/photosMoment";
@@ -108,7 +109,7 @@ export async function writeDailyReportPdf(data: DailyReportPdfData): Promise<Dai
     const dossier = await getEnfantExportDir(data.enfantId, data.enfantPrenom);
     await ensureDir(dossier);
     path = await join(dossier, nom);
-    await invoke("plugin:fs|write_file", { path, data: bytesToBase64(bytes) });
+    await writeFileBytes(path, bytes);
   } catch (error) {
     console.warn("[daily-report-pdf] écriture refusée, repli téléchargement :", error);
     offrirTelechargement(bytes, nom);

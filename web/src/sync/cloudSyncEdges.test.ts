@@ -122,8 +122,10 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     const a = devA();
     const b = devB();
     const legacy = journal !== "a segment";
-    // B's entries in order; "" stands for an edit of Inès.
+    // B's entries in order; "" stands for an edit of Inès. They are applied in transactions of
+    // several entries, the second starting at that edit (a row the first one already changed).
     const order = ["Inès", "Jade", "", "Léa", "Noé"];
+    const committed = failAt >= 3 ? 2 : 0;
     for (const name of ["Inès", "Jade"]) await on(b, () => createEnfant(child(name)));
     await on(b, () => updateEnfant(1, { allergies: "lait" }));
     for (const name of ["Léa", "Noé"]) await on(b, () => createEnfant(child(name)));
@@ -132,11 +134,11 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     if (legacy) {
       const entries = await takeOutbox(b);
       await writeToFolder(legacyJournalName(B), encodeJournalEntries(entries));
-      readBefore = encodeJournalEntries(entries.slice(0, failAt - 1)).length;
+      readBefore = encodeJournalEntries(entries.slice(0, committed)).length;
     } else {
       await cycle(b, id);
       key = segmentNames(id, B)[0]!;
-      readBefore = 1 - failAt;
+      readBefore = committed === 0 ? 0 : -committed;
     }
     const failing = order[failAt - 1]!;
     const writes = logChildWrites(a);
@@ -146,8 +148,8 @@ describe.each(["google-drive", "dropbox"] as const)("two devices through %s", (i
     );
 
     expect(await cycle(a, id)).toMatchObject({ errorCount: 1 });
-    expect(prenoms(a)).toEqual(order.slice(0, failAt - 1).filter(Boolean));
-    // Saved after every entry: the next read starts at the failed one.
+    expect(prenoms(a)).toEqual(order.slice(0, committed).filter(Boolean));
+    // Saved with every transaction: the next read starts at the first entry of the failed one.
     expect(cursor(a, key)).toBe(readBefore);
     if (!legacy) {
       // Not acknowledged, so not purged by its writer.

@@ -296,9 +296,8 @@ const CONFIGS: (Config & { seeds: number[]; failing: Record<number, string> })[]
     deletions: true,
     joinAt: 12,
     restoreAt: 24,
-    seeds: [5],
-    // Until a re-send carries each field's own clock.
-    failing: { 6: "a field edit is lost between three devices (an allergies edit ends differently)" },
+    seeds: [5, 6],
+    failing: {},
   },
 ];
 

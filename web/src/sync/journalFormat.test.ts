@@ -35,6 +35,18 @@ describe("journal lines", () => {
     );
   });
 
+  it("writes the versions of a record's fields last, only when it has some, and reads back only well-formed ones", () => {
+    const fieldClocks = { allergies: ["2025-03-04T09:00:00.000Z", U] as const };
+    const line = text(encodeJournalEntries([entry({ fieldClocks })]));
+    expect(line).toBe(
+      `{"id":3,"table":"enfants","row_id":"${U}:12","op":"update","row_updated_at":"2025-03-04T10:00:00.000Z","payload":{"id":12,"prenom":"Léa"},` +
+        `"field_clocks":{"allergies":["2025-03-04T09:00:00.000Z","${U}"]}}\n`,
+    );
+    expect(decodeJournalEntries(utf8(line)).entries).toEqual([entry({ fieldClocks })]);
+    const damaged = line.replace(`"field_clocks":{"allergies":["2025-03-04T09:00:00.000Z","${U}"]}`, `"field_clocks":{"allergies":["hier"]}`);
+    expect(decodeJournalEntries(utf8(damaged)).entries).toEqual([entry()]);
+  });
+
   it("reads back what it wrote, multi-byte text included", () => {
     const list = [entry(), entry({ sourceId: 0, tableName: "settings", rowId: "saison.fetes", payload: { value: "ü€😀" } })];
     const bytes = encodeJournalEntries(list);

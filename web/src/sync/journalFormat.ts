@@ -1,3 +1,4 @@
+import { readFieldClocks, type FieldClocks } from "./fieldClocks";
 import type { SyncOp } from "./trackWrite";
 
 // What travels in the cloud folder, byte for byte: journal lines, file names and the cursor
@@ -14,6 +15,11 @@ export interface JournalEntry {
   /** The row's last-writer-wins clock, ISO-8601. */
   rowUpdatedAt: string;
   payload: unknown;
+  /**
+   * Versions of some of the payload's fields when they differ from the entry's clock and writer
+   * (a record sent as held); written last, and only then, so older readers read the line as before.
+   */
+  fieldClocks?: FieldClocks;
 }
 
 const OPS: ReadonlySet<string> = new Set(["insert", "update", "delete"]);
@@ -28,6 +34,7 @@ function entryLine(entry: JournalEntry): string {
     op: entry.op,
     row_updated_at: entry.rowUpdatedAt,
     payload: entry.payload,
+    ...(entry.fieldClocks ? { field_clocks: entry.fieldClocks } : {}),
   });
 }
 
@@ -63,6 +70,7 @@ function lineToEntry(line: string): JournalEntry | null {
   if (typeof o.table !== "string" || typeof o.row_id !== "string") return null;
   if (typeof o.op !== "string" || !OPS.has(o.op) || !isDateText(o.row_updated_at)) return null;
   const id = typeof o.id === "number" && Number.isFinite(o.id) ? o.id : 0;
+  const fieldClocks = readFieldClocks(o.field_clocks);
   return {
     sourceId: id,
     tableName: o.table,
@@ -70,6 +78,7 @@ function lineToEntry(line: string): JournalEntry | null {
     op: o.op as SyncOp,
     rowUpdatedAt: o.row_updated_at,
     payload: o.payload ?? {},
+    ...(fieldClocks ? { fieldClocks } : {}),
   };
 }
 

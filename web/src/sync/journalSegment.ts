@@ -1,6 +1,7 @@
 import { getDb, UPSERT_SETTING } from "../data/db";
 import { getSettings } from "../data/settings";
 import { decryptSegment, encryptSegment, hasJournalMagic, pickDecryptionKey } from "./journalCrypto";
+import { readFieldClocks } from "./fieldClocks";
 import { decodeJournalEntries, decodeJournalLines, encodeJournalEntries, parseJournalFileName, type JournalEntry } from "./journalFormat";
 import type { SyncOperation } from "./syncStores";
 import type { JournalKeyring } from "./journalKey";
@@ -151,7 +152,7 @@ export function operationToEntry(operation: SyncOperation): JournalEntry {
   } catch {
     payload = operation.payloadJson;
   }
-  return {
+  const entry: JournalEntry = {
     sourceId: operation.id,
     tableName: operation.tableName,
     rowId: operation.rowId,
@@ -159,4 +160,6 @@ export function operationToEntry(operation: SyncOperation): JournalEntry {
     rowUpdatedAt: operation.rowUpdatedAt,
     payload,
   };
+  const fieldClocks = readFieldClocks(operation.fieldClocksJson ?? null);
+  return fieldClocks ? { ...entry, fieldClocks } : entry;
 }

@@ -1,13 +1,14 @@
 import type { Statement } from "../data/db";
 import { photoPathToDataUrl } from "../data/photos";
 import type { JournalEntry } from "./journalFormat";
-import { has, isPlainObject } from "./mergeFields";
+import { FIELD_CLOCK_TABLES, splitByField } from "./fieldClocks";
+import { has, isPlainObject, type Payload } from "./mergeFields";
 import { decideLastWriterWins, payloadsEquivalent } from "./mergeRules";
 import { PHOTO_SYNC_TABLES } from "./photoPayload";
 import { entriesAwaiting, holdEntryStatement, releaseHeldStatement } from "./heldEntries";
-import { ID_TABLES, runTogether, type RepoMergeHandler } from "./repoMerge";
+import { ID_TABLES, type RepoMergeHandler } from "./repoMerge";
 import type { RowVersion } from "./rowState";
-import { recordConflictStatement, saveJournalCursorStatement, segmentCursorAfter } from "./syncStores";
+import { recordConflictStatement } from "./syncStores";
 
 // One remote entry against the local row: last-writer-wins, the keep-local comparison, and the
 // conflict when they disagree. Whatever the outcome, the statements the caller joins (its read
@@ -53,12 +54,12 @@ async function mergeDeletable(
   const wholeRows = FULL_RECORD_TABLES.has(entry.tableName);
   if (local?.deleted) {
     if (entry.op === "delete" || !remoteLater) {
-      await runTogether(joined);
+      await handler.run(joined);
       return "noop";
     }
     if (wholeRows) return null;
     console.info(`[repo-merge] ${entry.tableName} : ${entry.rowId} supprimé ici — changement distant plus récent gardé en conflit.`);
-    await runTogether([...conflictStatements(entry, null, local.clock), ...joined]);
+    await handler.run([...conflictStatements(entry, null, local.clock), ...joined]);
     return "conflict";
   }
   if (remoteLater) {
@@ -67,12 +68,51 @@ async function mergeDeletable(
   }
   if (wholeRows) {
     // The later edit held here travels to the device that deleted the row and brings it back.
-    await runTogether(joined);
+    await handler.run(joined);
     return "noop";
   }
   const localRow = await handler.getLocalPayload(entry.tableName, entry.rowId);
   await handler.applyRemote({ ...entry, rowUpdatedAt: local!.clock }, [...conflictStatements(entry, localRow, local!.clock), ...joined], remoteDeviceUuid);
   return "conflict";
+}
+
+/**
+ * A change of a row kept field by field: each field follows its own last writer, so an edit of
+ * another field made meanwhile stays. Fields held here in a later version are kept, and recorded
+ * as a conflict when their values differ.
+ */
+async function mergeByField(
+  handler: RepoMergeHandler,
+  entry: JournalEntry,
+  payload: Payload,
+  remoteDeviceUuid: string,
+  local: RowVersion,
+  joined: readonly Statement[],
+): Promise<MergeOutcome> {
+  const split = splitByField({ ...entry, payload }, remoteDeviceUuid, local, handler.myUuid);
+  const only = (fields: string[]): Payload => ({
+    ...(has(payload, "id") ? { id: payload.id } : {}),
+    ...Object.fromEntries(fields.map((f) => [f, payload[f]])),
+  });
+  const statements = [...joined];
+  let conflict = false;
+  if (split.lost.length > 0) {
+    const beaten = { ...entry, payload: only(split.lost) };
+    const localRow = await handler.getLocalPayload(entry.tableName, entry.rowId);
+    if (!payloadsEquivalent(localRow, beaten.payload) || !(await samePicture(beaten, localRow))) {
+      statements.push(...conflictStatements(beaten, localRow, local.clock));
+      conflict = true;
+    }
+  }
+  if (split.won.length === 0) {
+    await handler.run(statements);
+    return conflict ? "conflict" : "noop";
+  }
+  const won = { ...entry, payload: only(split.won), fieldClocks: split.wonClocks };
+  const after = { clock: split.rowClock, holder: split.rowHolder, fieldClocks: split.after };
+  const result = await handler.applyRemote(won, statements, remoteDeviceUuid, after);
+  if (result === "applied") await replayAwaiting(handler, entry.tableName, entry.rowId);
+  return conflict ? "conflict" : "applied";
 }
 
 async function mergeOnce(
@@ -85,6 +125,9 @@ async function mergeOnce(
   if (ID_TABLES.has(entry.tableName)) {
     const outcome = await mergeDeletable(handler, entry, remoteDeviceUuid, local, joined);
     if (outcome) return outcome;
+  }
+  if (local && FIELD_CLOCK_TABLES.has(entry.tableName) && isPlainObject(entry.payload)) {
+    return mergeByField(handler, entry, entry.payload, remoteDeviceUuid, local, joined);
   }
   const decision = decideLastWriterWins({
     remoteUpdatedAt: entry.rowUpdatedAt,
@@ -101,11 +144,11 @@ async function mergeOnce(
   if (decision === "keep_local_and_record") {
     const localRow = await handler.getLocalPayload(entry.tableName, entry.rowId);
     if (!payloadsEquivalent(localRow, entry.payload) || !(await samePicture(entry, localRow))) {
-      await runTogether([...conflictStatements(entry, localRow, local?.clock ?? ""), ...joined]);
+      await handler.run([...conflictStatements(entry, localRow, local?.clock ?? ""), ...joined]);
       return "conflict";
     }
   }
-  await runTogether(joined);
+  await handler.run(joined);
   return "noop";
 }
 
@@ -125,6 +168,7 @@ async function samePicture(entry: JournalEntry, localRow: Record<string, unknown
 
 /** Errors that belong to the entry itself (its content), not to the database or the bridge. */
 const ENTRY_REFUSAL = /constraint failed|malformed message|datatype mismatch|too big/i;
+export const isEntryRefusal = (error: unknown): boolean => ENTRY_REFUSAL.test(error instanceof Error ? error.message : String(error));
 
 /**
  * Merges one entry. An entry the database refuses is recorded and passed over with the caller's
@@ -141,47 +185,23 @@ export async function mergeEntry(
     return await mergeOnce(handler, entry, remoteDeviceUuid, joined);
   } catch (error) {
     const message = error instanceof Error ? error.message : String(error);
-    if (!ENTRY_REFUSAL.test(message)) throw error;
+    if (!isEntryRefusal(error)) throw error;
     console.warn(`[sync-engine] entrée ${entry.tableName} ${entry.rowId} refusée par la base — passée :`, message);
-    await runTogether([holdEntryStatement(entry, remoteDeviceUuid, null, message), ...joined]);
+    await handler.run([holdEntryStatement(entry, remoteDeviceUuid, null, message), ...joined]);
     return "noop";
   }
 }
 
-/** Applies, oldest first, the entries that waited for a row that has just arrived. */
-async function replayAwaiting(handler: RepoMergeHandler, table: string, syncId: string): Promise<void> {
+/**
+ * Applies, oldest first, the entries that waited for a row that has just arrived; once it is
+ * stored, when the entries are gathered into a larger transaction.
+ */
+export async function replayAwaiting(handler: RepoMergeHandler, table: string, syncId: string): Promise<void> {
+  if (handler.gathering) {
+    handler.gathering.arrived.push({ table, syncId });
+    return;
+  }
   for (const held of await entriesAwaiting({ table, syncId })) {
     await mergeEntry(handler, held.entry, held.deviceUuid, [releaseHeldStatement(held.id)]);
   }
-}
-
-export interface ApplyCounts {
-  pulledCount: number;
-  conflictsCount: number;
-}
-
-/**
- * Where a read resumes: in a segment, after `base` entries plus those applied by this call; in a
- * single growing journal, at the byte offset given for each entry.
- */
-export type ReadCursor = { key: string; base: number } | { key: string; offsets: readonly number[] };
-
-const cursorAfter = (cursor: ReadCursor, index: number): number =>
-  "offsets" in cursor ? cursor.offsets[index]! : segmentCursorAfter(cursor.base + index + 1);
-
-/** Merges entries in order; with a cursor, each entry commits together with its resume point. */
-export async function applyJournalEntries(
-  handler: RepoMergeHandler,
-  entries: readonly JournalEntry[],
-  remoteDeviceUuid: string,
-  cursor?: ReadCursor,
-): Promise<ApplyCounts> {
-  const counts: ApplyCounts = { pulledCount: 0, conflictsCount: 0 };
-  for (const [index, entry] of entries.entries()) {
-    const joined = cursor ? [saveJournalCursorStatement(cursor.key, cursorAfter(cursor, index))] : [];
-    const outcome = await mergeEntry(handler, entry, remoteDeviceUuid, joined);
-    if (outcome !== "noop") counts.pulledCount += 1;
-    if (outcome === "conflict") counts.conflictsCount += 1;
-  }
-  return counts;
 }

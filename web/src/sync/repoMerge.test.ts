@@ -2,7 +2,8 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { getDb } from "../data/db";
 import { withTestHost } from "../test/withTestHost";
 import type { JournalEntry } from "./journalFormat";
-import { applyJournalEntries, mergeEntry } from "./mergeEntry";
+import { applyJournalEntries } from "./applyEntries";
+import { mergeEntry } from "./mergeEntry";
 import { RepoMergeHandler } from "./repoMerge";
 import { getJournalCursor, listUnresolvedConflicts } from "./syncStores";
 import { DEVICE_U, rowStates } from "../test/syncSupport";
@@ -63,7 +64,9 @@ describe("applying each table", () => {
       autorisation_photos: 1,
       est_archive: 0,
     });
-    expect(rowStates(host)).toEqual([{ table_name: "enfants", sync_id: `${V}:3`, local_id: String(id), row_updated_at: T0, deleted: 0, holder_uuid: V }]);
+    expect(rowStates(host)).toEqual([
+      { table_name: "enfants", sync_id: `${V}:3`, local_id: String(id), row_updated_at: T0, deleted: 0, holder_uuid: V, field_clocks: JSON.stringify({ "*": [T0, V] }) },
+    ]);
   });
 
   it.each([
@@ -101,7 +104,7 @@ describe("applying each table", () => {
     // Léa, created here as row 1 and deleted here; a rating of her made elsewhere before the delete was read.
     host.sqlite().prepare("INSERT INTO enfants (id, prenom, date_creation) VALUES (1, 'Léa', ?)").run(T0);
     host.sqlite().prepare("DELETE FROM enfants WHERE id = 1").run();
-    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '1', ?, 1, '')").run(`${U}:1`, T1);
+    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '1', ?, 1, '', NULL)").run(`${U}:1`, T1);
     const entries = [
       e("ratings", `${U}:1#2025-03-04#2`, "update", { value: "OK", activite_id: "A1" }),
       e("comptes_rendus_jour", `${U}:1#2025-03-04`, "update", { humeur: "gai" }),
@@ -200,7 +203,8 @@ describe("applying each table", () => {
 describe("merging against the local row", () => {
   it("keeps one open conflict per row, refreshed by a newer losing change", async () => {
     await receiveLea();
-    host.sqlite().prepare("UPDATE sync_row_state SET row_updated_at = ?").run(T2);
+    // Her surname edited here at T2.
+    host.sqlite().prepare("UPDATE sync_row_state SET row_updated_at = ?, field_clocks = ?").run(T2, JSON.stringify({ "*": [T0, V], nom: [T2, ""] }));
     expect(await apply(e("enfants", `${V}:3`, "update", { id: 3, nom: "Durand" }, T1))).toBe("conflict");
     expect(await apply(e("enfants", `${V}:3`, "update", { id: 3, nom: "Dupont" }, T1))).toBe("conflict");
     const open = await listUnresolvedConflicts();
@@ -228,7 +232,7 @@ describe("merging against the local row", () => {
     const onV = new RepoMergeHandler(V);
     host.sqlite().prepare("DELETE FROM sync_row_state").run();
     host.sqlite().prepare("DELETE FROM sync_conflicts").run();
-    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '3', ?, 1, '')").run(`${V}:3`, T1);
+    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('enfants', ?, '3', ?, 1, '', NULL)").run(`${V}:3`, T1);
     expect(await mergeEntry(onV, e("enfants", `${V}:3`, "update", { id: 3, prenom: "Léa", nom: "Durand" }, T2), U)).toBe("conflict");
     // An edit older than the delete is simply beaten by it.
     expect(await mergeEntry(onV, e("enfants", `${V}:3`, "update", { id: 3, nom: "Martin" }, T0), U)).toBe("noop");
@@ -237,7 +241,7 @@ describe("merging against the local row", () => {
   });
 
   it("records an older change against a local delete of a planned day as a conflict with no local row", async () => {
-    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('planning', '2025-03-04', '2025-03-04', ?, 1, '')").run(T2);
+    host.sqlite().prepare("INSERT INTO sync_row_state VALUES ('planning', '2025-03-04', '2025-03-04', ?, 1, '', NULL)").run(T2);
     expect(await apply(e("planning", "2025-03-04", "update", { date: "2025-03-04", profil_id: 1, plages: [] }, T1))).toBe("conflict");
     expect((await listUnresolvedConflicts())[0]).toMatchObject({ localPayloadJson: "null", localUpdatedAt: T2 });
   });
@@ -245,24 +249,51 @@ describe("merging against the local row", () => {
 
 describe("reading a segment", () => {
   const KEY = `journal-${V}.000000000001.ndjson`;
-  const entries = [1, 2, 3, 4].map((n) => e("materiel", `${V}:${n}`, "insert", { id: n, nom: `Objet ${n}` }));
+  // Two transactions and a half: the first 25 entries, the next 25, the last 10.
+  const entries = Array.from({ length: 60 }, (_, i) => e("materiel", `${V}:${i + 1}`, "insert", { id: i + 1, nom: `Objet ${i + 1}` }));
+  const count = (sql: string) => Number(one(sql)!.n);
 
-  it("resumes after the last entry applied when a read is interrupted", async () => {
+  it("applies a segment in a few transactions, and resumes after the last one in when a read stops", async () => {
     const db = await getDb();
     const batch = db.batch.bind(db);
     let seen = 0;
     vi.spyOn(db, "batch").mockImplementation((statements) => {
       seen += 1;
-      return seen === 3 ? Promise.reject(new Error("database is locked")) : batch(statements);
+      return seen === 2 ? Promise.reject(new Error("database is locked")) : batch(statements);
     });
     await expect(applyJournalEntries(handler, entries, V, { key: KEY, base: 0 })).rejects.toThrow("database is locked");
-    expect(await getJournalCursor(KEY)).toBe(-2);
-    expect(all("SELECT nom FROM materiel")).toEqual([{ nom: "Objet 1" }, { nom: "Objet 2" }]);
+    expect(await getJournalCursor(KEY)).toBe(-25);
+    expect(count("SELECT count(*) AS n FROM materiel")).toBe(25);
     vi.mocked(db.batch).mockRestore();
 
     const k = -(await getJournalCursor(KEY));
-    expect(await applyJournalEntries(handler, entries.slice(k), V, { key: KEY, base: k })).toEqual({ pulledCount: 2, conflictsCount: 0 });
-    expect(await getJournalCursor(KEY)).toBe(-4);
-    expect(all("SELECT nom FROM materiel ORDER BY id")).toHaveLength(4);
+    expect(await applyJournalEntries(handler, entries.slice(k), V, { key: KEY, base: k })).toEqual({ pulledCount: 35, conflictsCount: 0 });
+    expect(seen).toBe(2);
+    expect(await getJournalCursor(KEY)).toBe(-60);
+    // Nothing twice.
+    expect(count("SELECT count(DISTINCT nom) AS n FROM materiel")).toBe(60);
+    expect(count("SELECT count(*) AS n FROM materiel")).toBe(60);
+  });
+
+  it("holds alone an entry the database refuses in a transaction, and applies the others", async () => {
+    host.sqlite().exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON materiel WHEN NEW.nom = 'Objet 30' BEGIN SELECT RAISE(ABORT, 'CHECK constraint failed: nom'); END");
+    expect(await applyJournalEntries(handler, entries, V, { key: KEY, base: 0 })).toEqual({ pulledCount: 59, conflictsCount: 0 });
+    expect(count("SELECT count(*) AS n FROM materiel WHERE nom <> 'Objet 30'")).toBe(59);
+    expect(all("SELECT row_id, reason FROM sync_held_entries")).toEqual([{ row_id: `${V}:30`, reason: "statement 1: CHECK constraint failed: nom" }]);
+    expect(await getJournalCursor(KEY)).toBe(-60);
+  });
+
+  it("sees, in one segment, the changes before it of the same row", async () => {
+    const lea = { ...LEA, date_creation: T0 };
+    const changes = [
+      e("enfants", `${V}:3`, "insert", lea, T0),
+      e("enfants", `${V}:3`, "update", { id: 3, nom: "Durand" }, T1),
+      e("enfants", `${V}:3`, "update", { id: 3, nom: "Dupont" }, T0),
+      e("ratings", `${V}:3#2025-03-04#2`, "update", { value: "OK", activite_id: "A1" }, T1),
+    ];
+    expect(await applyJournalEntries(handler, changes, V, { key: KEY, base: 0 })).toEqual({ pulledCount: 4, conflictsCount: 1 });
+    expect(one("SELECT nom FROM enfants")).toEqual({ nom: "Durand" });
+    expect(all("SELECT value FROM ratings")).toEqual([{ value: "OK" }]);
+    expect(all("SELECT * FROM sync_held_entries")).toEqual([]);
   });
 });

@@ -16,6 +16,7 @@ import {
   type Payload,
 } from "./mergeFields";
 import { estReglagePartage } from "./reglagesPartages";
+import { FIELD_CLOCK_TABLES, receivedVersions, type FieldClocks } from "./fieldClocks";
 import { getRowClock, getRowVersion, rowStateUpsert, toLocalId, type RowVersion } from "./rowState";
 import { decomposerSyncIdCarnet, decomposerSyncIdNotation } from "./syncIds";
 
@@ -31,6 +32,13 @@ interface Plan {
   localId: AppliedId;
   /** Set when the entry is about a row not here yet: it is kept until that row arrives. */
   awaits?: AwaitedRow;
+}
+
+/** The version a row holds once an entry is applied, when it is not simply the entry's. */
+export interface VersionAfter {
+  clock: string;
+  holder: string;
+  fieldClocks: FieldClocks;
 }
 
 /** What became of an entry: written, kept until its row arrives, or refused. */
@@ -112,8 +120,23 @@ async function upsertById(
   };
 }
 
+/** Statements of several entries gathered for one transaction, and the rows that arrived with them. */
+export interface Gathering {
+  statements: Statement[];
+  arrived: AwaitedRow[];
+}
+
 export class RepoMergeHandler {
+  /** While set, each entry's statements are gathered here rather than run at once. */
+  gathering: Gathering | null = null;
+
   constructor(readonly myUuid: string) {}
+
+  /** Runs one entry's statements as a transaction, or gathers them with the other entries'. */
+  async run(statements: readonly Statement[]): Promise<void> {
+    if (this.gathering) this.gathering.statements.push(...statements);
+    else await runTogether(statements);
+  }
 
   getLocalUpdatedAt(tableName: string, syncId: string): Promise<string | null> {
     return getRowClock(tableName, syncId);
@@ -127,9 +150,14 @@ export class RepoMergeHandler {
   /**
    * Applies one entry; `joined` statements (a cursor) commit in the same transaction. With the
    * device it came from (`source`), an entry about a row not here yet is kept until the row
-   * arrives, and the version applied is recorded as that device's.
+   * arrives, and the version applied is recorded as that device's (or as `after` says).
    */
-  async applyRemote(entry: JournalEntry, joined: readonly Statement[] = [], source?: string): Promise<ApplyResult> {
+  async applyRemote(
+    entry: JournalEntry,
+    joined: readonly Statement[] = [],
+    source?: string,
+    after?: VersionAfter,
+  ): Promise<ApplyResult> {
     const { tableName, rowId, rowUpdatedAt } = entry;
     const localId = await toLocalId(tableName, rowId, this.myUuid);
     const statements: Statement[] = [];
@@ -144,27 +172,40 @@ export class RepoMergeHandler {
       const payload = isPlainObject(entry.payload) ? entry.payload : {};
       const plan = await this.planUpsert(tableName, rowId, localId, payload, entry);
       statements.push(...plan.statements);
-      if (plan.localId !== null) statements.push(this.identity(tableName, rowId, plan.localId, rowUpdatedAt, source ?? ""));
+      if (plan.localId !== null) {
+        const version = after ?? {
+          clock: rowUpdatedAt,
+          holder: source ?? "",
+          fieldClocks: FIELD_CLOCK_TABLES.has(tableName) ? receivedVersions(entry, source ?? "") : null,
+        };
+        statements.push(this.identity(tableName, rowId, plan.localId, version));
+      }
       else if (plan.awaits && source !== undefined) {
         statements.push(holdEntryStatement(entry, source, plan.awaits, "row not here yet"));
         result = "held";
       } else result = "refused";
     }
-    await runTogether([...statements, ...joined]);
+    await this.run([...statements, ...joined]);
     return result;
   }
 
-  private identity(tableName: string, syncId: string, localId: Exclude<AppliedId, null>, clock: string, holder: string): Statement {
+  private identity(
+    tableName: string,
+    syncId: string,
+    localId: Exclude<AppliedId, null>,
+    { clock, holder, fieldClocks }: { clock: string; holder: string; fieldClocks: FieldClocks | null },
+  ): Statement {
     if (typeof localId === "string") {
-      return rowStateUpsert({ tableName, syncId, localId, rowUpdatedAt: clock, deleted: false, holderUuid: holder });
+      return rowStateUpsert({ tableName, syncId, localId, rowUpdatedAt: clock, deleted: false, holderUuid: holder, fieldClocks });
     }
     // The new row's id, read inside the same transaction right after its insert.
     return {
       query:
-        "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted, holder_uuid) " +
-        "VALUES ($1, $2, CAST(last_insert_rowid() AS TEXT), $3, 0, $4) ON CONFLICT(table_name, sync_id) DO UPDATE SET " +
-        "local_id = excluded.local_id, row_updated_at = excluded.row_updated_at, deleted = 0, holder_uuid = excluded.holder_uuid",
-      values: [tableName, syncId, clock, holder],
+        "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted, holder_uuid, field_clocks) " +
+        "VALUES ($1, $2, CAST(last_insert_rowid() AS TEXT), $3, 0, $4, $5) ON CONFLICT(table_name, sync_id) DO UPDATE SET " +
+        "local_id = excluded.local_id, row_updated_at = excluded.row_updated_at, deleted = 0, holder_uuid = excluded.holder_uuid, " +
+        "field_clocks = excluded.field_clocks",
+      values: [tableName, syncId, clock, holder, fieldClocks ? JSON.stringify(fieldClocks) : null],
     };
   }
 

@@ -1,4 +1,5 @@
 import { getDb, type Statement } from "../data/db";
+import { readFieldClocks, type FieldClocks } from "./fieldClocks";
 
 // The row identity map: which local row each sync id denotes on this device, and the clock
 // of the row's last change, recorded here or applied from the other device.
@@ -35,13 +36,19 @@ export interface SyncRowState {
    * recorded before it was kept), read as this device.
    */
   holderUuid?: string;
+  /** The versions of the row's fields, for a table changed field by field; none otherwise. */
+  fieldClocks?: FieldClocks | null;
 }
 
-/** A row's version as this device holds it: its clock, who wrote it, and whether it is a delete. */
+/**
+ * A row's version as this device holds it: its clock, who wrote it, whether it is a delete, and
+ * the versions of its fields when it keeps them.
+ */
 export interface RowVersion {
   clock: string;
   holderUuid: string;
   deleted: boolean;
+  fieldClocks: FieldClocks | null;
 }
 
 export function hasNaturalSyncKey(tableName: string): boolean {
@@ -82,12 +89,18 @@ export async function getRowClock(tableName: string, syncId: string): Promise<st
 
 export async function getRowVersion(tableName: string, syncId: string): Promise<RowVersion | null> {
   const db = await getDb();
-  const rows = await db.select<{ row_updated_at: string; holder_uuid: string; deleted: number }>(
-    "SELECT row_updated_at, holder_uuid, deleted FROM sync_row_state WHERE table_name = $1 AND sync_id = $2",
+  const rows = await db.select<{ row_updated_at: string; holder_uuid: string; deleted: number; field_clocks: string | null }>(
+    "SELECT row_updated_at, holder_uuid, deleted, field_clocks FROM sync_row_state WHERE table_name = $1 AND sync_id = $2",
     [tableName, syncId],
   );
   const row = rows[0];
-  return row ? { clock: row.row_updated_at, holderUuid: row.holder_uuid ?? "", deleted: Number(row.deleted) === 1 } : null;
+  if (!row) return null;
+  return {
+    clock: row.row_updated_at,
+    holderUuid: row.holder_uuid ?? "",
+    deleted: Number(row.deleted) === 1,
+    fieldClocks: readFieldClocks(row.field_clocks),
+  };
 }
 
 /**
@@ -97,12 +110,21 @@ export async function getRowVersion(tableName: string, syncId: string): Promise<
 export function rowStateUpsert(state: SyncRowState): Statement {
   return {
     query:
-      "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted, holder_uuid) VALUES ($1, $2, $3, $4, $5, $6) " +
-      "ON CONFLICT(table_name, sync_id) DO UPDATE SET local_id = excluded.local_id, " +
+      "INSERT INTO sync_row_state (table_name, sync_id, local_id, row_updated_at, deleted, holder_uuid, field_clocks) " +
+      "VALUES ($1, $2, $3, $4, $5, $6, $7) " +
+      "ON CONFLICT(table_name, sync_id) DO UPDATE SET local_id = excluded.local_id, field_clocks = excluded.field_clocks, " +
       "holder_uuid = CASE WHEN sync_row_state.row_updated_at = excluded.row_updated_at AND sync_row_state.deleted = excluded.deleted " +
       "AND excluded.holder_uuid = '' THEN sync_row_state.holder_uuid ELSE excluded.holder_uuid END, " +
       "row_updated_at = excluded.row_updated_at, deleted = excluded.deleted",
-    values: [state.tableName, state.syncId, state.localId, state.rowUpdatedAt, state.deleted ? 1 : 0, state.holderUuid ?? ""],
+    values: [
+      state.tableName,
+      state.syncId,
+      state.localId,
+      state.rowUpdatedAt,
+      state.deleted ? 1 : 0,
+      state.holderUuid ?? "",
+      state.fieldClocks ? JSON.stringify(state.fieldClocks) : null,
+    ],
   };
 }
 

@@ -13,7 +13,8 @@ import {
 } from "./journalFormat";
 import type { JournalKeyring } from "./journalKey";
 import { openJournalSegment, operationToEntry, readLegacyJournal, sealJournalSegment } from "./journalSegment";
-import { applyJournalEntries, mergeEntry, type ApplyCounts, type MergeOutcome, type ReadCursor } from "./mergeEntry";
+import { applyJournalEntries, type ApplyCounts, type ReadCursor } from "./applyEntries";
+import { mergeEntry, type MergeOutcome } from "./mergeEntry";
 import type { RepoMergeHandler } from "./repoMerge";
 import {
   countPendingOperations,

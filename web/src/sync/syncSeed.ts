@@ -76,7 +76,7 @@ export async function seedExistingRowsForSync(force = false): Promise<SeedResult
   for (const enfant of [...(await listEnfants()), ...(await listEnfantsArchives())]) {
     const record = enfant as unknown as Record<string, unknown>;
     const clock = await rowClock("enfants", enfant.id, String(record.date_creation ?? now));
-    await trackWrite({ tableName: "enfants", rowId: enfant.id, op: "insert", payload: record, forcePhoto: true, rowUpdatedAt: clock });
+    await trackWrite({ tableName: "enfants", rowId: enfant.id, op: "insert", payload: record, forcePhoto: true, rowUpdatedAt: clock, asHeld: true });
     result.enfants += 1;
   }
 

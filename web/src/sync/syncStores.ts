@@ -14,6 +14,8 @@ export interface SyncOperation {
   rowUpdatedAt: string;
   createdAt: string;
   syncedAt: string | null;
+  /** Versions of fields that differ from the row's clock (a record sent as held), as JSON. */
+  fieldClocksJson?: string | null;
 }
 
 export interface SyncConflict {
@@ -59,6 +61,7 @@ interface OperationRow {
   row_updated_at: string;
   created_at: string;
   synced_at: string | null;
+  field_clocks_json: string | null;
 }
 
 export async function listPendingOperations(limit = 1000): Promise<SyncOperation[]> {
@@ -76,6 +79,7 @@ export async function listPendingOperations(limit = 1000): Promise<SyncOperation
     rowUpdatedAt: r.row_updated_at,
     createdAt: r.created_at,
     syncedAt: r.synced_at,
+    fieldClocksJson: r.field_clocks_json,
   }));
 }
 

@@ -4,6 +4,7 @@ import { ratingRepo } from "../children/ratings";
 import { saveCompteRenduJour } from "../reports/comptesRendus";
 import { JOURNEE_VIDE } from "../reports/testing";
 import { A, B, C, twoDevicesInCloud, type Device } from "../test/cloudPair";
+import { seedExistingRowsForSync } from "./syncSeed";
 
 // Three devices, where the order in which one reads the others' files is not the order in
 // which the changes were made: every device still ends with the same rows.
@@ -68,5 +69,29 @@ describe("two changes with the same clock", () => {
     const allergies = (d: Device) => q(d, "SELECT allergies FROM enfants")[0]!.allergies;
     expect([allergies(a), allergies(b), allergies(c)]).toEqual(["de B", "de B", "de B"]);
     expect(unresolved(c)).toEqual([]);
+  });
+});
+
+describe("two fields of one child edited at the same time on two devices", () => {
+  it("both stay on every device, also after the library is sent again for a device that joins", async () => {
+    const [a, b, c] = [devA(), devB(), devC()];
+    await on(a, () => createEnfant(child("Léa")));
+    await settle(id, [a, b]);
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(Date.now() + 60_000);
+    await on(a, () => updateEnfant(localId(a, "Léa"), { allergies: "lait" }));
+    vi.setSystemTime(Date.now() + 1_000);
+    await on(b, () => updateEnfant(localId(b, "Léa"), { nom: "Durand" }));
+    vi.useRealTimers();
+    await settle(id, [a, b]);
+
+    // C joins; B sends its whole library again, each child as it holds it.
+    await cycle(c, id);
+    await on(b, () => seedExistingRowsForSync(true));
+    await settle(id);
+
+    const expected = [{ prenom: "Léa", nom: "Durand", allergies: "lait" }];
+    expect([view(a).enfants, view(b).enfants, view(c).enfants]).toEqual([expected, expected, expected]);
+    expect([unresolved(a), unresolved(b), unresolved(c)]).toEqual([[], [], []]);
   });
 });

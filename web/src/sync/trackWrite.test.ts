@@ -71,7 +71,16 @@ describe("recording while connected", () => {
     expect(update).toMatchObject({ row_id: `${U}:7`, op: "update", payload: { id: 7, nom: "Martin" } });
     expect(update!.row_updated_at).toBe(update!.created_at);
     expect(rowStates(host)).toEqual([
-      { table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: update!.row_updated_at, deleted: 0, holder_uuid: "" },
+      {
+        table_name: "enfants",
+        sync_id: `${U}:7`,
+        local_id: "7",
+        row_updated_at: update!.row_updated_at,
+        deleted: 0,
+        holder_uuid: "",
+        // Each field keeps the clock of its own last change.
+        field_clocks: JSON.stringify({ "*": [CLOCK, ""], nom: [update!.row_updated_at, ""] }),
+      },
     ]);
   });
 
@@ -110,7 +119,7 @@ describe("an interrupted recording", () => {
   beforeEach(() => connectCloud(host));
 
   const EARLIER = "2025-01-01T08:00:00.000Z";
-  const earlierState = { table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: EARLIER, deleted: 0, holder_uuid: "" };
+  const earlierState = { table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: EARLIER, deleted: 0, holder_uuid: "", field_clocks: null };
   it.each([
     { name: "a row never recorded", before: [] as (typeof earlierState)[] },
     { name: "a row recorded earlier", before: [earlierState] },
@@ -129,7 +138,17 @@ describe("an interrupted recording", () => {
     db.exec("DROP TRIGGER outbox_full");
     await trackWrite(change);
     expect(outboxRows(host)).toMatchObject([{ row_id: `${U}:7`, row_updated_at: CLOCK, payload: change.payload }]);
-    expect(rowStates(host)).toEqual([{ table_name: "enfants", sync_id: `${U}:7`, local_id: "7", row_updated_at: CLOCK, deleted: 0, holder_uuid: "" }]);
+    expect(rowStates(host)).toEqual([
+      {
+        table_name: "enfants",
+        sync_id: `${U}:7`,
+        local_id: "7",
+        row_updated_at: CLOCK,
+        deleted: 0,
+        holder_uuid: "",
+        field_clocks: JSON.stringify(before.length ? { "*": [EARLIER, ""], nom: [CLOCK, ""] } : { "*": [CLOCK, ""] }),
+      },
+    ]);
   });
 
   it("writes nothing when the clock itself fails", async () => {

@@ -1,7 +1,9 @@
 import { getDb, type Statement } from "../data/db";
 import { getDeviceUuid } from "./deviceUuid";
 import { dropRepeatedPhoto, embedPhotoForSync } from "./photoPayload";
-import { rowStateUpsert, toSyncId, type SyncTable } from "./rowState";
+import { afterLocalWrite, FIELD_CLOCK_TABLES, versionsToSend, type FieldClocks } from "./fieldClocks";
+import { isPlainObject } from "./mergeFields";
+import { getRowVersion, rowStateUpsert, toSyncId, type SyncTable } from "./rowState";
 
 // The outbox recorder. Data modules call it right after their own statement succeeded; it
 // records the change for the other device while a cloud account is connected, and never
@@ -22,6 +24,11 @@ export interface TrackWriteInput {
   rowUpdatedAt?: string;
   /** Keep the row's picture in the payload even when it was already recorded. */
   forcePhoto?: boolean;
+  /**
+   * The row sent again as held here (a seeding), not changed: each field travels with the
+   * version of its own last change, and the versions kept here stay as they are.
+   */
+  asHeld?: boolean;
 }
 
 /** The local storage mark of a connected cloud account. */
@@ -59,9 +66,20 @@ async function outboxStatements(input: TrackWriteInput): Promise<Statement[]> {
   const now = new Date().toISOString();
   const clock = input.rowUpdatedAt ?? now;
   const localId = String(input.rowId);
-  const syncId = await toSyncId(input.tableName, localId, await getDeviceUuid());
+  const myUuid = await getDeviceUuid();
+  const syncId = await toSyncId(input.tableName, localId, myUuid);
   let payload = await embedPhotoForSync(input.tableName, input.payload);
   if (!input.forcePhoto) payload = await dropRepeatedPhoto(input.tableName, syncId, payload);
+  let fieldClocks: FieldClocks | null = null;
+  let sent: FieldClocks | undefined;
+  if (FIELD_CLOCK_TABLES.has(input.tableName)) {
+    const held = await getRowVersion(input.tableName, syncId);
+    const fields = isPlainObject(payload) ? payload : {};
+    if (input.asHeld) {
+      fieldClocks = held?.fieldClocks ?? null;
+      sent = versionsToSend(held, fields, clock, myUuid);
+    } else fieldClocks = afterLocalWrite(held, input.op, fields, clock);
+  }
 
   // The clock and the outbox row go together: a clock without its outbox row would make
   // this device refuse the other's older edits of a change it never sent.
@@ -72,12 +90,13 @@ async function outboxStatements(input: TrackWriteInput): Promise<Statement[]> {
       localId,
       rowUpdatedAt: clock,
       deleted: input.op === "delete",
+      fieldClocks,
     }),
     {
       query:
-        "INSERT INTO sync_operations (table_name, row_id, op, payload_json, row_updated_at, created_at, synced_at) " +
-        "VALUES ($1, $2, $3, $4, $5, $6, NULL)",
-      values: [input.tableName, syncId, input.op, JSON.stringify(payload ?? {}), clock, now],
+        "INSERT INTO sync_operations (table_name, row_id, op, payload_json, row_updated_at, created_at, synced_at, field_clocks_json) " +
+        "VALUES ($1, $2, $3, $4, $5, $6, NULL, $7)",
+      values: [input.tableName, syncId, input.op, JSON.stringify(payload ?? {}), clock, now, sent ? JSON.stringify(sent) : null],
     },
   ];
 }

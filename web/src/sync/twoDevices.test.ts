@@ -8,7 +8,7 @@ import { installTestHost, type TestHost } from "../test/hostAdapter";
 import { photosMomentRepo } from "../today/photosMoment";
 import { getOrCreateJournalKeyBase64, loadJournalKeyring, storeJournalKeyBase64, type DeviceKeySource } from "./journalKey";
 import { openJournalSegment, operationToEntry, sealJournalSegment } from "./journalSegment";
-import { applyJournalEntries } from "./mergeEntry";
+import { applyJournalEntries } from "./applyEntries";
 import { RepoMergeHandler } from "./repoMerge";
 import { listPendingOperations } from "./syncStores";
 import { connectCloud } from "../test/syncSupport";

@@ -12,6 +12,7 @@ import {
 } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, extname, isAbsolute, join, normalize, resolve } from "node:path";
+import { BYTES_URL } from "../app/bridge";
 import { loadMigrations, runMigrations, type MigrationRecord } from "./migrations";
 
 // A stand-in for the desktop host in tests: the page's message handler, serving the SQL,
@@ -305,6 +306,35 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
     return JSON.stringify(await run(parsed.cmd, parsed.args));
   }
 
+  // File contents as raw bytes (POST app://localhost/ipc/<cmd>, the path in the header `path`):
+  // served by the same handlers, which see the body as Base64 `data`, as the message would carry it.
+  async function answerBytes(cmd: string, headers: Headers, body: Uint8Array | null): Promise<Response> {
+    const args: Args = {};
+    const path = headers.get("path");
+    if (path !== null) args.path = decodeURIComponent(path);
+    if (headers.get("append") === "true") args.append = true;
+    if (cmd === "plugin:fs|write_file") args.data = Buffer.from(body ?? new Uint8Array()).toString("base64");
+    const reply = JSON.parse(await answer(JSON.stringify({ cmd, args }))) as { ok: boolean; value?: unknown; error?: string };
+    if (!reply.ok) return new Response(reply.error ?? "", { status: 400 });
+    const data = (reply.value as { data?: unknown } | null)?.data;
+    return new Response(typeof data === "string" ? Buffer.from(data, "base64") : new Uint8Array());
+  }
+
+  // As the host, only requests carrying the token it gave the page are heard.
+  const token = crypto.randomUUID();
+  const previousToken = window.__greluneBridgeToken;
+  window.__greluneBridgeToken = token;
+  const previousFetch = globalThis.fetch;
+  globalThis.fetch = async (input: RequestInfo | URL, init?: RequestInit) => {
+    const url = typeof input === "string" ? input : input instanceof URL ? input.href : input.url;
+    if (!url.startsWith(BYTES_URL)) return previousFetch(input, init);
+    const body = init?.body instanceof Uint8Array ? init.body : null;
+    const headers = new Headers(init?.headers);
+    await new Promise((done) => setTimeout(done, 0));
+    if (init?.method !== "POST" || headers.get("bridge-token") !== token) return new Response("bridge refused", { status: 403 });
+    return answerBytes(decodeURIComponent(url.slice(BYTES_URL.length)), headers, body);
+  };
+
   const previous = window.webkit;
   window.webkit = {
     messageHandlers: {
@@ -333,6 +363,8 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
       db?.close();
       db = null;
       window.webkit = previous;
+      globalThis.fetch = previousFetch;
+      window.__greluneBridgeToken = previousToken;
       rmSync(root, { recursive: true, force: true });
     },
   };

@@ -37,8 +37,8 @@ it("refuses a modified migration and an applied one missing from the list", () =
   );
 });
 
-it("reads the host's list: 29 records, version 6 ninth", () => {
+it("reads the host's list: 30 records, version 6 ninth", () => {
   const list = loadMigrations();
-  expect(list.map((m) => m.version)).toEqual([1, 2, 3, 4, 5, 7, 8, 9, 6, ...Array.from({ length: 20 }, (_, i) => i + 10)]);
+  expect(list.map((m) => m.version)).toEqual([1, 2, 3, 4, 5, 7, 8, 9, 6, ...Array.from({ length: 21 }, (_, i) => i + 10)]);
   expect(list[0]).toMatchObject({ version: 1, description: "create_settings_table" });
 });
