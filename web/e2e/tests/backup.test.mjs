@@ -46,8 +46,10 @@ e2eTest('a backup exported to a chosen file brings the old data back after a res
     await app.waitFor(() => app.exec(buttonNamed('sauvegarder mes données')), { what: 'the export button' });
     await app.screenshot('backup-section-fr');
     writeFileSync(answers, archive);
+    const exportStart = Date.now();
     await app.click('[data-testid="sauvegarde-export"]');
     await app.waitForToast('sauvegarde enregistrée');
+    console.log(`     export of 41 photos (8 MB): click to notice ${Date.now() - exportStart} ms`);
     assert.ok(existsSync(archive), 'the archive is written where the dialog said');
     const entries = unzipSync(readFileSync(archive));
     assert.deepEqual(
@@ -74,8 +76,10 @@ e2eTest('a backup exported to a chosen file brings the old data back after a res
     assert.match(confirmation, /l'application se recharge d'elle-même/);
     assert.doesNotMatch(confirmation, /relancez/);
     await app.exec('window.__avantRestauration = true');
+    const restoreStart = Date.now();
     await clickButton(app, 'oui, restaurer');
     await app.waitForToast('restauration réussie');
+    console.log(`     restore of the same: click to notice ${Date.now() - restoreStart} ms`);
 
     // After the reload (the page's own, not ours) the screens read the restored database.
     await app.waitFor(

@@ -92,7 +92,8 @@ describe.each(["google-drive", "dropbox"] as const)("the %s provider", (id) => {
     { what: "too many requests", fault: { status: 429 }, error: /429/ },
     { what: "a request that hangs", fault: { hang: true }, error: /délai dépassé/ },
   ])("fails a listing on $what", async ({ fault, error }) => {
-    const { p, folder } = await connected(id, 300);
+    // long enough for the calls that answer, on a busy machine too; the hung one waits it out
+    const { p, folder } = await connected(id, 1500);
     cloud.fault({ path: /files|list_folder/, ...fault });
     await expect(p.listFiles(folder)).rejects.toThrow(error);
     expect(await p.listFiles(folder)).toEqual([]);

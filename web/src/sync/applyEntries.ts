@@ -1,4 +1,5 @@
 import type { Statement } from "../data/db";
+import { awaitedRows } from "./heldEntries";
 import type { JournalEntry } from "./journalFormat";
 import { isEntryRefusal, mergeEntry, replayAwaiting, type MergeOutcome } from "./mergeEntry";
 import { runTogether, type RepoMergeHandler } from "./repoMerge";
@@ -80,17 +81,21 @@ export async function applyJournalEntries(
       try {
         await runTogether([...gathered.statements, ...cursorAt(end - 1)]);
         outcomes.forEach(tally);
-        for (const row of gathered.arrived) await replayAwaiting(handler, row.table, row.syncId);
+        // One look at what waits, rather than one per row that arrived.
+        const waiting = gathered.arrived.length > 0 ? await awaitedRows() : new Set<string>();
+        for (const row of gathered.arrived) {
+          if (waiting.has(`${row.table}\n${row.syncId}`)) await replayAwaiting(handler, row.table, row.syncId);
+        }
       } catch (error) {
         if (!isEntryRefusal(error)) throw error;
         for (let i = from; i < end; i++) tally(await mergeEntry(handler, entries[i]!, remoteDeviceUuid, cursorAt(i)));
       }
     }
     [from, outcomes, rows, chars] = [end, [], new Set(), 0];
-    handler.gathering = { statements: [], arrived: [] };
+    handler.gathering = { statements: [], arrived: [], localIds: new Map() };
   }
 
-  handler.gathering = { statements: [], arrived: [] };
+  handler.gathering = { statements: [], arrived: [], localIds: new Map() };
   try {
     for (const entry of entries) {
       const read = rowsRead(entry);

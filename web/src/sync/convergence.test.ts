@@ -239,7 +239,8 @@ async function run(config: Config, seed: number): Promise<void> {
       const copy = await pair.copyDatabase(d);
       await on(d, () => seedExistingRowsForSync(true));
       await settle();
-      await pair.restoreDatabase(d, copy);
+      // As the host restores: this machine's last segment number stays.
+      await pair.restoreDatabase(d, copy, { asHost: true });
       continue;
     }
     const devices = [...joined];
@@ -282,7 +283,7 @@ async function run(config: Config, seed: number): Promise<void> {
 }
 
 const CONFIGS: (Config & { seeds: number[]; failing: Record<number, string> })[] = [
-  { name: "two devices", devices: 2, deletions: false, seeds: [1], failing: {} },
+  { name: "two devices", devices: 2, deletions: false, seeds: [1, 1021], failing: {} },
   {
     name: "two devices, deletions on",
     devices: 2,
@@ -296,7 +297,7 @@ const CONFIGS: (Config & { seeds: number[]; failing: Record<number, string> })[]
     deletions: true,
     joinAt: 12,
     restoreAt: 24,
-    seeds: [5, 6],
+    seeds: [5, 6, 1008],
     failing: {},
   },
 ];

@@ -53,3 +53,12 @@ export async function entriesAwaiting(awaited: AwaitedRow): Promise<HeldEntry[]>
   );
   return rows.map((r) => ({ id: r.id, deviceUuid: r.device_uuid, entry: JSON.parse(r.entry_json) as JournalEntry }));
 }
+
+/** The rows some entry waits for, as "table\nsync id". */
+export async function awaitedRows(): Promise<Set<string>> {
+  const db = await getDb();
+  const rows = await db.select<{ t: string; s: string }>(
+    "SELECT DISTINCT awaited_table AS t, awaited_sync_id AS s FROM sync_held_entries WHERE awaited_sync_id IS NOT NULL",
+  );
+  return new Set(rows.map((r) => `${r.t}\n${r.s}`));
+}

@@ -17,7 +17,7 @@ import {
 } from "./mergeFields";
 import { estReglagePartage } from "./reglagesPartages";
 import { FIELD_CLOCK_TABLES, receivedVersions, type FieldClocks } from "./fieldClocks";
-import { getRowClock, getRowVersion, rowStateUpsert, toLocalId, type RowVersion } from "./rowState";
+import { getRowClock, getRowVersion, localIdOf, rowStateUpsert, toLocalId, type RowVersion } from "./rowState";
 import { decomposerSyncIdCarnet, decomposerSyncIdNotation } from "./syncIds";
 
 // The only writer of other devices' changes into the local tables. Each entry becomes one list
@@ -120,10 +120,14 @@ async function upsertById(
   };
 }
 
-/** Statements of several entries gathered for one transaction, and the rows that arrived with them. */
+/**
+ * Statements of several entries gathered for one transaction, the rows that arrived with them,
+ * and the local ids of the rows read so far (no two entries of one transaction change one row).
+ */
 export interface Gathering {
   statements: Statement[];
   arrived: AwaitedRow[];
+  localIds: Map<string, string | null>;
 }
 
 export class RepoMergeHandler {
@@ -143,8 +147,16 @@ export class RepoMergeHandler {
   }
 
   /** The version of the row held here (clock, writer, delete), or null. */
-  getLocalVersion(tableName: string, syncId: string): Promise<RowVersion | null> {
-    return getRowVersion(tableName, syncId);
+  async getLocalVersion(tableName: string, syncId: string): Promise<RowVersion | null> {
+    const version = await getRowVersion(tableName, syncId);
+    this.gathering?.localIds.set(`${tableName}\n${syncId}`, localIdOf(tableName, syncId, this.myUuid, version?.localId ?? null));
+    return version;
+  }
+
+  /** The local id of a row, as already read for this transaction or from the map. */
+  private localIdFor(tableName: string, syncId: string): Promise<string | null> {
+    const known = this.gathering?.localIds.get(`${tableName}\n${syncId}`);
+    return known !== undefined ? Promise.resolve(known) : toLocalId(tableName, syncId, this.myUuid);
   }
 
   /**
@@ -159,7 +171,7 @@ export class RepoMergeHandler {
     after?: VersionAfter,
   ): Promise<ApplyResult> {
     const { tableName, rowId, rowUpdatedAt } = entry;
-    const localId = await toLocalId(tableName, rowId, this.myUuid);
+    const localId = await this.localIdFor(tableName, rowId);
     const statements: Statement[] = [];
     let result: ApplyResult = "applied";
     if (entry.op === "delete") {
@@ -222,7 +234,7 @@ export class RepoMergeHandler {
       case "profil_am":
         return Promise.resolve(applyProfil(payload));
       case "ratings":
-        return this.applyRating(syncId, payload);
+        return this.applyRating(syncId, payload, entry.rowUpdatedAt);
       case "comptes_rendus_jour":
         return this.applyCompteRendu(syncId, payload);
       case "settings":
@@ -344,7 +356,11 @@ export class RepoMergeHandler {
     return { child };
   }
 
-  private async applyRating(syncId: string, payload: Payload): Promise<Plan> {
+  /**
+   * The rating's time is that of its change, wherever it was made: the time it arrived here would
+   * later be sent again (a re-sent library) as a newer change than one made meanwhile elsewhere.
+   */
+  private async applyRating(syncId: string, payload: Payload, clock: string): Promise<Plan> {
     const target = await this.ratingTarget(syncId, "ratings");
     if (!target) return REFUSED;
     if ("awaits" in target) return target.awaits;
@@ -370,7 +386,7 @@ export class RepoMergeHandler {
             value,
             typeof payload.note === "string" ? payload.note : null,
             typeof payload.created_at === "string" ? payload.created_at : now,
-            now,
+            Number.isNaN(Date.parse(clock)) ? now : clock,
           ],
         },
       ],

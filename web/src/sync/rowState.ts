@@ -49,6 +49,8 @@ export interface RowVersion {
   holderUuid: string;
   deleted: boolean;
   fieldClocks: FieldClocks | null;
+  /** This device's id of the row as the map holds it. */
+  localId: string;
 }
 
 export function hasNaturalSyncKey(tableName: string): boolean {
@@ -66,10 +68,15 @@ export async function toSyncId(tableName: string, localId: string, deviceUuid: s
   return rows[0]?.sync_id ?? `${deviceUuid}:${localId}`;
 }
 
-export async function toLocalId(tableName: string, syncId: string, deviceUuid: string): Promise<string | null> {
+/** The local id a sync id names, given the local id its row state holds (if read): none when unknown. */
+export function localIdOf(tableName: string, syncId: string, deviceUuid: string, mapped: string | null): string | null {
   if (hasNaturalSyncKey(tableName)) return syncId;
   const own = `${deviceUuid}:`;
-  if (syncId.startsWith(own)) return syncId.slice(own.length);
+  return syncId.startsWith(own) ? syncId.slice(own.length) : mapped;
+}
+
+export async function toLocalId(tableName: string, syncId: string, deviceUuid: string): Promise<string | null> {
+  if (hasNaturalSyncKey(tableName) || syncId.startsWith(`${deviceUuid}:`)) return localIdOf(tableName, syncId, deviceUuid, null);
   const db = await getDb();
   const rows = await db.select<{ local_id: string }>(
     "SELECT local_id FROM sync_row_state WHERE table_name = $1 AND sync_id = $2",
@@ -89,8 +96,8 @@ export async function getRowClock(tableName: string, syncId: string): Promise<st
 
 export async function getRowVersion(tableName: string, syncId: string): Promise<RowVersion | null> {
   const db = await getDb();
-  const rows = await db.select<{ row_updated_at: string; holder_uuid: string; deleted: number; field_clocks: string | null }>(
-    "SELECT row_updated_at, holder_uuid, deleted, field_clocks FROM sync_row_state WHERE table_name = $1 AND sync_id = $2",
+  const rows = await db.select<{ row_updated_at: string; holder_uuid: string; deleted: number; field_clocks: string | null; local_id: string }>(
+    "SELECT row_updated_at, holder_uuid, deleted, field_clocks, local_id FROM sync_row_state WHERE table_name = $1 AND sync_id = $2",
     [tableName, syncId],
   );
   const row = rows[0];
@@ -100,6 +107,7 @@ export async function getRowVersion(tableName: string, syncId: string): Promise<
     holderUuid: row.holder_uuid ?? "",
     deleted: Number(row.deleted) === 1,
     fieldClocks: readFieldClocks(row.field_clocks),
+    localId: row.local_id,
   };
 }
 

@@ -72,8 +72,8 @@ describe("two changes with the same clock", () => {
   });
 });
 
-describe("two fields of one child edited at the same time on two devices", () => {
-  it("both stay on every device, also after the library is sent again for a device that joins", async () => {
+describe("a library sent again for a device that joins", () => {
+  it("keeps two fields of one child edited at the same time on two devices, on every device", async () => {
     const [a, b, c] = [devA(), devB(), devC()];
     await on(a, () => createEnfant(child("Léa")));
     await settle(id, [a, b]);
@@ -93,5 +93,28 @@ describe("two fields of one child edited at the same time on two devices", () =>
     const expected = [{ prenom: "Léa", nom: "Durand", allergies: "lait" }];
     expect([view(a).enfants, view(b).enfants, view(c).enfants]).toEqual([expected, expected, expected]);
     expect([unresolved(a), unresolved(b), unresolved(c)]).toEqual([[], [], []]);
+  });
+
+  it("keeps a rating's own clock, not the time it arrived, so a rating made meanwhile elsewhere stays", async () => {
+    const [a, b] = [devA(), devB()];
+    await on(a, () => createEnfant(child("Léa")));
+    await settle(id, [a, b]);
+    const rate = (d: Device, value: "PASSED" | "OK") =>
+      on(d, () => ratingRepo.upsert({ enfantId: localId(d, "Léa"), planningDate: "2026-03-02", plageId: 2, activiteId: "ACT001", value, note: null }));
+    vi.useFakeTimers({ toFake: ["Date"] });
+    const t = Date.now() + 60_000;
+    vi.setSystemTime(t);
+    await rate(a, "PASSED");
+    await cycle(a, id);
+    // A changes its mind before B has read the first rating; B reads it later, then sends its library again.
+    vi.setSystemTime(t + 1_000);
+    await rate(a, "OK");
+    vi.setSystemTime(t + 2_000);
+    await cycle(b, id);
+    await on(b, () => seedExistingRowsForSync(true));
+    vi.useRealTimers();
+    await settle(id, [a, b]);
+
+    expect([view(a).ratings, view(b).ratings]).toEqual([[{ value: "OK", note: null }], [{ value: "OK", note: null }]]);
   });
 });

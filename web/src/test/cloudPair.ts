@@ -23,6 +23,8 @@ export const A = "aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa";
 export const B = "bbbbbbbb-bbbb-4bbb-8bbb-bbbbbbbbbbbb";
 export const C = "cccccccc-cccc-4ccc-8ccc-cccccccccccc";
 export type ProviderId = "google-drive" | "dropbox";
+/** Settings the host's restore leaves as they are on the machine. */
+const MACHINE_SETTINGS = ["sync.device_uuid", "sync.journal.next_seq"];
 
 export interface Device {
   uuid: string;
@@ -149,14 +151,22 @@ export function twoDevicesInCloud(uuids: readonly string[] = [A, B]) {
     on(d, () => invoke<string>("plugin:sql|backup_to", { db: DB_URL, name: `grelune-copy-${++copies}.db` }));
 
   /**
-   * Puts an earlier copy back in place of the device's database, as a restore does: everything
-   * the copy holds comes back (its sync state included), and the page opens it afresh.
+   * Puts an earlier copy back in place of the device's database: everything the copy holds comes
+   * back (its sync state included), and the page opens it afresh. `asHost` keeps this machine's
+   * own settings (its device id and last segment number) as the host's restore does; without it,
+   * the segment number goes back too, as a database copied back by hand would.
    */
-  async function restoreDatabase(d: Device, copy: string): Promise<void> {
+  async function restoreDatabase(d: Device, copy: string, { asHost = false } = {}): Promise<void> {
+    const keys = asHost ? MACHINE_SETTINGS : [];
+    const kept = d.host.sqlite().prepare(`SELECT key, value FROM settings WHERE key IN (${keys.map(() => "?").join(", ")})`).all(...keys);
     await on(d, () => closeDb());
     const file = join(d.host.dataDir, "grelune.db");
     for (const side of ["-wal", "-shm", "-journal"]) rmSync(file + side, { force: true });
     copyFileSync(copy, file);
+    const restored = d.host.sqlite();
+    for (const { key, value } of kept as { key: string; value: string }[]) {
+      restored.prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)").run(key, value);
+    }
     current = null;
     await on(d, () => getDb());
   }
