@@ -66,6 +66,8 @@ export default defineConfig(({ command }) => ({
   plugins: [react(), tailwindcss(), textesMaterielTraduits(), startAfterFirstFrame()],
   resolve: command === "build" ? { alias: [{ find: /^react-router$/, replacement: routerProduction }] } : {},
   define: { __GRELUNE_DEPLOYMENT__: JSON.stringify(deployment) },
+  // The report's layout worker is a module worker, split into chunks like the page.
+  worker: { format: "es" },
   build: {
     outDir: "dist",
     emptyOutDir: true,

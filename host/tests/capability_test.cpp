@@ -13,6 +13,7 @@ TEST(Capability, AllowsThePageItsOperationsAndNothingElse) {
     };
     const Case cases[] = {
         {"sql", "select", true},       {"sql", "execute", true},         {"sql", "batch", true},
+        {"sql", "select_many", true},
                  {"sql", "drop", false},
         {"fs", "read_file", true},     {"fs", "copy_file", true},        {"fs", "write_file", true},
         {"fs", "read_text_file_lines_next", true},

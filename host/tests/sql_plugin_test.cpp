@@ -308,6 +308,31 @@ TEST_F(SqlPluginTest, BatchRunsEveryStatementOrNone) {
     EXPECT_EQ(settings().size(), 10u);
 }
 
+TEST_F(SqlPluginTest, SelectManyAnswersEachReadOnItsOwn) {
+    ASSERT_TRUE(load().ok);
+    ASSERT_TRUE(execute("INSERT INTO settings (key, value) VALUES ('m.1', 'un'), ('m.2', 'deux')").ok);
+    auto many = [&](Json statements) { return call("select_many", {{"db", kDb}, {"statements", std::move(statements)}}); };
+
+    // A failed read fails only itself; the others answer as "select" does.
+    const std::string one = "SELECT value FROM settings WHERE key = $1";
+    auto read = many({{{"query", one}, {"values", {"m.2"}}},
+                      {{"query", "SELECT x FROM nowhere"}},
+                      {{"query", "SELECT key FROM settings WHERE key LIKE 'm.%' ORDER BY key"}},
+                      {{"query", one}, {"values", Json::array()}}});
+    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_EQ(read.value.size(), 4u);
+    EXPECT_EQ(read.value[0], Json::parse(R"({"rows": [{"value": "deux"}]})"));
+    EXPECT_EQ(read.value[1].at("error"), "no such table: nowhere");
+    EXPECT_EQ(read.value[2], Json::parse(R"({"rows": [{"key": "m.1"}, {"key": "m.2"}]})"));
+    EXPECT_EQ(read.value[2].at("rows"), rows("SELECT key FROM settings WHERE key LIKE 'm.%' ORDER BY key"));
+    EXPECT_TRUE(read.value[3].contains("error"));
+
+    for (const Json& refused : {Json::array(), Json("SELECT 1"), Json::array({{{"values", {"m.1"}}}})}) {
+        EXPECT_FALSE(many(refused).ok) << refused.dump();
+    }
+    EXPECT_FALSE(call("select_many", {{"db", "sqlite:other.db"}, {"statements", {{{"query", "SELECT 1"}}}}}).ok);
+}
+
 TEST_F(SqlPluginTest, UnknownOperationFails) {
     EXPECT_FALSE(call("drop", {{"db", kDb}}).ok);
 }

@@ -77,7 +77,8 @@ function entries(withPictures: boolean): JournalEntry[] {
 }
 
 async function measure(label: string, withPictures: boolean, ring: JournalKeyring): Promise<void> {
-  const host = installTestHost();
+  // Answered at once: a timer per call (a millisecond or more in Node) would bound the apply rate.
+  const host = installTestHost({ answers: "promise" });
   await getDb();
   const handler = new RepoMergeHandler(ME);
   if (withPictures) await applyJournalEntries(handler, [childEntry(1)], PEER);

@@ -8,14 +8,17 @@ import { calendrier, catalogueDeReference, mondePireCas, mondeRealiste, sansCale
 
 // The engine runs on the page's only thread, right after the page has read its inputs. All
 // figures come from the same process, so they compare on the same machine. Targets, against
-// reading the catalogue through the data layer: a realistic run of 30 days at most 0.3 of it,
-// the worst case at most as much. The engine is timed with the calendar's own resolvers, made
-// anew for each run as a page opening makes them, and alone, with their answers looked up
-// beforehand. Run with
+// reading the catalogue through the data layer (the anchor): a realistic run of 30 days at most
+// 0.3 of it, the worst case at most as much. The first run of the process (cold: code not yet
+// compiled, records just read) is printed apart from the warm runs that follow; the page warms
+// the engine on idle, so her first click meets the warm figure. The stand-in host answers each
+// call at once (no timer, which costs a millisecond or more in Node and would inflate the
+// anchor). The engine is timed with the calendar's own resolvers, made anew for each run as a
+// page opening makes them, and alone, with their answers looked up beforehand. Run with
 //   TZ=Europe/Paris npx vitest bench --run bench/planning.bench.ts
 
 // Benchmarks run no hooks: the stand-in host is set up here and removed when the process ends.
-const host = installTestHost();
+const host = installTestHost({ answers: "promise" });
 process.on("exit", () => host.uninstall());
 await getDb();
 const { source, activites } = catalogueDeReference();
@@ -28,16 +31,20 @@ const pireCas = mondePireCas(catalogue);
 const realisteSansCalendrier = sansCalendrier(realiste);
 const pireCasSansCalendrier = sansCalendrier(pireCas);
 
+/** A run with the calendar's resolvers made for it, as a page passes them. */
+const avecCalendrierNeuf = (monde: Monde) => genererPlanning(monde.demande, { ...monde.contexte, ...calendrier() });
+
+// Cold: the first run of each case in the process, the realistic one first of all.
+const froid: Record<string, number> = {};
 for (const [nom, monde] of [["realistic", realiste], ["worst case", pireCas]] as [string, Monde][]) {
-  const { statistiques, alertes } = genererPlanning(monde.demande, monde.contexte);
+  const debut = performance.now();
+  const { statistiques, alertes } = avecCalendrierNeuf(monde);
+  froid[nom] = performance.now() - debut;
   console.info(
     `[bench] ${nom}: ${statistiques.totalActivitesPlanifiees} activities in ${statistiques.totalPlagesOuvertes} open slots;`,
     `alerts: ${alertes.map((a) => a.code).join(", ") || "none"}`,
   );
 }
-
-/** A run with the calendar's resolvers made for it, as a page passes them. */
-const avecCalendrierNeuf = (monde: Monde) => genererPlanning(monde.demande, { ...monde.contexte, ...calendrier() });
 
 // The ratios of the targets, over a few hundred runs of each, printed once.
 function moyenneMs(iterations: number, f: () => unknown): number {
@@ -55,11 +62,14 @@ function moyenneMs(iterations: number, f: () => unknown): number {
   lecture /= 100;
   const realisteMs = moyenneMs(100, () => avecCalendrierNeuf(realiste));
   const pireMs = moyenneMs(100, () => avecCalendrierNeuf(pireCas));
-  console.info(
-    `[bench] catalogue read ${lecture.toFixed(2)} ms; engine realistic ${realisteMs.toFixed(2)} ms`,
-    `(${(realisteMs / lecture).toFixed(2)}x the read, target 0.3x); worst case ${pireMs.toFixed(2)} ms`,
-    `(${(pireMs / lecture).toFixed(2)}x the read, target 1.0x)`,
-  );
+  const ligne = (nom: string, chaudMs: number, cible: number) =>
+    console.info(
+      `[bench] engine ${nom}, 30 days: cold (first run of the process) ${froid[nom]!.toFixed(2)} ms`,
+      `(${(froid[nom]! / lecture).toFixed(2)}x the read); warm ${chaudMs.toFixed(2)} ms (mean of 100 runs,`,
+      `${(chaudMs / lecture).toFixed(2)}x the read) — anchor: catalogue read ${lecture.toFixed(2)} ms; target warm ≤ ${cible.toFixed(1)}x the read`,
+    );
+  ligne("realistic", realisteMs, 0.3);
+  ligne("worst case", pireMs, 1.0);
   // The runs above reuse the same records, whose words are worked out once. The first plan
   // after the page opens gets records just read, and the planning page reads its materials
   // again for each plan: both are measured here, without a target.

@@ -6,7 +6,8 @@ import { loadReportFontsFromDisk } from "../src/reports/testing";
 
 // The daily report's rendering: a full report with two photos of the moment next to the same
 // report without photos, and the size of each PDF (targets: under 1 s, under 1 MB with two
-// photos). The photos are 800 × 600 JPEGs of photographic noise, as the phone stores them
+// photos). In the application it runs in a worker, so the window keeps answering whatever it
+// takes; what is timed here is how long she waits for the document. The photos are 800 × 600 JPEGs of photographic noise, as the phone stores them
 // (longer side 800, quality 85), made with ImageMagick. Run with
 //   TZ=Europe/Paris npx vitest bench --run bench/rapport.bench.ts
 
@@ -59,10 +60,12 @@ const AVEC_PHOTOS: DailyReportPdfData = {
 const debut = performance.now();
 const premier = await renderDailyReportPdf(SANS_PHOTOS);
 const premierMs = performance.now() - debut;
+const debutAvec = performance.now();
 const avec = await renderDailyReportPdf(AVEC_PHOTOS);
+const avecMs = performance.now() - debutAvec;
 console.log(
-  `     first report (fonts parsed): ${premierMs.toFixed(0)} ms; PDF without photos ${(premier.length / 1024).toFixed(0)} KiB, ` +
-    `with two photos ${(avec.length / 1024).toFixed(0)} KiB`,
+  `     first report (fonts parsed): ${premierMs.toFixed(0)} ms; then with two photos ${avecMs.toFixed(0)} ms (target: under 1000 ms); ` +
+    `PDF without photos ${(premier.length / 1024).toFixed(0)} KiB, with two photos ${(avec.length / 1024).toFixed(0)} KiB (target: under 1024 KiB)`,
 );
 
 describe("daily report PDF", () => {

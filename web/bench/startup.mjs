@@ -2,7 +2,9 @@
 // from its process start to the first frame holding content and to the last change before the
 // screen stays still, under one Xvfb, the two programs taking turns. First start: a new data
 // folder every run (migrations, seeding, the first-run wizard). Warm start: one data folder per
-// program, used before (the application's wizard done, so the today screen opens).
+// program, used before (the application's wizard done, so the today screen opens). Warm start
+// with a real day: the same, with six children expected every day and today planned, so the
+// today screen opens on the whole day (cards, ratings, reports, the next day's panel).
 // Usage: node web/bench/startup.mjs <app> <bare-window> <first-paint> [runs]
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
@@ -85,6 +87,29 @@ async function memory(display, program, dir) {
   return { host: host / 1024, web: children / 1024 };
 }
 
+// Six children expected every day of the week, and today planned on the default day profile: an
+// activity from the catalogue in each activity slot, every child concerned.
+const REAL_DAY = `
+WITH t(prenom, naissance) AS (VALUES ('Léo', '2024-02-11'), ('Zoé', '2023-06-02'), ('Inès', '2024-09-20'),
+                                      ('Noah', '2022-12-01'), ('Lina', '2023-03-15'), ('Malo', '2024-05-30'))
+INSERT INTO enfants (prenom, date_naissance, jours_presence_json, date_creation)
+SELECT prenom, naissance, '["lundi","mardi","mercredi","jeudi","vendredi","samedi","dimanche"]', '2026-01-05T08:00:00.000Z'
+FROM t;
+INSERT INTO planning (date, profil_id, plages_json, statistiques_json, contexte_json, date_generation)
+SELECT date('now', 'localtime'), p.id,
+  (SELECT json_group_array(json(CASE WHEN s.type LIKE 'activite%' THEN json_set(s.base, '$.activite', json_object(
+      'activiteId', a.id, 'titre', a.titre, 'themes', json_array(a.theme_principal),
+      'enfantsConcernes', (SELECT json_group_array(id) FROM enfants), 'duree', a.duree_max_min,
+      'materielRequis', json_array(), 'raisonsDuChoix', json_array())) ELSE s.base END))
+   FROM (SELECT pl.type, (SELECT id FROM activites WHERE rowid = (pl.id * 13) % (SELECT COUNT(*) FROM activites) + 1) AS activite_id,
+                json_object('plageHoraireId', pl.id, 'heureDebut', pl.heure_debut, 'heureFin', pl.heure_fin,
+                            'type', pl.type, 'nom', pl.nom) AS base
+         FROM plages pl WHERE pl.profil_id = p.id ORDER BY pl.heure_debut) AS s
+   LEFT JOIN activites a ON a.id = s.activite_id),
+  NULL, '{"mood":"normal"}', strftime('%Y-%m-%dT%H:%M:%fZ', 'now')
+FROM profils_journee p WHERE p.is_default = 1;
+`;
+
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const dirFor = (name) => mkdtempSync(join(root, `${name}-`));
 
@@ -93,16 +118,22 @@ try {
   // The bare window stays open long after its screen (it closes by itself otherwise, which
   // the sampler would take for a change of the screen).
   const programs = { app: [appBinary], bare: [bareBinary, '60'] };
-  const results = { first: { app: [], bare: [] }, warm: { app: [], bare: [] } };
+  const results = { first: { app: [], bare: [] }, warm: { app: [], bare: [] }, day: { app: [], bare: [] } };
 
   // Warm folders: used once; the application's wizard is then marked done.
   const warm = { app: dirFor('warm-app'), bare: dirFor('warm-bare') };
+  const day = dirFor('warm-day');
   for (const name of ['app', 'bare']) measure(display, programs[name], warm[name]);
-  execFileSync('sqlite3', [
-    join(warm.app, 'data', 'fr.grelune', 'grelune.db'),
-    "INSERT OR REPLACE INTO settings(key, value) VALUES ('wizard_completed', 'true')",
-  ]);
-  measure(display, programs.app, warm.app);
+  measure(display, programs.app, day);
+  for (const dir of [warm.app, day]) {
+    execFileSync('sqlite3', [
+      join(dir, 'data', 'fr.grelune', 'grelune.db'),
+      "INSERT OR REPLACE INTO settings(key, value) VALUES ('wizard_completed', 'true')",
+    ]);
+    measure(display, programs.app, dir);
+  }
+  execFileSync('sqlite3', [join(day, 'data', 'fr.grelune', 'grelune.db'), REAL_DAY]);
+  measure(display, programs.app, day);
 
   for (let i = 0; i < runs; i++) {
     for (const name of ['bare', 'app']) {
@@ -110,19 +141,25 @@ try {
       results.first[name].push(measure(display, programs[name], fresh));
       rmSync(fresh, { recursive: true, force: true });
       results.warm[name].push(measure(display, programs[name], warm[name]));
+      // The bare window again, so each case has its own anchor taken alongside.
+      results.day[name].push(measure(display, programs[name], name === 'app' ? day : warm.bare));
     }
   }
 
-  const line = (label, kind, field) => {
+  const line = (label, kind, field, target = '') => {
     const a = median(results[kind].app.map((r) => r[field]));
     const b = median(results[kind].bare.map((r) => r[field]));
-    console.log(`${label.padEnd(28)} application ${String(a).padStart(5)} ms   bare window ${String(b).padStart(5)} ms   ratio ${(a / b).toFixed(2)}`);
+    console.log(
+      `${label.padEnd(36)} application ${String(a).padStart(5)} ms   bare window ${String(b).padStart(5)} ms   ratio ${(a / b).toFixed(2)}${target}`,
+    );
   };
   console.log(`medians of ${runs} runs (sampled every 20 ms; compare the ratios)`);
   line('first start, first content', 'first', 'first');
   line('first start, screen still', 'first', 'settled');
   line('warm start, first content', 'warm', 'first');
   line('warm start, today screen still', 'warm', 'settled');
+  line('warm start with a day, first content', 'day', 'first');
+  line('warm start with a day, screen still', 'day', 'settled', '   (target at most 1.00)');
 
   // The page's process varies by a few per cent from one start to the next (when its
   // collector last ran): the start with the median total of three, each program in turn.

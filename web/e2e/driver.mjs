@@ -234,6 +234,24 @@ export class App {
   }
 
   /** Saves a PNG of the web view under artifacts/e2e/<name>.png. */
+  /**
+   * Chooses the menu entry leading to `to` and answers the milliseconds until `ready` is on
+   * screen and drawn: the wait she sees when she opens that page.
+   */
+  timeMenuOpening(to, ready) {
+    return this.cmd('POST', '/execute/async', {
+      script: `const [to, ready, done] = arguments;
+        const start = performance.now();
+        const look = () => {
+          if (!document.querySelector(ready)) return void setTimeout(look, 2);
+          requestAnimationFrame(() => done(performance.now() - start));
+        };
+        document.querySelector('nav a[href="' + to + '"]').click();
+        look();`,
+      args: [to, ready],
+    });
+  }
+
   async screenshot(name) {
     // Two frames and a short pause, so the picture shows what the page has just drawn.
     await this.cmd('POST', '/execute/async', {

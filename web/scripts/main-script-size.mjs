@@ -1,7 +1,8 @@
-// Prints the size of what the page loads before its first screen: the entry script of
-// dist/index.html and the chunks it preloads (the texts of another language, the screens
-// opened later and the report's layout engine are not part of it).
-import { readFileSync } from 'node:fs';
+// Prints the size of the main script: the entry script of dist/index.html and the chunks it
+// preloads. The screens' French texts are a script of their own, fetched at once and parsed while
+// the boot waits on the host: printed apart. The texts of another language, the screens opened
+// later and the report's layout engine are not part of either.
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
@@ -20,3 +21,8 @@ for (const src of scripts) {
 }
 const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
 console.log(`main script: ${kb(raw)}, ${kb(gzip)} gzip (${scripts.length} file${scripts.length > 1 ? 's' : ''}; target 200 KB gzip)`);
+const texts = readdirSync(join(dist, 'assets')).find((file) => /^frEcrans-[\w-]+\.js$/.test(file));
+if (texts) {
+  const bytes = readFileSync(join(dist, 'assets', texts));
+  console.log(`screens' French texts: ${kb(bytes.length)}, ${kb(gzipSync(bytes, { level: 9 }).length)} gzip (loaded beside the boot)`);
+}

@@ -1,6 +1,6 @@
 import "./ui/fonts";
 import "./ui/styles.css";
-import { i18n, loadLanguageTable, loadPhoneTexts } from "./i18n";
+import { i18n, loadPhoneTexts, loadStartTexts } from "./i18n";
 import "./app/features";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
@@ -21,9 +21,10 @@ async function start() {
   boot.catch(() => {});
   // The class merger builds its tables while the boot waits on the host, not in the first render.
   cn();
-  // The chosen language's texts before the first screen (French is part of this script); a
-  // table that cannot be loaded leaves the French texts.
-  await loadLanguageTable(i18n.language).catch((error: unknown) => console.error("[i18n] texts:", error));
+  // The screens' texts before the first screen, fetched while the boot waits on the host (those
+  // of the loading and boot-error screens are part of this script); another language's table
+  // that cannot be loaded leaves the French texts.
+  await loadStartTexts(i18n.language).catch((error: unknown) => console.error("[i18n] texts:", error));
   const root = document.getElementById("root");
   if (!root) throw new Error("no #root element");
   createRoot(root).render(

@@ -7,7 +7,7 @@ namespace {
 // plug-in's create, read, seek, stat, lstat, fstat, truncate, ftruncate, rename, size,
 // write_text_file and watch.
 constexpr std::string_view kAllowed[] = {
-    "sql|load", "sql|execute", "sql|select", "sql|batch", "sql|close", "sql|backup_to", "sql|restore",
+    "sql|load", "sql|execute", "sql|select", "sql|select_many", "sql|batch", "sql|close", "sql|backup_to", "sql|restore",
     "sql|export_archive", "sql|restore_archive", "sql|archive_progress",
     "fs|exists", "fs|mkdir", "fs|read_dir", "fs|read_file", "fs|write_file", "fs|remove", "fs|copy_file",
     "fs|open", "fs|write", "fs|read_text_file", "fs|read_text_file_lines", "fs|read_text_file_lines_next",

@@ -94,7 +94,7 @@ SqlPlugin::~SqlPlugin() = default;
 
 void SqlPlugin::invoke(std::string_view operation, const Json& args, Responder done) {
     if (operation == "execute" || operation == "select") return run_statement(operation == "select", args, std::move(done));
-    if (operation == "batch") return run_batch(args, std::move(done));
+    if (operation == "batch" || operation == "select_many") return run_batch(operation == "batch", args, std::move(done));
     if (operation == "archive_progress") {
         return done(Outcome::success(Json{{"done", progress_.done.load()},
                                           {"total", progress_.total.load()},
@@ -509,7 +509,7 @@ void SqlPlugin::run_statement(bool select, const Json& args, Responder done) {
     if (!pool->submit(std::move(job))) done(Outcome::failure(not_loaded(db)));
 }
 
-void SqlPlugin::run_batch(const Json& args, Responder done) {
+void SqlPlugin::run_batch(bool writes, const Json& args, Responder done) {
     std::shared_ptr<ConnectionPool> pool;
     std::string db;
     Json statements;
@@ -521,8 +521,8 @@ void SqlPlugin::run_batch(const Json& args, Responder done) {
     });
     if (!checked.ok) return done(checked);
 
-    auto job = page_job([statements = std::move(statements)](sqlite3* connection) {
-        return execute_batch(connection, statements);
+    auto job = page_job([writes, statements = std::move(statements)](sqlite3* connection) {
+        return writes ? execute_batch(connection, statements) : select_each(connection, statements);
     }, done);
     if (!pool->submit(std::move(job))) done(Outcome::failure(not_loaded(db)));
 }

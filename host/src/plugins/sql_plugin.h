@@ -22,7 +22,7 @@
 namespace grelune {
 
 // The page's database service: "load", "execute", "select", "batch" (a list of statements in
-// one transaction) and "close" of the one database the page may name, "sqlite:grelune.db".
+// one transaction), "select_many" (a list of reads in one round trip, each answered on its own) and "close" of the one database the page may name, "sqlite:grelune.db".
 // Every load brings the schema up to date first. Two operations reach other files, run by the
 // host and never by the page's SQL: "backup_to" writes a consistent copy into the "backups"
 // folder, and "restore" replaces the database and photos with the set the page staged beside
@@ -72,7 +72,8 @@ private:
     Outcome restore_archive(const Json& args);
     std::filesystem::path archive_path(const Json& args) const;
     void run_statement(bool select, const Json& args, Responder done);
-    void run_batch(const Json& args, Responder done);
+    // A list of statements: written in one transaction ("batch"), or read each on its own ("select_many").
+    void run_batch(bool writes, const Json& args, Responder done);
     // A call of the page on one pooled connection: bounded in time, the connection reset after it.
     ConnectionPool::Job page_job(std::function<Json(sqlite3*)> body, Responder done) const;
     std::shared_ptr<ConnectionPool> open_pool(SqliteDb first) const;

@@ -139,12 +139,20 @@ Json execute_statement(sqlite3* db, std::string_view query, const Json& values) 
     return Json::array({affected, sqlite3_last_insert_rowid(db)});
 }
 
-Json execute_batch(sqlite3* db, const Json& statements) {
+namespace {
+
+void check_statements(const Json& statements) {
     if (!statements.is_array() || statements.empty())
         throw OperationError("invalid argument `statements`: expected a list of statements");
     for (const auto& s : statements)
         if (!s.is_object() || !s.contains("query") || !s.at("query").is_string())
             throw OperationError("invalid argument `statements`: each statement needs a text `query`");
+}
+
+}  // namespace
+
+Json execute_batch(sqlite3* db, const Json& statements) {
+    check_statements(statements);
 
     // IMMEDIATE takes the write lock now, so no statement of the list waits for it half-way.
     if (auto e = exec_script(db, "BEGIN IMMEDIATE")) throw OperationError(*e);
@@ -186,6 +194,20 @@ Json select_rows(sqlite3* db, std::string_view query, const Json& values) {
     }
     if (rc != SQLITE_DONE) fail(db);
     return rows;
+}
+
+Json select_each(sqlite3* db, const Json& statements) {
+    check_statements(statements);
+    Json answers = Json::array();
+    for (const auto& s : statements) {
+        try {
+            answers.push_back(Json{{"rows", select_rows(db, s.at("query").get_ref<const std::string&>(),
+                                                        s.contains("values") ? s.at("values") : Json())}});
+        } catch (const OperationError& e) {
+            answers.push_back(Json{{"error", e.what()}});
+        }
+    }
+    return answers;
 }
 
 }  // namespace grelune

@@ -23,4 +23,8 @@ Json execute_batch(sqlite3* db, const Json& statements);
 // Answers the rows as objects keyed by column name (a BLOB as a list of byte values).
 Json select_rows(sqlite3* db, std::string_view query, const Json& values);
 
+// Runs a list of {query, values} reads one after the other, each as "select" would: answers
+// {"rows": [...]} or {"error": text} per statement, so one failed read fails only itself.
+Json select_each(sqlite3* db, const Json& statements);
+
 }  // namespace grelune

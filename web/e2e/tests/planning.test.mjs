@@ -110,7 +110,10 @@ e2eTest('the childminder plans weeks ahead, edits days by hand, finds it all aft
     const description = await app.waitFor(() => app.exec('return document.querySelector(\'[role="dialog"] p\')?.textContent || null'), { what: 'the confirmation' });
     assert.match(description, /^les jours du .+ au .+ seront remplacés/);
     const timing = await confirmAndMeasure(app);
-    console.log(`     30 days: click to grid ${ms(timing.clickToGrid)} (drawn ${ms(timing.clickToFrame)}); engine ${ms(timing.engine)} (context ${ms(timing.context)}, storing ${ms(timing.save)})`);
+    console.log(
+      `     30 days: click to grid ${ms(timing.clickToGrid)} (drawn ${ms(timing.clickToFrame)}; target: drawn within 300 ms); ` +
+        `engine ${ms(timing.engine)} (context ${ms(timing.context)}, storing ${ms(timing.save)})`,
+    );
     assert.equal((await select(app, 'SELECT COUNT(DISTINCT date) AS n FROM planning'))[0].n, 30);
     await app.waitFor(async () => (await app.exec('return document.querySelectorAll(\'[data-testid="planning-semaine"]\').length')) >= 5, { what: 'the weeks' });
     assert.match(await app.text('[data-testid="theme-balance"] header span'), /^\d+ activités planifiées$/);

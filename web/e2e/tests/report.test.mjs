@@ -1,8 +1,8 @@
 import assert from 'node:assert/strict';
-import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { copyFileSync, existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { App, makeHome } from '../driver.mjs';
+import { App, ARTIFACTS, makeHome } from '../driver.mjs';
 import { startSecretService, startSmtpServers } from '../services.mjs';
 
 // The daily report from the today screen: a seeded child present today, the day planned, the
@@ -71,16 +71,42 @@ e2eTest('daily report: filled, written into the child folder, regenerated, then 
     await clickButton(app, 'a bien mangé');
     await app.type('[data-testid="crj-mot"]', 'Une journée pleine de rires.');
     await app.screenshot('report-form-fr');
+    // While the document is laid out (in its worker) the page's thread keeps answering: the
+    // longest gap between the ticks of a 10 ms timer says how long it was held, next to the same
+    // over as long a time with the page idle (the machine's own share).
+    const mesurerEcarts = () => app.exec(`window.__ecarts = { plus: 0, debut: performance.now(), dernier: performance.now() };
+      window.__ecarts.minuteur = setInterval(() => {
+        const maintenant = performance.now();
+        window.__ecarts.plus = Math.max(window.__ecarts.plus, maintenant - window.__ecarts.dernier);
+        window.__ecarts.dernier = maintenant;
+      }, 10);`);
+    const lireEcarts = () => app.exec(`clearInterval(window.__ecarts.minuteur);
+      return { plus: window.__ecarts.plus, duree: performance.now() - window.__ecarts.debut }`);
+    await mesurerEcarts();
     const debut = Date.now();
     await app.click('[data-testid="crj-generer"]');
     await app.waitForElement('[data-testid="crj-termine-panneau"]', { timeout: 30_000 });
-    console.log(`     report generated and written: click to done ${Date.now() - debut} ms`);
+    const attente = Date.now() - debut;
+    const tenu = await lireEcarts();
+    await mesurerEcarts();
+    await new Promise((fin) => setTimeout(fin, tenu.duree));
+    const repos = await lireEcarts();
+    const mises = await app.exec(`return ['page', 'tache'].flatMap((ou) =>
+      performance.getEntriesByName('compte-rendu.mise-en-page.' + ou).map((m) => ({ ou, ms: m.duration })))`);
+    assert.deepEqual(mises.map((m) => m.ou), ['tache'], 'laid out in its worker');
+    console.log(`     report generated and written: click to done ${attente} ms`);
+    console.log(
+      `     report laid out in its worker in ${mises[0].ms.toFixed(0)} ms: the page's thread held at most ${tenu.plus.toFixed(0)} ms ` +
+        `(idle page over as long: ${repos.plus.toFixed(0)} ms; target: the window keeps answering)`,
+    );
     await app.screenshot('report-done-fr');
 
     const date = aujourdhui();
     const file = join(home.dataDir, 'exports', `${id}-Zoe`, `compte-rendu-jour-${date}.pdf`);
     await app.waitFor(() => existsSync(file), { what: file });
     assert.equal(readFileSync(file).subarray(0, 5).toString(), '%PDF-');
+    // Kept to be looked at: the document as the window's worker laid it out.
+    copyFileSync(file, join(ARTIFACTS, 'report-fr.pdf'));
     const [row] = await select(app, 'SELECT humeur, mot_libre, file_path, created_at, arrivee, depart FROM comptes_rendus_jour WHERE enfant_id = $1', [id]);
     assert.deepEqual([row.humeur, row.mot_libre, row.file_path, row.arrivee, row.depart], ['calme', 'Une journée pleine de rires.', file, '08:15', '17:30']);
     // Parents with an address and no e-mail account yet: the mail client is offered.

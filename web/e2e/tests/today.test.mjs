@@ -128,7 +128,7 @@ async function generateAndMeasure(app) {
 const ms = (v) => (typeof v === 'number' ? `${v.toFixed(1)} ms` : 'n/a');
 function report(label, t) {
   console.log(
-    `     ${label}: click to cards ${ms(t.clickToCards)} (drawn ${ms(t.clickToFrame)}); ` +
+    `     ${label}: click to cards ${ms(t.clickToCards)} (drawn ${ms(t.clickToFrame)}; target: drawn within 150 ms); ` +
       `engine ${ms(t.engine)} (context ${ms(t.context)}, storing ${ms(t.save)})`,
   );
 }
@@ -243,10 +243,16 @@ e2eTest('the today screen in English, with a calm fallback when the weather does
     await reload(app);
     await app.waitForElement('[data-testid="carte-premiere-fois"]');
     if (wired) await app.waitFor(() => weather.requests.length === 2, { what: 'both weather requests' });
-    const chip = await app.exec('const c = document.querySelector(\'[data-testid="meteo-chip"]\'); return [c.textContent, c.title]');
+    // A forecast service that does not answer is said as such, once its failed answer is in
+    // (the server has seen the request before the page has its answer); without an address,
+    // where to enter it.
+    const attendu = wired ? /not answering/ : /profile|profil/;
+    const chip = await app.waitFor(async () => {
+      const lu = await app.exec('const c = document.querySelector(\'[data-testid="meteo-chip"]\'); return [c.textContent, c.title]');
+      return attendu.test(lu[1]) && lu;
+    }, { what: 'the weather chip saying why it has no weather' });
     assert.notEqual(chip[0], 'nuageux, 12°C');
-    // A forecast service that does not answer is said as such; without an address, where to enter it.
-    assert.match(chip[1], wired ? /not answering/ : /profile|profil/);
+    assert.match(chip[1], attendu);
     await app.screenshot('today-first-run-en');
     const timing = await generateAndMeasure(app);
     report('English', timing);

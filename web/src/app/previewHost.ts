@@ -6,6 +6,10 @@ type Args = Record<string, unknown>;
 export function installPreviewHost(): void {
   const settings = new Map<string, string>();
   const values = (args: Args) => (Array.isArray(args.values) ? (args.values as unknown[]) : []);
+  const select = (args: Args) => {
+    const key = String(values(args)[0]);
+    return settings.has(key) ? [{ key, value: settings.get(key) }] : [];
+  };
   const answers: Record<string, (args: Args) => unknown> = {
     "plugin:sql|load": (args) => args.db,
     "plugin:sql|execute": (args) => {
@@ -14,10 +18,8 @@ export function installPreviewHost(): void {
       else settings.set(key ?? "", value ?? "");
       return [1, 0];
     },
-    "plugin:sql|select": (args) => {
-      const key = String(values(args)[0]);
-      return settings.has(key) ? [{ key, value: settings.get(key) }] : [];
-    },
+    "plugin:sql|select": select,
+    "plugin:sql|select_many": (args) => (args.statements as Args[]).map((statement) => ({ rows: select(statement) })),
     "plugin:sql|close": () => null,
     "plugin:path|resolve_directory": () => "/home/apercu/.local/share/fr.grelune",
     "plugin:path|join": (args) => (args.paths as string[]).join("/"),

@@ -48,6 +48,43 @@ describe("getDb", () => {
   });
 });
 
+describe("reads started together", () => {
+  it("travel in one round trip, each answered or failed on its own, even after an await of the same turn", async () => {
+    const db = await getDb();
+    await db.execute("INSERT INTO settings (key, value) VALUES ('g.1', 'un'), ('g.2', 'deux')");
+    const value = (key: string) => db.select<{ value: string }>("SELECT value FROM settings WHERE key = $1", [key]);
+    const later = async () => {
+      await Promise.resolve();
+      return value("g.2");
+    };
+    const [one, missing, two, table] = await Promise.allSettled([
+      value("g.1"),
+      db.select("SELECT x FROM nowhere"),
+      later(),
+      value("g.3"),
+    ]);
+    expect(one).toEqual({ status: "fulfilled", value: [{ value: "un" }] });
+    expect(missing.status === "rejected" && String(missing.reason)).toMatch(/HostError: .*no such table: nowhere/);
+    expect(two).toEqual({ status: "fulfilled", value: [{ value: "deux" }] });
+    expect(table).toEqual({ status: "fulfilled", value: [] });
+    expect(host.callsOf("plugin:sql|select_many")).toHaveLength(1);
+    // A read alone goes as it always did.
+    await expect(value("g.1")).resolves.toEqual([{ value: "un" }]);
+    expect(host.callsOf("plugin:sql|select_many")).toHaveLength(1);
+    expect(host.callsOf("plugin:sql|select")).toHaveLength(5);
+  });
+
+  it("fail together when the round trip itself fails", async () => {
+    const db = await getDb();
+    host.failNext("plugin:sql|select_many", "database sqlite:grelune.db is not loaded", 1);
+    const reads = await Promise.allSettled([db.select("SELECT 1"), db.select("SELECT 2")]);
+    expect(reads.map((r) => r.status === "rejected" && String(r.reason))).toEqual([
+      "HostError: database sqlite:grelune.db is not loaded",
+      "HostError: database sqlite:grelune.db is not loaded",
+    ]);
+  });
+});
+
 describe("selfTestDb", () => {
   it("writes the start instant under app_initialized_at", async () => {
     vi.spyOn(console, "info").mockImplementation(() => {});

@@ -1,4 +1,4 @@
-import { invoke } from "../app/bridge";
+import { HostError, invoke } from "../app/bridge";
 
 export const DB_URL = "sqlite:grelune.db";
 
@@ -25,7 +25,54 @@ export interface Database {
   close(): Promise<void>;
 }
 
+interface PendingRead {
+  statement: { query: string; values: readonly SqlValue[] };
+  resolve: (rows: unknown[]) => void;
+  reject: (error: unknown) => void;
+}
+
+/**
+ * Gathers the reads started in one turn of the page (the screens read their data together) and
+ * sends them in one round trip: each read is still answered, or fails, on its own.
+ */
+function readGatherer(path: string) {
+  let pending: PendingRead[] = [];
+  // A task, not a microtask: the reads begun after an await of the same turn join too.
+  const channel = typeof MessageChannel === "undefined" ? null : new MessageChannel();
+  const schedule = channel ? () => channel.port2.postMessage(null) : () => setTimeout(flush, 0);
+  if (channel) channel.port1.onmessage = flush;
+
+  function flush() {
+    const reads = pending;
+    pending = [];
+    if (reads.length === 1) {
+      const [read] = reads as [PendingRead];
+      invoke<unknown[]>("plugin:sql|select", { db: path, ...read.statement }).then(read.resolve, read.reject);
+      return;
+    }
+    invoke<({ rows: unknown[] } | { error: string })[]>("plugin:sql|select_many", {
+      db: path,
+      statements: reads.map((read) => read.statement),
+    }).then(
+      (answers) =>
+        reads.forEach((read, i) => {
+          const answer = answers[i];
+          if (answer && "rows" in answer) read.resolve(answer.rows);
+          else read.reject(new HostError(answer?.error ?? "no answer to this read"));
+        }),
+      (error: unknown) => reads.forEach((read) => read.reject(error)),
+    );
+  }
+
+  return (query: string, values: readonly SqlValue[]) =>
+    new Promise<unknown[]>((resolve, reject) => {
+      if (pending.length === 0) schedule();
+      pending.push({ statement: { query, values }, resolve, reject });
+    });
+}
+
 function handle(path: string): Database {
+  const read = readGatherer(path);
   return {
     path,
     async execute(query, values = []) {
@@ -37,7 +84,7 @@ function handle(path: string): Database {
       return { rowsAffected, lastInsertId };
     },
     select<T>(query: string, values: readonly SqlValue[] = []) {
-      return invoke<T[]>("plugin:sql|select", { db: path, query, values });
+      return read(query, values) as Promise<T[]>;
     },
     async batch(statements) {
       const answers = await invoke<[number, number][]>("plugin:sql|batch", {

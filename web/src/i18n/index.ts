@@ -2,18 +2,6 @@ import i18next, { type i18n as I18n, type Resource, type TOptions } from "i18nex
 import { initReactI18next } from "react-i18next";
 import type { StringTable } from "./fr";
 import { appCommon } from "./fr/s01-app-common";
-import { aujourdhui } from "./fr/s02-aujourdhui";
-import { reglages } from "./fr/s03-reglages";
-import { materielFiches } from "./fr/s04-materiel-fiches";
-import { materielCategories } from "./fr/s05-materiel-categories";
-import { enfants } from "./fr/s06-enfants";
-import { planning } from "./fr/s07-planning";
-import { aide } from "./fr/s08-aide";
-import { nav } from "./fr/s10-nav";
-import { wizard } from "./fr/s11-wizard";
-import { themes } from "./fr/s12-themes";
-import { pdf } from "./fr/s13-pdf";
-import { calendrier } from "./fr/s14-calendrier";
 import {
   baseLanguage,
   chooseLanguage,
@@ -30,28 +18,12 @@ export { useTranslation } from "react-i18next";
 export { LANGUAGE_STORAGE_KEY, SUPPORTED_LANGUAGES, type Langue } from "./languages";
 export type { TranslationKey } from "./fr";
 
-// French, the reference and the fallback, is part of the main script; each other table is a
+// French, the reference and the fallback, is part of the start: the texts of the loading and
+// boot-error screens in the main script, those of the screens in a script of their own that is
+// fetched at once and joined before the first screen (`loadStartTexts`). Each other table is a
 // script of its own, fetched when its language is chosen (at start or in the profile section).
 // The phone application's French texts (section 9) join later too: the desktop never shows them.
-export const I18N_RESOURCES: Resource = {
-  fr: {
-    translation: {
-      ...appCommon,
-      ...aujourdhui,
-      ...reglages,
-      ...materielFiches,
-      ...materielCategories,
-      ...enfants,
-      ...planning,
-      ...aide,
-      ...nav,
-      ...wizard,
-      ...themes,
-      ...pdf,
-      ...calendrier,
-    },
-  },
-};
+export const I18N_RESOURCES: Resource = { fr: { translation: { ...appCommon } } };
 
 const TABLE_LOADERS: Record<Exclude<Langue, "fr">, () => Promise<StringTable>> = {
   en: () => import("./en").then((m) => m.en),
@@ -95,6 +67,30 @@ export function startLanguage(): string {
 export const i18n = createI18n(I18N_RESOURCES, startLanguage(), true);
 
 const loading = new Map<string, Promise<void>>();
+
+let frenchScreens: Promise<void> | null = null;
+
+/** Joins the French texts of the screens to the start's; a failed load may be tried again. */
+export function loadFrenchScreenTexts(): Promise<void> {
+  frenchScreens ??= import("./frEcrans").then(
+    ({ ecrans }) => {
+      i18n.addResources("fr", "translation", ecrans);
+    },
+    (error: unknown) => {
+      frenchScreens = null;
+      throw error;
+    },
+  );
+  return frenchScreens;
+}
+
+/**
+ * Every text the first screen may show in `language`: the French screens' texts (the
+ * reference and the fallback) and the chosen language's table.
+ */
+export function loadStartTexts(language: string): Promise<void> {
+  return Promise.all([loadFrenchScreenTexts(), loadLanguageTable(language)]).then(() => undefined);
+}
 
 /** Adds the phone application's French texts, kept out of the start. */
 export async function loadPhoneTexts(): Promise<void> {

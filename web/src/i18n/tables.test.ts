@@ -5,6 +5,8 @@ import { de } from "./de";
 import { en } from "./en";
 import { es } from "./es";
 import { FR_SECTIONS, fr } from "./fr";
+import { appCommon } from "./fr/s01-app-common";
+import { ecrans } from "./frEcrans";
 import { createI18n } from "./index";
 
 // The shape of the real tables: sections, unique keys, plural pairs, placeholders, and every
@@ -72,6 +74,16 @@ describe("the French table", () => {
     // A clock time ("07:30") is no punctuation.
     const fautes = Object.entries(fr).filter(([, text]) => /[^\u00a0][;:!?»]|«(?!\u00a0)/.test(text.replace(/\d:\d/g, "")));
     expect(fautes).toEqual([]);
+  });
+
+  it("is the start's texts and the screens' texts, the phone's apart, each key in one of them", () => {
+    // The main script's (I18N_RESOURCES, to which the screens' texts are then added).
+    const start = Object.keys(appCommon);
+    const screens = Object.keys(ecrans);
+    expect(start.filter((key) => screens.includes(key))).toEqual([]);
+    expect(start).toContain("common.loading");
+    expect(start.some((key) => key.startsWith("common.boot-error."))).toBe(true);
+    expect([...start, ...screens].sort()).toEqual(frKeys.filter((key) => !key.startsWith("pwa.")).sort());
   });
 
   it("prints its count per section", () => {

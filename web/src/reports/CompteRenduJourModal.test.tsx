@@ -14,9 +14,12 @@ import type { DailyReportPdfData } from "./documentTypes";
 import { JOURNEE_VIDE } from "./testing";
 
 const rendus: DailyReportPdfData[] = [];
+/** Set by a test to hold the layout until it says so. */
+let miseEnPage: Promise<void> | null = null;
 vi.mock("./documentPdf", () => ({
   renderDailyReportPdf: async (data: DailyReportPdfData) => {
     rendus.push(data);
+    await miseEnPage;
     return new TextEncoder().encode(`%PDF ${data.humeur}`);
   },
 }));
@@ -81,6 +84,21 @@ describe("the daily report dialog", () => {
     // Parents with an address, no e-mail account: write through the mail client.
     expect(screen.getByTestId("crj-ecrire")).toBeTruthy();
     expect(screen.getByRole("button", { name: "ouvrir le dossier" })).toBeTruthy();
+  });
+
+  it("says the document is being laid out while it is, then no more", async () => {
+    await ouvrir();
+    let finir = () => {};
+    miseEnPage = new Promise((fin) => (finir = fin));
+    try {
+      fireEvent.click(screen.getByTestId("crj-generer"));
+      expect((await screen.findByText("mise en page du compte-rendu…")).getAttribute("role")).toBe("status");
+    } finally {
+      finir();
+      miseEnPage = null;
+    }
+    await screen.findByText("le compte-rendu de Zoé est prêt et s'ouvre à l'écran.");
+    expect(screen.queryByText("mise en page du compte-rendu…")).toBeNull();
   });
 
   it("says the file is saved in its folder, without the raw path, when no viewer could open it", async () => {

@@ -387,6 +387,11 @@ export function CompteRenduJourModal(props: CompteRenduJourModalProps) {
               ]}
             />
             <ModalFooter>
+              {etape === "generating" ? (
+                <p role="status" className="mr-auto self-center text-sm text-muted-foreground">
+                  {t("aujourdhui.crj.mise_en_page")}
+                </p>
+              ) : null}
               <Button variant="ghost" onClick={demanderFermeture}>
                 {t("aujourdhui.crj.annuler")}
               </Button>

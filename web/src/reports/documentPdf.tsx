@@ -7,6 +7,7 @@ import { APP_NAME } from "../ui/version";
 import type { Appetit } from "./comptesRendus";
 import type { ActiviteDuRapport, DailyReportPdfData, PhotoDuRapport, RessentiActivite } from "./documentTypes";
 import { COUVERTURE_MANUSCRITE, dessinable } from "./couverturePolices";
+import { photosDessinables } from "./photosDessinables";
 import { loadReportFonts, POLICES } from "./polices";
 
 const SANS = [...POLICES.sans];
@@ -519,26 +520,6 @@ export function nombreDePages(bytes: Uint8Array): number {
   return compte ? Number(compte[1]) : 0;
 }
 
-/** WebP is not drawn by the PDF engine: such a picture is re-encoded as JPEG when a canvas exists. */
-async function photoDessinable(photo: PhotoDuRapport): Promise<PhotoDuRapport | null> {
-  if (!photo.dataUrl.startsWith("data:image/webp")) return photo;
-  if (typeof document === "undefined" || typeof createImageBitmap !== "function") return null;
-  try {
-    const image = await createImageBitmap(await (await fetch(photo.dataUrl)).blob());
-    const canvas = document.createElement("canvas");
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const contexte = canvas.getContext("2d");
-    if (!contexte) return null;
-    contexte.drawImage(image, 0, 0);
-    image.close();
-    return { ...photo, dataUrl: canvas.toDataURL("image/jpeg", 0.85) };
-  } catch (error) {
-    console.warn("[daily-report-pdf] photo WebP non convertie (ignorée) :", error);
-    return null;
-  }
-}
-
 async function rendre(data: DailyReportPdfData, mise: MiseEnPage): Promise<Uint8Array> {
   const blob = await pdf(<DocumentCompteRendu data={data} mise={mise} />).toBlob();
   return new Uint8Array(await blob.arrayBuffer());
@@ -546,17 +527,18 @@ async function rendre(data: DailyReportPdfData, mise: MiseEnPage): Promise<Uint8
 
 /**
  * An ordinary day is kept on one page: the document is laid out at each density in turn and
- * the first that holds on one page is kept; a longer day flows on over several pages.
+ * the first that holds on one page is kept; a longer day flows on over several pages. The
+ * photos must be ones the engine draws (`photosDessinables`).
  */
-export async function renderDailyReportPdf(data: DailyReportPdfData): Promise<Uint8Array> {
+export async function mettreEnPage(data: DailyReportPdfData): Promise<Uint8Array> {
   loadReportFonts();
-  const photos = (await Promise.all(data.photos.slice(0, 2).map(photoDessinable))).filter(
-    (p): p is PhotoDuRapport => p !== null,
-  );
-  const jour = { ...data, photos };
   for (const densite of DENSITES) {
-    const bytes = await rendre(jour, { densite, flux: false });
+    const bytes = await rendre(data, { densite, flux: false });
     if (nombreDePages(bytes) <= 1) return bytes;
   }
-  return rendre(jour, { densite: "serree", flux: true });
+  return rendre(data, { densite: "serree", flux: true });
+}
+
+export async function renderDailyReportPdf(data: DailyReportPdfData): Promise<Uint8Array> {
+  return mettreEnPage({ ...data, photos: await photosDessinables(data.photos) });
 }

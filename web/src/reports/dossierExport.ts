@@ -101,8 +101,8 @@ export function offrirTelechargement(bytes: Uint8Array, nom: string): void {
 }
 
 export async function writeDailyReportPdf(data: DailyReportPdfData): Promise<DailyReportWriteResult> {
-  const { renderDailyReportPdf } = await import("./documentPdf");
-  const bytes = await renderDailyReportPdf(data);
+  const { renderDailyReportPdfEnTache } = await import("./miseEnPageEnTache");
+  const bytes = await renderDailyReportPdfEnTache(data);
   const nom = compteRenduFileName(data.dateIso, (cle) => translateKey(cle));
   let path: string;
   try {

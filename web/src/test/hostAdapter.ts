@@ -267,25 +267,43 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
     ],
   ]);
 
-  async function answer(message: string): Promise<string> {
-    const parsed = JSON.parse(message) as { cmd: string; args: Args };
-    if (holdsUnpairedSurrogate(parsed)) return JSON.stringify({ ok: false, error: "malformed message" });
-    const { cmd, args } = parsed;
+  type Reply = { ok: true; value: unknown } | { ok: false; error: string };
+
+  async function run(cmd: string, args: Args): Promise<Reply> {
     calls.push({ cmd, args });
     const failure = failures.get(cmd);
     if (failure) {
       failure.times -= 1;
       if (failure.times <= 0) failures.delete(cmd);
-      return JSON.stringify({ ok: false, error: failure.error });
+      return { ok: false, error: failure.error };
     }
     const handler = handlers.get(cmd);
-    if (!handler) return JSON.stringify({ ok: false, error: `command ${cmd} not found` });
+    if (!handler) return { ok: false, error: `command ${cmd} not found` };
     try {
       // A handler may answer later, as the host's tasks do.
-      return JSON.stringify({ ok: true, value: (await handler(args ?? {})) ?? null });
+      return { ok: true, value: (await handler(args ?? {})) ?? null };
     } catch (error) {
-      return JSON.stringify({ ok: false, error: error instanceof Error ? error.message : String(error) });
+      return { ok: false, error: error instanceof Error ? error.message : String(error) };
     }
+  }
+
+  // Reads sent together: each one is a select of its own for the calls a test counts and the
+  // failures it plans, as the host answers each on its own.
+  handlers.set("plugin:sql|select_many", async (args) => {
+    const list = args.statements;
+    if (!Array.isArray(list) || list.length === 0) throw new Error("invalid argument `statements`: expected a list of statements");
+    const answers = [];
+    for (const statement of list as Args[]) {
+      const reply = await run("plugin:sql|select", { db: args.db, query: statement.query, values: statement.values });
+      answers.push(reply.ok ? { rows: reply.value } : { error: reply.error });
+    }
+    return answers;
+  });
+
+  async function answer(message: string): Promise<string> {
+    const parsed = JSON.parse(message) as { cmd: string; args: Args };
+    if (holdsUnpairedSurrogate(parsed)) return JSON.stringify({ ok: false, error: "malformed message" });
+    return JSON.stringify(await run(parsed.cmd, parsed.args));
   }
 
   // File contents as raw bytes (POST app://localhost/ipc/<cmd>, the path in the header `path`):

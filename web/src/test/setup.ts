@@ -3,9 +3,9 @@ import { afterEach } from "vitest";
 
 // Components look their texts up in French unless a test says otherwise.
 window.localStorage.setItem("grln-language", "fr");
-const { loadLanguageTable, loadPhoneTexts } = await import("../i18n");
+const { loadFrenchScreenTexts, loadLanguageTable, loadPhoneTexts } = await import("../i18n");
 // Tests switch languages freely: every table is there from the start.
-await Promise.all([...["en", "es", "de"].map(loadLanguageTable), loadPhoneTexts()]);
+await Promise.all([loadFrenchScreenTexts(), ...["en", "es", "de"].map(loadLanguageTable), loadPhoneTexts()]);
 
 // The planning print's typeface is read from the installed package (no dev server to serve it).
 const { definirPolicePlanning } = await import("../planning/policePlanning");

@@ -131,6 +131,8 @@ describe("the reads begun before the boot", () => {
     lireAvantBoot(jour);
     lectureApresBoot(false, jour);
     expect(prendreLectureDuJour("2026-12-17")).toBeNull();
+    // Its reads end here, not in the next test's count.
+    await apresLesLectures();
   });
 
   it("are left for a fresh reading when the language changed before the boot's end", async () => {

@@ -47,6 +47,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.affaires_placeholder": "Windeln, Wechselkleidung …",
   "aujourdhui.crj.annuler": "Abbrechen",
   "aujourdhui.crj.generer": "Bericht erstellen",
+  "aujourdhui.crj.mise_en_page": "Bericht wird erstellt …",
   "aujourdhui.crj.lecture_erreur": "Der bereits gespeicherte Bericht konnte nicht gelesen werden. Es wurde nichts gelöscht: Versuchen Sie es erneut, bevor Sie ihn ausfüllen.",
   "aujourdhui.crj.reessayer": "Erneut versuchen",
   "aujourdhui.crj.non_imprimables": "Diese Zeichen erscheinen nicht im PDF: {{caracteres}}",

@@ -47,6 +47,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.affaires_placeholder": "nappies, spare clothes…",
   "aujourdhui.crj.annuler": "cancel",
   "aujourdhui.crj.generer": "create the report",
+  "aujourdhui.crj.mise_en_page": "laying out the report…",
   "aujourdhui.crj.lecture_erreur": "the report already saved could not be read. nothing was erased: try again before filling it in.",
   "aujourdhui.crj.reessayer": "try again",
   "aujourdhui.crj.non_imprimables": "these characters will not appear in the PDF: {{caracteres}}",

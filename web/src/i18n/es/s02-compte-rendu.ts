@@ -47,6 +47,7 @@ export const compteRendu: Record<keyof typeof fr, string> = {
   "aujourdhui.crj.affaires_placeholder": "pañales, ropa de recambio…",
   "aujourdhui.crj.annuler": "cancelar",
   "aujourdhui.crj.generer": "generar el informe",
+  "aujourdhui.crj.mise_en_page": "preparando el documento del informe…",
   "aujourdhui.crj.lecture_erreur": "no se ha podido leer el informe ya guardado. no se ha borrado nada: vuelve a intentarlo antes de completarlo.",
   "aujourdhui.crj.reessayer": "reintentar",
   "aujourdhui.crj.non_imprimables": "estos caracteres no aparecerán en el PDF: {{caracteres}}",

@@ -46,6 +46,7 @@ export const compteRendu = {
   "aujourdhui.crj.affaires_placeholder": "couches, vêtements de rechange…",
   "aujourdhui.crj.annuler": "annuler",
   "aujourdhui.crj.generer": "générer le compte-rendu",
+  "aujourdhui.crj.mise_en_page": "mise en page du compte-rendu…",
   "aujourdhui.crj.lecture_erreur": "le compte-rendu déjà enregistré n'a pas pu être lu. rien n'a été effacé : réessayez avant de le compléter.",
   "aujourdhui.crj.reessayer": "réessayer",
   "aujourdhui.crj.non_imprimables": "ces caractères n'apparaîtront pas dans le PDF : {{caracteres}}",
