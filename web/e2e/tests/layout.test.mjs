@@ -194,6 +194,9 @@ e2eTest('layout: at 1024 px every title cut short can be read whole, in French a
       await relever(`${langue}-aujourdhui`);
       await app.click('[data-testid="autre-idee"]');
       await relever(`${langue}-aujourdhui-autre-idee`);
+      // The slot's buttons go below its text rather than squeeze it to a word a line.
+      const colonne = await app.exec('return document.querySelector(\'[data-testid="plage-titre"]\').parentElement.parentElement.getBoundingClientRect().width');
+      assert.ok(colonne >= 240, `the slot's text keeps its room beside the undo button: ${colonne} px`);
       await app.click('[data-testid="compte-rendu-enfant"]');
       await app.waitForElement('[data-testid="crj-formulaire"]');
       await relever(`${langue}-compte-rendu`);

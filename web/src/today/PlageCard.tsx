@@ -93,7 +93,7 @@ export function PlageCard(props: PlageCardProps) {
         <span className="text-sm text-muted-foreground">→ {heure(plage.heureFin)}</span>
       </div>
       <Icone aria-hidden="true" className="mt-1.5 size-5 shrink-0" style={{ color: style?.bord }} />
-      <div className="flex min-w-0 flex-1 flex-col gap-2">
+      <div className="flex min-w-0 grow basis-64 flex-col gap-2">
         <div className="flex flex-wrap items-center gap-3">
           <h3 className="text-lg font-bold" data-testid="plage-titre">
             {activite.titre}
@@ -132,7 +132,7 @@ export function PlageCard(props: PlageCardProps) {
           </div>
         )}
       </div>
-      <div className="no-print flex flex-wrap items-center gap-2" onClick={arreter} onKeyDown={arreter}>
+      <div className="no-print ml-auto flex flex-wrap items-center gap-2" onClick={arreter} onKeyDown={arreter}>
         <Button size="sm" variant="ghost" onClick={props.onOpenDetails}>
           {t("aujourdhui.plage.details")}
         </Button>
