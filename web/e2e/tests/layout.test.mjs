@@ -151,3 +151,80 @@ e2eTest("layout: the activity sheet's × stays beside its title while the text s
     await app.close();
   }
 }, { timeout: 180_000 });
+
+/**
+ * The texts cut with an ellipsis (one line, or a few clamped lines) that she has no way to read
+ * whole: neither the element nor the one holding it has the full text as its tooltip.
+ */
+const TEXTES_COUPES = `return [...document.querySelectorAll('body *')].filter((e) => {
+    if (e.getClientRects().length === 0) return false;
+    const s = getComputedStyle(e);
+    const ligne = s.textOverflow === 'ellipsis' && e.scrollWidth > e.clientWidth + 1;
+    const clamp = s.webkitLineClamp && s.webkitLineClamp !== 'none' && e.scrollHeight > e.clientHeight + 1;
+    return ligne || clamp;
+  }).filter((e) => (e.closest('[title]')?.getAttribute('title') ?? '').trim() !== e.textContent.trim())
+  .map((e) => e.textContent.trim());`;
+
+e2eTest('layout: at 1024 px every title cut short can be read whole, in French and in German', async () => {
+  const app = await App.start({ language: 'fr_FR.UTF-8' });
+  try {
+    await app.setWindowRect({ width: 1024, height: 768 });
+    await app.waitForElement('nav[aria-label]');
+    await app.invoke('plugin:sql|load', { db: DB });
+    await app.waitFor(async () => (await select(app, 'SELECT COUNT(*) AS n FROM activites'))[0].n > 100, { what: 'the catalogue' });
+    const jours = JSON.stringify(['lundi', 'mardi', 'mercredi', 'jeudi', 'vendredi', 'samedi', 'dimanche']);
+    const naissance = new Date(Date.now() - 730 * 86_400_000).toISOString().slice(0, 10);
+    const [, id] = await sql(app, 'INSERT INTO enfants (prenom, date_naissance, jours_presence_json, date_creation) VALUES ($1, $2, $3, $4)', ['Marie-Charlotte-Éléonore', naissance, jours, new Date().toISOString()]);
+    await sql(app, 'INSERT INTO enfants (prenom, date_naissance, jours_presence_json, date_creation) VALUES ($1, $2, $3, $4)', ['Zoé', naissance, jours, new Date().toISOString()]);
+    for (const nom of ['Foulards', 'Grande boîte de rangement à compartiments transparents pour les perles en bois', 'Tapis'])
+      await sql(app, 'INSERT INTO materiel (nom, date_creation) VALUES ($1, $2)', [nom, new Date().toISOString()]);
+
+    const coupes = {};
+    const relever = async (ecran) => {
+      await sleep(500); // the page's own reads and entrances
+      await app.screenshot(`layout-1024-${ecran}`);
+      const t = await app.exec(TEXTES_COUPES);
+      if (t.length) coupes[ecran] = t;
+    };
+    for (const langue of ['fr', 'de']) {
+      await app.exec('localStorage.setItem("grln-language", arguments[0])', langue);
+      await app.navigate('app://localhost/');
+      if (langue === 'fr') await app.click('[data-testid="generer-jour"]');
+      await app.waitForElement('[data-testid="plage-card"]');
+      await relever(`${langue}-aujourdhui`);
+      await app.click('[data-testid="autre-idee"]');
+      await relever(`${langue}-aujourdhui-autre-idee`);
+      await app.click('[data-testid="compte-rendu-enfant"]');
+      await app.waitForElement('[data-testid="crj-formulaire"]');
+      await relever(`${langue}-compte-rendu`);
+      await escape(app);
+
+      await app.navigate('app://localhost/planning');
+      await app.waitForElement('[data-testid="planning-generer"], [data-testid="planning-regenerer"]');
+      if (langue === 'fr') {
+        // Today's day is already planned: the rest of the weeks is made here.
+        if (await app.exec('return !!document.querySelector(\'[data-testid="planning-generer"]\')')) await app.click('[data-testid="planning-generer"]');
+        else {
+          await app.click('[data-testid="planning-regenerer"]');
+          const oui = await app.waitFor(() => app.exec(`return [...document.querySelectorAll('[role="alertdialog"] button, [role="dialog"] button')].find((b) => b.textContent.trim() === 'oui, régénérer') || null`), { what: 'the confirmation' });
+          await app.cmd('POST', `/element/${Object.values(oui)[0]}/click`, {});
+        }
+      }
+      await app.waitFor(() => app.exec('return document.querySelectorAll(\'[data-testid="planning-jour"][data-etat="planifie"]\').length > 3'), { what: 'the planned days' });
+      await relever(`${langue}-planning`);
+      await app.click('[data-testid="planning-jour"][data-etat="planifie"]');
+      await app.waitForElement('[role="dialog"]');
+      await relever(`${langue}-planning-jour`);
+      await escape(app);
+
+      for (const [page, attente] of [['/fiches', '[data-testid="fiche-titre"]'], ['/materiel', '[data-testid="carte-materiel-nom"]'], ['/enfants', 'main h1'], [`/enfants/${id}`, '[data-testid="enfant-detail"]']]) {
+        await app.navigate(`app://localhost${page}`);
+        await app.waitForElement(attente);
+        await relever(`${langue}${page.replaceAll('/', '-')}`);
+      }
+    }
+    assert.deepEqual(coupes, {}, 'every cut text has its whole text as a tooltip');
+  } finally {
+    await app.close();
+  }
+}, { timeout: 300_000 });

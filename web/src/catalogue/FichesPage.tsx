@@ -159,6 +159,7 @@ export function FichesPage() {
             const nouvelle = nouveautes.estNouvelle(activite.id);
             const age = libelleAge(activite.age_min_mois, activite.age_max_mois);
             const theme = themeDe(activite.theme_principal);
+            const nomTheme = i18n.exists(`themes.${activite.theme_principal}`) ? t(`themes.${activite.theme_principal}`) : activite.theme_principal;
             return (
               <button
                 key={activite.id}
@@ -189,14 +190,16 @@ export function FichesPage() {
                   )}
                 </span>
                 <span className={cn("flex flex-col gap-1.5", compacte ? "p-2" : "p-3")}>
-                  <span className={cn("line-clamp-2 font-bold", compacte ? "text-sm" : "text-base")} data-testid="fiche-titre">
+                  <span className={cn("line-clamp-2 font-bold", compacte ? "text-sm" : "text-base")} data-testid="fiche-titre" title={activite.titre}>
                     {activite.titre}
                   </span>
                   <span className="self-start rounded-full bg-secondary px-2 py-0.5 text-xs">{t(age.cle, { min: age.min, max: age.max })}</span>
                   {!compacte && (
                     <span className="flex items-center gap-1.5 text-xs text-muted-foreground">
-                      <span aria-hidden="true" className="size-2 rounded-full" style={{ backgroundColor: theme?.color ?? "#888888" }} />
-                      {i18n.exists(`themes.${activite.theme_principal}`) ? t(`themes.${activite.theme_principal}`) : activite.theme_principal}
+                      <span aria-hidden="true" className="size-2 shrink-0 rounded-full" style={{ backgroundColor: theme?.color ?? "#888888" }} />
+                      <span className="min-w-0 truncate" title={nomTheme}>
+                        {nomTheme}
+                      </span>
                     </span>
                   )}
                 </span>

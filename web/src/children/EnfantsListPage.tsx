@@ -81,7 +81,7 @@ function ArchivesEnfants({ archives, onReactiver, onSupprimer }: ArchivesProps) 
             <li key={enfant.id} className="flex items-center gap-3 rounded-block border border-border p-3" data-testid="archive-row">
               <EnfantAvatar photoPath={enfant.photo_path} dateNaissance={enfant.date_naissance} prenom={enfant.prenom} size={48} />
               <div className="min-w-0 flex-1">
-                <p className="truncate font-semibold">{enfant.prenom}</p>
+                <p className="break-words font-semibold">{enfant.prenom}</p>
                 <p className="text-sm text-muted-foreground">
                   {ageLibelle(t, enfant.date_naissance)}
                   {enfant.date_archivage && t("enfants.archives.depart", { date: dateAffichee(enfant.date_archivage, i18n.language) })}

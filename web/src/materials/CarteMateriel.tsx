@@ -50,7 +50,7 @@ export const CarteMateriel = memo(function CarteMateriel({ materiel, compact, on
         />
       )}
       <span className="absolute inset-x-0 bottom-0 flex flex-col bg-gradient-to-t from-black/75 via-black/40 to-transparent px-2.5 pt-6 pb-2 text-white">
-        <span className={cn("line-clamp-2 font-semibold leading-tight", compact ? "text-xs" : "text-sm")} data-testid="carte-materiel-nom">
+        <span className={cn("line-clamp-2 font-semibold leading-tight", compact ? "text-xs" : "text-sm")} data-testid="carte-materiel-nom" title={materiel.nom}>
           {materiel.nom}
         </span>
         {!compact && premiere && (

@@ -88,7 +88,7 @@ export function ThemesMaterielSection() {
                 {theme.emoji}
               </span>
               <div className="flex min-w-0 flex-1 flex-col">
-                <span className="truncate font-semibold" data-testid="theme-nom">
+                <span className="break-words font-semibold" data-testid="theme-nom">
                   {nomAfficheTheme(theme, t)}
                 </span>
                 <span className="flex items-center gap-2 text-xs text-muted-foreground">

@@ -100,14 +100,14 @@ export function PlageTimelineCard({ plage, heightPx, overlapping, onClick }: Car
       {Icone && <Icone aria-hidden="true" className={cn("shrink-0 text-foreground/70", compact ? "size-3.5" : "mt-0.5 size-4")} />}
       {compact ? (
         <>
-          <span className="min-w-0 flex-1 truncate text-sm font-semibold">{nom}</span>
+          <span className="min-w-0 flex-1 truncate text-sm font-semibold" title={nom}>{nom}</span>
           <span className="hidden shrink-0 text-xs text-muted-foreground sm:inline">
             {heure(plage.heure_debut)}–{heure(plage.heure_fin)}
           </span>
         </>
       ) : (
         <span className="flex min-w-0 flex-1 flex-col">
-          <span className="truncate text-sm font-semibold">{nom}</span>
+          <span className="truncate text-sm font-semibold" title={nom}>{nom}</span>
           <span className="text-xs text-muted-foreground">
             {heure(plage.heure_debut)} — {heure(plage.heure_fin)}
           </span>

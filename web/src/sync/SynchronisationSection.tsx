@@ -347,7 +347,7 @@ function Conflits({ conflicts }: { conflicts: SyncConflict[] }) {
                   {t("reglages.sync.conflict_both_sides")}
                 </p>
                 {subject && (
-                  <p className="truncate text-sm text-muted-foreground" data-testid="sync-conflit-sujet">
+                  <p className="truncate text-sm text-muted-foreground" data-testid="sync-conflit-sujet" title={subject}>
                     {subject}
                   </p>
                 )}

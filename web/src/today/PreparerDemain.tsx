@@ -162,7 +162,7 @@ export function PreparerDemain({ next, enfants, profilId, materielDispo, mapping
                       <Check aria-hidden="true" className="absolute inset-0 m-auto size-6 text-white drop-shadow" />
                     )}
                   </span>
-                  <span className={cn("line-clamp-2 text-sm", coche && "text-muted-foreground line-through")}>
+                  <span className={cn("line-clamp-2 text-sm", coche && "text-muted-foreground line-through")} title={m.nom}>
                     {m.nom}
                   </span>
                 </button>

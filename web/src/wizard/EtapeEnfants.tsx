@@ -160,7 +160,7 @@ export function EtapeEnfants({ next, busy }: StepProps) {
               {enfant.prenom.trim().charAt(0).toUpperCase()}
             </span>
             <div className="min-w-0 flex-1">
-              <p className="truncate font-semibold">{enfant.prenom}</p>
+              <p className="break-words font-semibold">{enfant.prenom}</p>
               <p className="text-sm text-muted-foreground">{age(enfant.date_naissance)}</p>
             </div>
             <Button
