@@ -1,5 +1,6 @@
 import { Search, Star } from "lucide-react";
-import { useEffect, useState } from "react";
+import { startTransition, useEffect, useState } from "react";
+import { quandInactif } from "../app/inactif";
 import { ageEnMois } from "../children/ages";
 import { listEnfants } from "../children/enfants";
 import { useNouveautes } from "../data/nouveautes";
@@ -21,6 +22,10 @@ import type { Activite } from "./types";
 
 // "les fiches d'activités": the whole catalogue as cards, searched and filtered, each opening
 // its sheet. It only reads.
+
+// Cards drawn with the page: more than a full window holds at the smallest size. The others
+// follow once the page is idle, so the first opening does not wait for 181 cards.
+const PREMIER_ECRAN = 36;
 
 const GRILLES: Record<TailleImages, string> = {
   petites: "grid-cols-3 sm:grid-cols-4 lg:grid-cols-6",
@@ -44,6 +49,16 @@ export function FichesPage() {
   const [taille, setTaille] = useTailleImages("fiches");
   const [ouverte, setOuverte] = useState<Activite | null>(null);
   const [dialogueOuvert, setDialogueOuvert] = useState(false);
+  const [toutesDessinees, setToutesDessinees] = useState(false);
+
+  useEffect(() => {
+    if (chargement || toutesDessinees) return;
+    let actuel = true;
+    quandInactif(() => actuel && startTransition(() => setToutesDessinees(true)));
+    return () => {
+      actuel = false;
+    };
+  }, [chargement, toutesDessinees]);
 
   useEffect(() => {
     let actuel = true;
@@ -67,6 +82,7 @@ export function FichesPage() {
   const filtres = { recherche, ages, mesLoups, tranches, themes: themesChoisis, nouvellesSeulement, estNouvelle: nouveautes.estNouvelle };
   // 181 records: filtering on every render costs less than keeping it.
   const resultats = filtrerFiches(activites, filtres);
+  const cartes = toutesDessinees ? resultats : resultats.slice(0, PREMIER_ECRAN);
   const nbNouvelles = activites.filter((a) => nouveautes.estNouvelle(a.id)).length;
   const nbNouvellesResultats = resultats.filter((a) => nouveautes.estNouvelle(a.id)).length;
   const basculer = (liste: string[], valeur: string) => (liste.includes(valeur) ? liste.filter((v) => v !== valeur) : [...liste, valeur]);
@@ -154,7 +170,7 @@ export function FichesPage() {
         </p>
       ) : (
         <div className={cn("grid gap-3", GRILLES[taille])} data-testid="fiches-grille">
-          {resultats.map((activite) => {
+          {cartes.map((activite) => {
             const image = activityImageUrl(activite.id);
             const nouvelle = nouveautes.estNouvelle(activite.id);
             const age = libelleAge(activite.age_min_mois, activite.age_max_mois);
@@ -174,7 +190,7 @@ export function FichesPage() {
               >
                 <span className="relative block aspect-[3/2] overflow-hidden bg-muted">
                   {image ? (
-                    <img src={image} alt="" loading="lazy" className="size-full object-cover transition-transform group-hover:scale-105" />
+                    <img src={image} alt="" loading="lazy" decoding="async" className="size-full object-cover transition-transform group-hover:scale-105" />
                   ) : (
                     <ThemeAvatar themeId={activite.theme_principal} className="size-full" rounded="md" />
                   )}
