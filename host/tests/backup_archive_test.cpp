@@ -56,12 +56,8 @@ protected:
     }
 
     Outcome call(std::string_view op, const Json& args) { return testing::call_plugin(*plugin, op, args); }
-    Outcome sql(const std::string& query) { return call("execute", {{"db", kDb}, {"query", query}, {"values", Json::array()}}); }
-    Json rows(const std::string& query) {
-        auto o = call("select", {{"db", kDb}, {"query", query}, {"values", Json::array()}});
-        EXPECT_TRUE(o.ok) << o.error;
-        return o.value;
-    }
+    Outcome sql(const std::string& query) { return testing::execute_sql(*plugin, kDb, query); }
+    Json rows(const std::string& query) { return testing::select_rows(*plugin, kDb, query); }
     Outcome export_to(const fs::path& p) { return call("export_archive", {{"db", kDb}, {"path", p.string()}}); }
     Outcome restore_from(const fs::path& p) { return call("restore_archive", {{"db", kDb}, {"path", p.string()}}); }
 

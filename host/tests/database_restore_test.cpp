@@ -60,12 +60,8 @@ void run_sql(const fs::path& file, const std::string& sql) {
 class RestoreTest : public ::testing::Test {
 protected:
     Outcome call(std::string_view op, const Json& args) { return testing::call_plugin(*plugin, op, args); }
-    Outcome sql(const std::string& query) { return call("execute", {{"db", kDb}, {"query", query}, {"values", Json::array()}}); }
-    Json rows(const std::string& query) {
-        auto o = call("select", {{"db", kDb}, {"query", query}, {"values", Json::array()}});
-        EXPECT_TRUE(o.ok) << o.error;
-        return o.value;
-    }
+    Outcome sql(const std::string& query) { return testing::execute_sql(*plugin, kDb, query); }
+    Json rows(const std::string& query) { return testing::select_rows(*plugin, kDb, query); }
     Outcome restore() { return call("restore", {{"db", kDb}}); }
 
     // An installation holding children rows A and B, photos a.jpg and b.jpg and a daily copy;
