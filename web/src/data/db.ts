@@ -71,27 +71,49 @@ function readGatherer(path: string) {
     });
 }
 
+// Moves when a write begins and when it ends, and when the database is closed: a read begun
+// and ended at the same count cannot have missed a write of the page.
+let writes = 0;
+
+/** The page's write count; see `writes`. */
+export function writeCount(): number {
+  return writes;
+}
+
+async function counted<T>(write: () => Promise<T>): Promise<T> {
+  writes++;
+  try {
+    return await write();
+  } finally {
+    writes++;
+  }
+}
+
 function handle(path: string): Database {
   const read = readGatherer(path);
   return {
     path,
-    async execute(query, values = []) {
-      const [rowsAffected, lastInsertId] = await invoke<[number, number]>("plugin:sql|execute", {
-        db: path,
-        query,
-        values,
+    execute(query, values = []) {
+      return counted(async () => {
+        const [rowsAffected, lastInsertId] = await invoke<[number, number]>("plugin:sql|execute", {
+          db: path,
+          query,
+          values,
+        });
+        return { rowsAffected, lastInsertId };
       });
-      return { rowsAffected, lastInsertId };
     },
     select<T>(query: string, values: readonly SqlValue[] = []) {
       return read(query, values) as Promise<T[]>;
     },
-    async batch(statements) {
-      const answers = await invoke<[number, number][]>("plugin:sql|batch", {
-        db: path,
-        statements: statements.map(({ query, values = [] }) => ({ query, values })),
+    batch(statements) {
+      return counted(async () => {
+        const answers = await invoke<[number, number][]>("plugin:sql|batch", {
+          db: path,
+          statements: statements.map(({ query, values = [] }) => ({ query, values })),
+        });
+        return answers.map(([rowsAffected, lastInsertId]) => ({ rowsAffected, lastInsertId }));
       });
-      return answers.map(([rowsAffected, lastInsertId]) => ({ rowsAffected, lastInsertId }));
     },
     async close() {
       await invoke<null>("plugin:sql|close", {});
@@ -111,6 +133,7 @@ export function getDb(): Promise<Database> {
 export async function closeDb(): Promise<void> {
   const pending = slot;
   if (!pending) return;
+  writes++; // the file may be replaced before the next load
   try {
     const db = await pending;
     await db.close();
