@@ -13,7 +13,7 @@ import type { Materiel } from "../materials/types";
 import { cn } from "../ui/cn";
 import { toast } from "../ui/toast";
 import { PlanningActiviteDetailModal } from "./ActiviteDetailModal";
-import { choixDepuisFiche, filtreAgesActif, filtrerFiches, libelleAge, TRANCHES_AGE } from "./fiches";
+import { cartesPremierEcran, choixDepuisFiche, filtreAgesActif, filtrerFiches, libelleAge, TRANCHES_AGE } from "./fiches";
 import { activityImageUrl } from "./images";
 import { fichesPrelues, lireFiches, type DonneesFiches } from "./lectureFiches";
 import type { Activite } from "./types";
@@ -21,10 +21,7 @@ import type { Activite } from "./types";
 // "les fiches d'activités": the whole catalogue as cards, searched and filtered, each opening
 // its sheet. It only reads.
 
-// Cards drawn with the page: more than a full window holds at the smallest size. The others
-// follow once the page is idle, so the first opening does not wait for 181 cards.
-const PREMIER_ECRAN = 36;
-
+// Their column counts are those of `cartesPremierEcran`.
 const GRILLES: Record<TailleImages, string> = {
   petites: "grid-cols-3 sm:grid-cols-4 lg:grid-cols-6",
   moyennes: "grid-cols-2 sm:grid-cols-3 lg:grid-cols-5",
@@ -88,7 +85,9 @@ export function FichesPage() {
   const filtres = { recherche, ages, mesLoups, tranches, themes: themesChoisis, nouvellesSeulement, estNouvelle: nouveautes.estNouvelle };
   // 181 records: filtering on every render costs less than keeping it.
   const resultats = filtrerFiches(activites, filtres);
-  const cartes = toutesDessinees ? resultats : resultats.slice(0, PREMIER_ECRAN);
+  // The cards the window can show are drawn with the page; the others follow once the page is
+  // idle, so the first opening does not wait for 181 cards.
+  const cartes = toutesDessinees ? resultats : resultats.slice(0, cartesPremierEcran(taille, window.innerWidth, window.innerHeight));
   const nbNouvelles = activites.filter((a) => nouveautes.estNouvelle(a.id)).length;
   const nbNouvellesResultats = resultats.filter((a) => nouveautes.estNouvelle(a.id)).length;
   const basculer = (liste: string[], valeur: string) => (liste.includes(valeur) ? liste.filter((v) => v !== valeur) : [...liste, valeur]);
