@@ -45,6 +45,7 @@ function readGatherer(path: string) {
   function flush() {
     const reads = pending;
     pending = [];
+    if (reads.length === 0) return;
     if (reads.length === 1) {
       const [read] = reads as [PendingRead];
       invoke<unknown[]>("plugin:sql|select", { db: path, ...read.statement }).then(read.resolve, read.reject);
@@ -64,11 +65,13 @@ function readGatherer(path: string) {
     );
   }
 
-  return (query: string, values: readonly SqlValue[]) =>
+  const read = (query: string, values: readonly SqlValue[]) =>
     new Promise<unknown[]>((resolve, reject) => {
       if (pending.length === 0) schedule();
       pending.push({ statement: { query, values }, resolve, reject });
     });
+  // A write sends the reads begun before it first, so the host sees the calls in their order.
+  return { read, flush };
 }
 
 // Moves when a write begins and when it ends, and when the database is closed: a read begun
@@ -90,10 +93,11 @@ async function counted<T>(write: () => Promise<T>): Promise<T> {
 }
 
 function handle(path: string): Database {
-  const read = readGatherer(path);
+  const { read, flush } = readGatherer(path);
   return {
     path,
     execute(query, values = []) {
+      flush();
       return counted(async () => {
         const [rowsAffected, lastInsertId] = await invoke<[number, number]>("plugin:sql|execute", {
           db: path,
@@ -107,6 +111,7 @@ function handle(path: string): Database {
       return read(query, values) as Promise<T[]>;
     },
     batch(statements) {
+      flush();
       return counted(async () => {
         const answers = await invoke<[number, number][]>("plugin:sql|batch", {
           db: path,
