@@ -49,6 +49,14 @@ async function request(base, method, path, body, timeoutMs = 30_000) {
   return json.value;
 }
 
+const logs = [];
+
+/** The last lines written by the applications started since the last call (a failed test's). */
+export function takeLogs(lines = 30) {
+  const texts = logs.splice(0).map((read) => read());
+  return texts.map((text) => text.split('\n').filter((l) => l.trim() && !/locale/i.test(l)).slice(-lines).join('\n'));
+}
+
 export class App {
   /**
    * Starts the application through WebKitWebDriver on the given home (a new one by default).
@@ -63,6 +71,8 @@ export class App {
     const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: childEnv, stdio: ['ignore', 'ignore', 'pipe'] });
     let stderr = '';
     driver.stderr.on('data', (d) => (stderr += d));
+    // The driver's and the application's own messages, shown when the test fails.
+    logs.push(() => stderr);
     const base = `http://127.0.0.1:${port}`;
     for (let i = 0; ; i++) {
       try {

@@ -4,6 +4,8 @@ import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
+import { takeLogs } from './driver.mjs';
+
 const tests = [];
 globalThis.e2eTest = (name, fn, { timeout = 120_000 } = {}) => tests.push({ name, fn, timeout });
 
@@ -18,6 +20,7 @@ let passed = 0;
 let failed = 0;
 for (const t of tests) {
   const started = Date.now();
+  takeLogs();
   try {
     await Promise.race([
       t.fn(),
@@ -28,6 +31,7 @@ for (const t of tests) {
   } catch (e) {
     failed++;
     console.log(`FAIL ${t.name}\n     ${e?.stack ?? e}`);
+    for (const log of takeLogs()) if (log) console.log(`     the application said:\n${log.replace(/^/gm, '       ')}`);
   }
 }
 console.log(`${passed} passed, ${failed} failed`);

@@ -1,13 +1,13 @@
-import { createElement, lazy, Suspense, useState, type ComponentType } from "react";
+import { createElement, useEffect, useState, type ComponentType } from "react";
 import { Spinner } from "../ui/Spinner";
 
 export type LazyScreen = ComponentType & { load: () => Promise<ComponentType> };
 
 /**
  * A screen whose code loads the first time it is shown, with a calm spinner meanwhile. Once
- * its code is in (shown before, or loaded ahead with `load`), it draws at once: a lazy
- * component always suspends on its first showing, and the spinner it leaves is then held on
- * screen for a good while after the code has arrived.
+ * its code is in (shown before, or loaded ahead with `load`), it draws at once. The wait is
+ * plain state rather than a suspended lazy component: React holds a suspended screen's spinner
+ * on screen for 300 ms even when its code arrives in a few.
  */
 export function lazyScreen(load: () => Promise<ComponentType>): LazyScreen {
   let loaded: ComponentType | null = null;
@@ -20,22 +20,29 @@ export function lazyScreen(load: () => Promise<ComponentType>): LazyScreen {
         throw error;
       },
     ));
-  const Screen = lazy(async () => ({ default: await loadOnce() }));
   return Object.assign(LazyScreen, { load: loadOnce });
   function LazyScreen() {
     // Chosen once per showing, so the tree keeps its shape (and the screen its state).
-    const [Loaded] = useState(() => loaded);
+    const [Loaded, setLoaded] = useState(() => loaded);
+    const [failure, setFailure] = useState<{ error: unknown } | null>(null);
+    useEffect(() => {
+      if (Loaded) return;
+      let current = true;
+      loadOnce().then(
+        (component) => current && setLoaded(() => component),
+        (error: unknown) => current && setFailure({ error }),
+      );
+      return () => {
+        current = false;
+      };
+    }, [Loaded]);
+    // A failed load goes to the error boundary, as a failed lazy component would.
+    if (failure) throw failure.error;
     if (Loaded) return createElement(Loaded);
     return (
-      <Suspense
-        fallback={
-          <div className="flex justify-center p-10">
-            <Spinner />
-          </div>
-        }
-      >
-        {createElement(Screen)}
-      </Suspense>
+      <div className="flex justify-center p-10">
+        <Spinner />
+      </div>
     );
   }
 }

@@ -1,46 +1,46 @@
 import { Search, Star } from "lucide-react";
-import { startTransition, useEffect, useState } from "react";
+import { startTransition, useEffect, useMemo, useState } from "react";
 import { quandInactif } from "../app/inactif";
 import { ageEnMois } from "../children/ages";
-import { listEnfants } from "../children/enfants";
 import { useNouveautes } from "../data/nouveautes";
 import { useTranslation } from "../i18n";
 import type { TailleImages } from "../materials/bibliotheque";
 import { FilterChip } from "../materials/FilterChip";
-import { listMateriel } from "../materials/materiel";
 import { useThemesMaterielStore } from "../materials/stores";
 import { TailleImagesSelector, useTailleImages } from "../materials/tailleImages";
 import { ThemeAvatar } from "../materials/ThemeAvatar";
 import type { Materiel } from "../materials/types";
 import { cn } from "../ui/cn";
 import { toast } from "../ui/toast";
-import { listActivites } from "./activites";
 import { PlanningActiviteDetailModal } from "./ActiviteDetailModal";
-import { choixDepuisFiche, filtreAgesActif, filtrerFiches, libelleAge, TRANCHES_AGE } from "./fiches";
+import { cartesPremierEcran, choixDepuisFiche, filtreAgesActif, filtrerFiches, libelleAge, TRANCHES_AGE } from "./fiches";
 import { activityImageUrl } from "./images";
+import { fichesPrelues, lireFiches, type DonneesFiches } from "./lectureFiches";
 import type { Activite } from "./types";
 
 // "les fiches d'activités": the whole catalogue as cards, searched and filtered, each opening
 // its sheet. It only reads.
 
-// Cards drawn with the page: more than a full window holds at the smallest size. The others
-// follow once the page is idle, so the first opening does not wait for 181 cards.
-const PREMIER_ECRAN = 36;
-
+// Their column counts are those of `cartesPremierEcran`.
 const GRILLES: Record<TailleImages, string> = {
   petites: "grid-cols-3 sm:grid-cols-4 lg:grid-cols-6",
   moyennes: "grid-cols-2 sm:grid-cols-3 lg:grid-cols-5",
   grandes: "grid-cols-1 sm:grid-cols-2 lg:grid-cols-3",
 };
 
+const AUCUNE: Activite[] = [];
+const AUCUN: Materiel[] = [];
+
+const memesDonnees = (a: DonneesFiches, b: DonneesFiches) => JSON.stringify(a) === JSON.stringify(b);
+
 export function FichesPage() {
   const { t, i18n } = useTranslation();
   const nouveautes = useNouveautes();
   const themes = useThemesMaterielStore((s) => s.themes);
-  const [activites, setActivites] = useState<Activite[]>([]);
-  const [ages, setAges] = useState<number[]>([]);
-  const [materiel, setMateriel] = useState<Materiel[]>([]);
-  const [chargement, setChargement] = useState(true);
+  // What was read ahead, when nothing was written since, draws with the first frame; the page
+  // reads again all the same and keeps what it reads.
+  const [donnees, setDonnees] = useState<DonneesFiches | null>(fichesPrelues);
+  const [chargement, setChargement] = useState(donnees === null);
   const [recherche, setRecherche] = useState("");
   const [mesLoups, setMesLoups] = useState(true);
   const [tranches, setTranches] = useState<string[]>([]);
@@ -62,16 +62,16 @@ export function FichesPage() {
 
   useEffect(() => {
     let actuel = true;
-    Promise.all([listActivites(), listEnfants(), listMateriel()])
-      .then(([lues, enfants, inventaire]) => {
+    lireFiches()
+      .then((lues) => {
         if (!actuel) return;
-        setActivites(lues);
-        setAges(enfants.flatMap((e) => ageEnMois(e.date_naissance) ?? []));
-        setMateriel(inventaire);
+        // The same reading again leaves the cards as they are drawn.
+        setDonnees((avant) => (avant && memesDonnees(avant, lues) ? avant : lues));
       })
       .catch((erreur: unknown) => {
         console.error("[FichesPage] chargement impossible :", erreur);
         toast.error(t("fiches.page.erreur"));
+        if (actuel) setDonnees(null);
       })
       .finally(() => actuel && setChargement(false));
     return () => {
@@ -79,10 +79,15 @@ export function FichesPage() {
     };
   }, [t, i18n.language]);
 
+  const activites = donnees?.activites ?? AUCUNE;
+  const materiel = donnees?.materiel ?? AUCUN;
+  const ages = useMemo(() => (donnees?.enfants ?? []).flatMap((e) => ageEnMois(e.date_naissance) ?? []), [donnees]);
   const filtres = { recherche, ages, mesLoups, tranches, themes: themesChoisis, nouvellesSeulement, estNouvelle: nouveautes.estNouvelle };
   // 181 records: filtering on every render costs less than keeping it.
   const resultats = filtrerFiches(activites, filtres);
-  const cartes = toutesDessinees ? resultats : resultats.slice(0, PREMIER_ECRAN);
+  // The cards the window can show are drawn with the page; the others follow once the page is
+  // idle, so the first opening does not wait for 181 cards.
+  const cartes = toutesDessinees ? resultats : resultats.slice(0, cartesPremierEcran(taille, window.innerWidth, window.innerHeight));
   const nbNouvelles = activites.filter((a) => nouveautes.estNouvelle(a.id)).length;
   const nbNouvellesResultats = resultats.filter((a) => nouveautes.estNouvelle(a.id)).length;
   const basculer = (liste: string[], valeur: string) => (liste.includes(valeur) ? liste.filter((v) => v !== valeur) : [...liste, valeur]);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { filtrerFiches, libelleAge, type FiltresFiches } from "./fiches";
+import { cartesPremierEcran, filtrerFiches, libelleAge, type FiltresFiches } from "./fiches";
 import { activiteFixture } from "./testing";
 import type { Activite } from "./types";
 
@@ -43,5 +43,20 @@ describe("catalogue filters", () => {
     [12, 12, { cle: "fiches.age.mois", min: 12, max: 12 }],
   ])("the age label of %i to %i months", (min, max, attendu) => {
     expect(libelleAge(min, max)).toEqual(attendu);
+  });
+});
+
+describe("the cards drawn with the page", () => {
+  // Counted on the real window: at 1600 × 1000 it shows 3 rows of 5 medium cards, 4 of 6 small
+  // ones, 2 of 3 large ones (with the header above the grid).
+  it.each([
+    ["moyennes", 1600, 1000, 20],
+    ["petites", 1600, 1000, 36],
+    ["grandes", 1600, 1000, 9],
+    ["moyennes", 2560, 1440, 20],
+    ["moyennes", 1024, 700, 20],
+    ["petites", 700, 500, 30],
+  ] as const)("%s pictures in %i × %i: %i cards", (taille, largeur, hauteur, attendu) => {
+    expect(cartesPremierEcran(taille, largeur, hauteur)).toBe(attendu);
   });
 });

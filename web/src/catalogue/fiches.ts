@@ -1,4 +1,5 @@
 import type { ActiviteChoisie } from "../planning/modele";
+import type { TailleImages } from "../materials/bibliotheque";
 import type { Activite, ThemePedagogique } from "./types";
 
 // The catalogue page's filters, search, sort and labels, as plain functions.
@@ -83,4 +84,22 @@ export function choixDepuisFiche(activite: Activite): ActiviteChoisie {
       .filter((m) => m !== ""),
     raisonsDuChoix: [],
   };
+}
+
+// The page's grid (FichesPage): its widest column count per picture size, and the least height
+// of a card under its 3:2 picture (title on one line, age chip, and the theme line when not compact).
+const COLONNES_MAX: Record<TailleImages, number> = { petites: 6, moyennes: 5, grandes: 3 };
+const TEXTE_MIN_PX: Record<TailleImages, number> = { petites: 56, moyennes: 90, grandes: 90 };
+// The menu beside the page and the page's margins, at the widths where the grid is widest.
+const HORS_GRILLE_PX = 240 + 64;
+const ECART_PX = 12;
+
+/**
+ * How many cards a window of this size can show at once, never fewer: as many columns as the
+ * grid ever has, rows as short as a card can be, and the grid as if it began at the window's top.
+ */
+export function cartesPremierEcran(taille: TailleImages, largeur: number, hauteur: number): number {
+  const colonnes = COLONNES_MAX[taille];
+  const largeurCarte = Math.max(80, (largeur - HORS_GRILLE_PX - ECART_PX * (colonnes - 1)) / colonnes);
+  return colonnes * Math.ceil(hauteur / ((largeurCarte * 2) / 3 + TEXTE_MIN_PX[taille]));
 }

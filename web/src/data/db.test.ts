@@ -74,6 +74,18 @@ describe("reads started together", () => {
     expect(host.callsOf("plugin:sql|select")).toHaveLength(5);
   });
 
+  it("reach the host before a write started after them in the same turn", async () => {
+    const db = await getDb();
+    await db.execute("INSERT INTO settings (key, value) VALUES ('o.1', 'avant'), ('o.2', 'avant')");
+    const value = (key: string) => db.select<{ value: string }>("SELECT value FROM settings WHERE key = $1", [key]);
+    const reads = [value("o.1"), value("o.2"), value("o.1")];
+    const write = db.execute("UPDATE settings SET value = 'après' WHERE key = 'o.1'");
+    const single = value("o.2");
+    const batch = db.batch([{ query: "UPDATE settings SET value = 'après' WHERE key = 'o.2'" }]);
+    await Promise.all([write, batch]);
+    expect((await Promise.all([...reads, single])).map(([row]) => row?.value)).toEqual(["avant", "avant", "avant", "avant"]);
+  });
+
   it("fail together when the round trip itself fails", async () => {
     const db = await getDb();
     host.failNext("plugin:sql|select_many", "database sqlite:grelune.db is not loaded", 1);

@@ -45,6 +45,7 @@ function readGatherer(path: string) {
   function flush() {
     const reads = pending;
     pending = [];
+    if (reads.length === 0) return;
     if (reads.length === 1) {
       const [read] = reads as [PendingRead];
       invoke<unknown[]>("plugin:sql|select", { db: path, ...read.statement }).then(read.resolve, read.reject);
@@ -64,34 +65,60 @@ function readGatherer(path: string) {
     );
   }
 
-  return (query: string, values: readonly SqlValue[]) =>
+  const read = (query: string, values: readonly SqlValue[]) =>
     new Promise<unknown[]>((resolve, reject) => {
       if (pending.length === 0) schedule();
       pending.push({ statement: { query, values }, resolve, reject });
     });
+  // A write sends the reads begun before it first, so the host sees the calls in their order.
+  return { read, flush };
+}
+
+// Moves when a write begins and when it ends, and when the database is closed: a read begun
+// and ended at the same count cannot have missed a write of the page.
+let writes = 0;
+
+/** The page's write count; see `writes`. */
+export function writeCount(): number {
+  return writes;
+}
+
+async function counted<T>(write: () => Promise<T>): Promise<T> {
+  writes++;
+  try {
+    return await write();
+  } finally {
+    writes++;
+  }
 }
 
 function handle(path: string): Database {
-  const read = readGatherer(path);
+  const { read, flush } = readGatherer(path);
   return {
     path,
-    async execute(query, values = []) {
-      const [rowsAffected, lastInsertId] = await invoke<[number, number]>("plugin:sql|execute", {
-        db: path,
-        query,
-        values,
+    execute(query, values = []) {
+      flush();
+      return counted(async () => {
+        const [rowsAffected, lastInsertId] = await invoke<[number, number]>("plugin:sql|execute", {
+          db: path,
+          query,
+          values,
+        });
+        return { rowsAffected, lastInsertId };
       });
-      return { rowsAffected, lastInsertId };
     },
     select<T>(query: string, values: readonly SqlValue[] = []) {
       return read(query, values) as Promise<T[]>;
     },
-    async batch(statements) {
-      const answers = await invoke<[number, number][]>("plugin:sql|batch", {
-        db: path,
-        statements: statements.map(({ query, values = [] }) => ({ query, values })),
+    batch(statements) {
+      flush();
+      return counted(async () => {
+        const answers = await invoke<[number, number][]>("plugin:sql|batch", {
+          db: path,
+          statements: statements.map(({ query, values = [] }) => ({ query, values })),
+        });
+        return answers.map(([rowsAffected, lastInsertId]) => ({ rowsAffected, lastInsertId }));
       });
-      return answers.map(([rowsAffected, lastInsertId]) => ({ rowsAffected, lastInsertId }));
     },
     async close() {
       await invoke<null>("plugin:sql|close", {});
@@ -111,6 +138,7 @@ export function getDb(): Promise<Database> {
 export async function closeDb(): Promise<void> {
   const pending = slot;
   if (!pending) return;
+  writes++; // the file may be replaced before the next load
   try {
     const db = await pending;
     await db.close();

@@ -59,6 +59,8 @@ describe("regenerating the period", () => {
     await waitFor(() => expect(screen.getByTestId("planning-regenerer")).toHaveProperty("disabled", false));
     fireEvent.click(screen.getByTestId("planning-regenerer"));
     const question = await screen.findByRole("dialog");
+    // The page behind changes while the question is open: it is dimmed, never blurred again and again.
+    expect(document.querySelector(".backdrop-blur-sm")).toBeNull();
     const jours = within(question).getByTestId("planning-regenerer-jours").textContent ?? "";
     const court = (cle: string) => new Date(`${cle}T12:00`).toLocaleDateString("fr-FR", { weekday: "short", day: "numeric", month: "short" });
     expect(jours).toContain(`jours gardés tels quels, car ils ont déjà des évaluations, des notes ou un compte-rendu\u00a0: ${court(aujourdhui)} et ${court(demain)}.`);

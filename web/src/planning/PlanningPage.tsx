@@ -475,11 +475,14 @@ export function PlanningPage() {
         </Button>
       </footer>
 
+      {/* The new plan replaces the page behind the open question: blurring it again held the
+          window's frames for up to a second after the plan was in the page. */}
       <ConfirmDialog
         open={confirmerRegen}
         onOpenChange={setConfirmerRegen}
         tone="danger"
         loading={generation}
+        plainOverlay
         title={t("planning.confirm.regenerate_title")}
         description={
           <span className="flex flex-col gap-2" data-testid="planning-regenerer-jours">

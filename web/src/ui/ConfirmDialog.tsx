@@ -12,6 +12,8 @@ export interface ConfirmDialogProps {
   onConfirm: () => void | Promise<void>;
   onCancel?: () => void;
   loading?: boolean;
+  /** Dims the page without blurring it: for a question left open while the page behind changes. */
+  plainOverlay?: boolean;
 }
 
 // The dialog layer is fetched at the first opening: screens that only may ask keep it out of

@@ -15,10 +15,11 @@ export function ConfirmDialogContenu({
   onConfirm,
   onCancel,
   loading = false,
+  plainOverlay = false,
 }: ConfirmDialogProps) {
   const { t } = useTranslation();
   return (
-    <Modal open={open} onOpenChange={onOpenChange} size="sm">
+    <Modal open={open} onOpenChange={onOpenChange} size="sm" plainOverlay={plainOverlay}>
       <ModalHeader>
         <ModalTitle>{title}</ModalTitle>
         {description && <ModalDescription>{description}</ModalDescription>}
