@@ -85,25 +85,39 @@ e2eTest('the childminder chooses in "mon année" which festivities she follows',
   }
 }, { timeout: 180_000 });
 
+// Opens the catalogue and the help from the menu, then again after the today screen, and prints
+// the waits beside each other.
+async function timeOpenings(app, when) {
+  const ms = (v) => `${v.toFixed(1)} ms`;
+  for (const [name, to, ready] of [
+    ['catalogue', '/fiches', '[data-testid="fiche-carte"]'],
+    ['help', '/aide', '[data-testid="aide-categorie-premiers-pas"]'],
+  ]) {
+    const first = await app.timeMenuOpening(to, ready);
+    await app.timeMenuOpening('/', '[data-testid="carte-aucun-enfant"]');
+    const again = await app.timeMenuOpening(to, ready);
+    console.log(`     ${name}, ${when}: first opening ${ms(first)}, opened again ${ms(again)} (target: the first opening within 150 ms)`);
+    await app.timeMenuOpening('/', '[data-testid="carte-aucun-enfant"]');
+  }
+}
+
 e2eTest('the catalogue and the help open from the menu, the first time and again, timed', async () => {
-  const app = await App.start({ language: 'fr_FR.UTF-8' });
+  let app = await App.start({ language: 'fr_FR.UTF-8' });
   try {
     await app.waitForElement('nav[aria-label]');
     await app.invoke('plugin:sql|load', { db: DB });
     await app.waitFor(async () => (await select(app, 'SELECT COUNT(*) AS n FROM activites'))[0].n === 181, { what: 'the catalogue' });
     await app.waitForElement('[data-testid="carte-aucun-enfant"]');
-    const ms = (v) => `${v.toFixed(1)} ms`;
-    for (const [name, to, ready] of [
-      ['catalogue', '/fiches', '[data-testid="fiche-carte"]'],
-      ['help', '/aide', '[data-testid="aide-categorie-premiers-pas"]'],
-    ]) {
-      const first = await app.timeMenuOpening(to, ready);
-      await app.timeMenuOpening('/', '[data-testid="carte-aucun-enfant"]');
-      const again = await app.timeMenuOpening(to, ready);
-      console.log(`     ${name}: first opening ${ms(first)}, opened again ${ms(again)} (target: the first opening within 150 ms)`);
-      await app.timeMenuOpening('/', '[data-testid="carte-aucun-enfant"]');
-    }
+    await timeOpenings(app, 'first start, at once');
+    // Any other day: the catalogue is in place, and she looks at her day before opening the menu
+    // (the start-up's work that nobody waits on is done by then).
+    const home = app.home;
+    await app.close();
+    app = await App.start({ home, language: 'fr_FR.UTF-8' });
+    await app.waitForElement('[data-testid="carte-aucun-enfant"]');
+    await new Promise((settled) => setTimeout(settled, 3000));
+    await timeOpenings(app, 'a later start, after 3 s on the day');
   } finally {
     await app.close();
   }
-});
+}, { timeout: 180_000 });
