@@ -63,6 +63,18 @@ TEST_F(AssetServerTest, HtmlCarriesThePolicyWithScriptHashes) {
     EXPECT_TRUE(header(server.serve("/assets/main.js"), "Content-Security-Policy").empty());
 }
 
+TEST_F(AssetServerTest, BuiltFilesNamedAfterTheirContentMayBeKeptOthersAreAskedAfresh) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/assets/main.js", "max-age=31536000, immutable"},
+        {"/assets/main.css", "max-age=31536000, immutable"},
+        {"/", "no-cache"},
+        {"/planning", "no-cache"},
+        {"/assets/missing.js", "no-cache"},  // the page, not a built file
+        {"/activites/ACT001.webp", "no-cache"},
+    };
+    for (const auto& [path, policy] : cases) EXPECT_EQ(header(server.serve(path), "Cache-Control"), policy) << path;
+}
+
 TEST_F(AssetServerTest, NoncePlaceholderGetsAFreshNonceInThePolicy) {
     AssetResponse a = server.serve("/oauth/google/callback.html");
     AssetResponse b = server.serve("/oauth/google/callback.html");

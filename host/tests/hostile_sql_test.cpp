@@ -219,5 +219,48 @@ TEST_F(SqlLoadTest, ADamagedFileFailsTheLoadAndIsLeftAsItWas) {
     }
 }
 
+TEST_F(SqlLoadTest, ALoadMadeAheadAnswersThePagesFirstLoadOnlyAndAsALoadWould) {
+    // Ahead on a new folder: the page's first load finds the database made and migrated.
+    {
+        SqlPlugin plugin(file, migration_list());
+        plugin.load_ahead();
+        auto o = load(plugin);
+        ASSERT_TRUE(o.ok) << o.error;
+        EXPECT_EQ(o.value, Json(kDb));
+        EXPECT_EQ(select(plugin, "SELECT COUNT(*) AS n FROM _schema_migrations").value, Json::parse(R"([{"n": 30}])"));
+        // A later load runs as ever (after a restore, the page closes and loads again).
+        ASSERT_TRUE(call(plugin, "close", {{"db", kDb}}).ok);
+        EXPECT_FALSE(select(plugin, "SELECT 1").ok);
+        ASSERT_TRUE(load(plugin).ok);
+        EXPECT_TRUE(select(plugin, "SELECT 1").ok);
+    }
+    // Ahead on a damaged file: the page's first load tells the damage as a load would, the file
+    // left as it was, and the next load checks the file again. Any other operation first (a
+    // load naming another database included, refused as ever) drops the outcome made ahead.
+    const std::string good = file_bytes(file);
+    const std::string damaged(8192, 'x');
+    const Json other_first[] = {nullptr, Json{{"close", {{"db", kDb}}}}, Json{{"load", {{"db", "sqlite:other.db"}}}}};
+    for (const Json& first : other_first) {
+        SCOPED_TRACE(first.dump());
+        testing::TempHome::write(file, damaged);
+        SqlPlugin plugin(file, migration_list());
+        plugin.load_ahead();
+        if (first.is_null()) {
+            auto o = load(plugin);
+            ASSERT_FALSE(o.ok);
+            EXPECT_TRUE(o.error.starts_with(SqlPlugin::kDamaged)) << o.error;
+            EXPECT_EQ(file_bytes(file), damaged);
+        } else {
+            auto o = call(plugin, first.begin().key(), first.begin().value());
+            if (first.contains("load")) {
+                EXPECT_EQ(o.error, "only the database \"sqlite:grelune.db\" can be loaded, not \"sqlite:other.db\"");
+            }
+        }
+        testing::TempHome::write(file, good);
+        auto again = load(plugin);
+        EXPECT_TRUE(again.ok) << again.error;
+    }
+}
+
 }  // namespace
 }  // namespace grelune

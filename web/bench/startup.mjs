@@ -5,15 +5,17 @@
 // program, used before (the application's wizard done, so the today screen opens). Warm start
 // with a real day: the same, with six children expected every day and today planned, so the
 // today screen opens on the whole day (cards, ratings, reports, the next day's panel).
-// Usage: node web/bench/startup.mjs <app> <bare-window> <first-paint> [runs]
+// Usage: node web/bench/startup.mjs <app> <bare-window> <first-paint> [runs] [day]; "day" runs the
+// warm start with a real day alone (beside its bare-window anchor), without the memory line.
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-const [appBinary, bareBinary, firstPaint, runsArg] = process.argv.slice(2);
+const [appBinary, bareBinary, firstPaint, runsArg, only] = process.argv.slice(2);
 const runs = Number(runsArg ?? 5);
+const dayOnly = only === 'day';
 const root = mkdtempSync(join(tmpdir(), 'grelune-bench-'));
 
 function homeEnv(dir) {
@@ -137,10 +139,12 @@ try {
 
   for (let i = 0; i < runs; i++) {
     for (const name of ['bare', 'app']) {
-      const fresh = dirFor(`first-${name}`);
-      results.first[name].push(measure(display, programs[name], fresh));
-      rmSync(fresh, { recursive: true, force: true });
-      results.warm[name].push(measure(display, programs[name], warm[name]));
+      if (!dayOnly) {
+        const fresh = dirFor(`first-${name}`);
+        results.first[name].push(measure(display, programs[name], fresh));
+        rmSync(fresh, { recursive: true, force: true });
+        results.warm[name].push(measure(display, programs[name], warm[name]));
+      }
       // The bare window again, so each case has its own anchor taken alongside.
       results.day[name].push(measure(display, programs[name], name === 'app' ? day : warm.bare));
     }
@@ -154,25 +158,29 @@ try {
     );
   };
   console.log(`medians of ${runs} runs (sampled every 20 ms; compare the ratios)`);
-  line('first start, first content', 'first', 'first');
-  line('first start, screen still', 'first', 'settled');
-  line('warm start, first content', 'warm', 'first');
-  line('warm start, today screen still', 'warm', 'settled');
+  if (!dayOnly) {
+    line('first start, first content', 'first', 'first');
+    line('first start, screen still', 'first', 'settled');
+    line('warm start, first content', 'warm', 'first');
+    line('warm start, today screen still', 'warm', 'settled');
+  }
   line('warm start with a day, first content', 'day', 'first');
   line('warm start with a day, screen still', 'day', 'settled', '   (target at most 1.00)');
 
-  // The page's process varies by a few per cent from one start to the next (when its
-  // collector last ran): the start with the median total of three, each program in turn.
-  const total = (m) => m.host + m.web;
-  const samples = { app: [], bare: [] };
-  for (let i = 0; i < 3; i++) {
-    for (const name of ['bare', 'app']) samples[name].push(await memory(display, programs[name], warm[name]));
+  if (!dayOnly) {
+    // The page's process varies by a few per cent from one start to the next (when its
+    // collector last ran): the start with the median total of three, each program in turn.
+    const total = (m) => m.host + m.web;
+    const samples = { app: [], bare: [] };
+    for (let i = 0; i < 3; i++) {
+      for (const name of ['bare', 'app']) samples[name].push(await memory(display, programs[name], warm[name]));
+    }
+    const middle = (ms) => [...ms].sort((a, b) => total(a) - total(b))[1];
+    const appMem = middle(samples.app);
+    const bareMem = middle(samples.bare);
+    const mib = (m) => `host ${m.host.toFixed(0)} MiB + web ${m.web.toFixed(0)} MiB = ${total(m).toFixed(0)} MiB`;
+    console.log(`memory, today screen (median of 3): application ${mib(appMem)}; bare window ${mib(bareMem)}; ratio ${(total(appMem) / total(bareMem)).toFixed(2)}`);
   }
-  const middle = (ms) => [...ms].sort((a, b) => total(a) - total(b))[1];
-  const appMem = middle(samples.app);
-  const bareMem = middle(samples.bare);
-  const mib = (m) => `host ${m.host.toFixed(0)} MiB + web ${m.web.toFixed(0)} MiB = ${total(m).toFixed(0)} MiB`;
-  console.log(`memory, today screen (median of 3): application ${mib(appMem)}; bare window ${mib(bareMem)}; ratio ${(total(appMem) / total(bareMem)).toFixed(2)}`);
 } finally {
   xvfb.kill();
   rmSync(root, { recursive: true, force: true });

@@ -7,6 +7,10 @@ import { createRoot } from "react-dom/client";
 import { App } from "./app/App";
 import { runBoot, runStartupTasks } from "./app/boot";
 import { cn } from "./ui/cn";
+import { getDb } from "./data/db";
+
+/** How long a boot may run before the loading screen is drawn over the page's first frame. */
+const BOOT_GRACE_MS = 400;
 
 async function start() {
   // A development-only way to look at the shell in an ordinary browser.
@@ -19,12 +23,19 @@ async function start() {
   const boot = runBoot();
   // Its failure is shown by the app, which takes it over at the first render.
   boot.catch(() => {});
-  // The class merger builds its tables while the boot waits on the host, not in the first render.
-  cn();
   // The screens' texts before the first screen, fetched while the boot waits on the host (those
   // of the loading and boot-error screens are part of this script); another language's table
   // that cannot be loaded leaves the French texts.
-  await loadStartTexts(i18n.language).catch((error: unknown) => console.error("[i18n] texts:", error));
+  const texts = loadStartTexts(i18n.language).catch((error: unknown) => console.error("[i18n] texts:", error));
+  // The class merger builds its tables while the boot waits on the host, not in the first render;
+  // in a task of its own once the database is open, as the page's messages leave at the end of
+  // its task: the boot's first round trips are then not held behind it.
+  getDb().then(() => setTimeout(() => setTimeout(cn)), () => {});
+  await texts;
+  // The page's first frame (the mark of the loading screen) stands in for the loading screen a
+  // moment: a boot that ends by then opens its screen without the loading screen's render
+  // competing with its round trips; a longer one shows the loading screen as before.
+  await Promise.race([boot.catch(() => {}), new Promise((resolve) => setTimeout(resolve, BOOT_GRACE_MS))]);
   const root = document.getElementById("root");
   if (!root) throw new Error("no #root element");
   createRoot(root).render(

@@ -93,7 +93,9 @@ AssetResponse AssetServer::serve(std::string_view url_path) const {
         r.headers.emplace_back("Content-Security-Policy", content_security_policy(nonce));
         r.media_type = "text/html";
     }
-    r.headers.emplace_back("Cache-Control", "no-cache");
+    // The built scripts, styles and fonts are named after their content: a copy held by the web
+    // view is always the right one. The document itself is asked for afresh.
+    r.headers.emplace_back("Cache-Control", r.key.starts_with("/assets/") ? "max-age=31536000, immutable" : "no-cache");
     return r;
 }
 

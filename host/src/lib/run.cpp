@@ -109,6 +109,8 @@ std::vector<std::unique_ptr<Plugin>> make_plugins(const AppPaths& paths, TaskPoo
                                            SqlPlugin::kStatementLimit, database);
     // Archives are written to and read from where the page's files may be: a dialog's choice.
     sql->allow_archives(file_system_scope(paths, grants));
+    // The file's check and migrations run while the window and its page are made, not after the page asks.
+    sql->load_ahead();
     list.push_back(std::move(sql));
     list.push_back(std::make_unique<PathPlugin>(paths));
     return list;

@@ -105,7 +105,9 @@ void SqlPlugin::invoke(std::string_view operation, const Json& args, Responder d
     if (operation == "load" || operation == "close" || operation == "backup_to" || operation == "restore" ||
         operation == "export_archive" || operation == "restore_archive") {
         control_.spawn([this, op = std::string(operation), args, done = std::move(done)] {
+            std::optional<Outcome> ahead = std::exchange(loaded_ahead_, std::nullopt);
             done(run_operation([&] {
+                if (op == "load" && ahead && text_arg(args, "db") == kConnectionString) return std::move(*ahead);
                 if (op == "load") return load(args);
                 if (op == "close") return close(args);
                 if (op == "backup_to") return backup_to(args);
@@ -117,6 +119,10 @@ void SqlPlugin::invoke(std::string_view operation, const Json& args, Responder d
         return;
     }
     done(Outcome::failure("the sql plug-in has no operation `" + std::string(operation) + "`"));
+}
+
+void SqlPlugin::load_ahead() {
+    control_.spawn([this] { loaded_ahead_ = run_operation([&] { return load(Json{{"db", kConnectionString}}); }); });
 }
 
 Outcome SqlPlugin::load(const Json& args) {

@@ -51,6 +51,11 @@ public:
     // longer is refused and the live database given back.
     static constexpr std::chrono::milliseconds kRestoreLimit{120'000};
 
+    // Loads the database now, on the plug-in's thread, while the window and its page are still
+    // being made: the page's first load is answered with that outcome rather than checking and
+    // migrating the file a second time. Any other operation first, or a load after it, runs as usual.
+    void load_ahead();
+
     // Tests fail the restore's swap at a chosen step through this.
     void set_restore_fault(RestoreFault fault) { restore_fault_ = std::move(fault); }
     void set_restore_limit(std::chrono::milliseconds limit) { restore_limit_ = limit; }
@@ -91,6 +96,8 @@ private:
     std::optional<Scope> archive_scope_;
     std::optional<ArchiveLimits> archive_limits_;
     ArchiveProgress progress_;
+    // The outcome of load_ahead, until the page's first operation of control_; touched there only.
+    std::optional<Outcome> loaded_ahead_;
     // Loads and closes run here one at a time, off the caller's thread. Declared last, so it is
     // joined before the pool goes.
     TaskPool control_{1};

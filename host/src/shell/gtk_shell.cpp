@@ -346,9 +346,10 @@ bool GtkShell::create_window_impl() {
         g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data_dir.c_str(),
                      "base-cache-directory", cache_dir.c_str(), nullptr)));
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager.get());
-    // One page that never navigates away, served from memory by the host: the browser's
-    // caches (earlier pages, resources kept for a return visit) would only hold memory.
-    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // One page that never navigates away, served from memory by the host: no cache of earlier
+    // pages, but a small memory cache, without which every preloaded script and font (and each
+    // module a lazy screen preloads) is fetched a second time when used, on the start's path.
+    webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
 
     prefer_system_languages(context);
     g_signal_connect(context, "download-started",

@@ -64,6 +64,20 @@ describe("useCalendrier", () => {
     expect(result.current.actives.has("journee_du_chat")).toBe(false);
   });
 
+  it("keeps its answer when the read finds the choices it drew with, so the screens are not drawn again", async () => {
+    vi.setSystemTime(new Date(2026, 7, 8, 9, 0));
+    await setSettings("saison.fetes", '{"journee_du_chat":"oui"}');
+    await loadChoixFetes();
+    const lectures = () => host.callsOf("plugin:sql|select").filter((c) => JSON.stringify(c.args.values) === '["saison.fetes"]').length;
+    const avant = lectures();
+    const { result } = renderHook(() => useCalendrier());
+    const premier = result.current;
+    for (let i = 0; i < 10 && lectures() === avant; i++) await laisserRepondre();
+    await laisserRepondre();
+    expect(lectures()).toBe(avant + 1);
+    expect(result.current).toBe(premier);
+  });
+
   it("follows the stored choices", async () => {
     await setSettings("saison.fetes", '{"hiver":"non","journee_du_chat":"oui"}');
     const { result } = await monter(new Date(2026, 0, 10, 9, 0));

@@ -15,6 +15,8 @@ interface Choix {
 
 const AVANT_LECTURE: Choix = { actives: new Set<string>(), pret: false };
 
+const memeEnsemble = (a: EnsembleActif, b: EnsembleActif) => a.size === b.size && [...a].every((id) => b.has(id));
+
 /**
  * The calendar of today for screens: season, themed period, festive day,
  * palette and banner, plus resolvers of other days. The choices are read once
@@ -35,7 +37,10 @@ export function useCalendrier(): CalendrierDuJour {
     let monte = true;
     loadChoixFetes().then(
       (lus) => {
-        if (monte) setChoix({ actives: ensembleActif(lus, idsActifsParDefaut()), pret: true });
+        if (!monte) return;
+        const actives = ensembleActif(lus, idsActifsParDefaut());
+        // The same choices as those drawn keep the state, so the screen is not drawn again for nothing.
+        setChoix((avant) => (avant.pret && memeEnsemble(avant.actives, actives) ? avant : { actives, pret: true }));
       },
       (erreur: unknown) => {
         console.error("[saison] choix de fêtes illisibles :", erreur);

@@ -13,7 +13,9 @@ export function useTodayRatings(date: string, onError?: (erreur: unknown) => voi
 
   const reload = useCallback(async () => {
     try {
-      setNotations(await ratingRepo.listForDay(date));
+      const lues = await ratingRepo.listForDay(date);
+      // A day still without ratings keeps its state: the rows are not drawn again for nothing.
+      setNotations((avant) => (avant.length === 0 && lues.length === 0 ? avant : lues));
     } catch (erreur) {
       console.error("[useTodayRatings] reload failed:", erreur);
       surErreur.current?.(erreur);

@@ -171,17 +171,18 @@ let seedingEnCours: Promise<void> | null = null;
 /**
  * Creates "semaine standard" with its eight slots when there is no day profile at all.
  * Callers that overlap (the wizard and the schedule section) share one run, so the check
- * and the creation cannot interleave into two defaults.
+ * and the creation cannot interleave into two defaults. `profilsLus`: the profiles already
+ * being read (the boot reads them with its first reads), rather than a read of its own.
  */
-export function seedDefaultProfilJournee(): Promise<void> {
-  seedingEnCours ??= seedUneFois().finally(() => {
+export function seedDefaultProfilJournee(profilsLus?: Promise<ProfilJournee[]>): Promise<void> {
+  seedingEnCours ??= seedUneFois(profilsLus).finally(() => {
     seedingEnCours = null;
   });
   return seedingEnCours;
 }
 
-async function seedUneFois(): Promise<void> {
-  if ((await listProfilsJournee()).length > 0) return;
+async function seedUneFois(profilsLus = listProfilsJournee()): Promise<void> {
+  if ((await profilsLus).length > 0) return;
   const { accueil, depart } = await loadHorairesProfil();
   await createProfilRempli(NOM_SEMAINE_STANDARD, true, (id) =>
     insertPlages(id, buildSemaineStandardPlages(accueil, depart)),

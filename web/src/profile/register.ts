@@ -1,7 +1,8 @@
-import { registerBootStep } from "../app/boot";
+import { registerBootStep, registerStartupTask } from "../app/boot";
 import { lazyScreen } from "../app/lazyScreen";
 import { registerReglagesSection } from "../app/registry";
-import { seedDefaultProfilJournee } from "./profilsJournee";
+import type { ProfilJournee } from "./plages";
+import { listProfilsJournee, seedDefaultProfilJournee } from "./profilsJournee";
 
 // The day-schedule subsystem's place in the shell: its settings sections, and the boot step
 // that makes sure a default day profile exists once the first-run wizard is done.
@@ -11,10 +12,20 @@ registerReglagesSection("profil", lazyScreen(() => import("./ProfilSection").the
 registerReglagesSection("horaires", lazyScreen(() => import("./HorairesSection").then((m) => m.HorairesSection)));
 registerReglagesSection("rituels", lazyScreen(() => import("./RituelsSection").then((m) => m.RituelsSection)));
 
+// The profiles are read from the start, with the boot's first reads, rather than in a round trip
+// of their own once the wizard's state is known; a failed read counts only where it is used.
+let profilsAuDemarrage: Promise<ProfilJournee[]> | null = null;
+registerStartupTask("profils-journee", () => {
+  profilsAuDemarrage = listProfilsJournee();
+  profilsAuDemarrage.catch(() => {});
+});
+
 registerBootStep(
   "profil-journee-par-defaut",
   async (context) => {
-    if (context.wizard.completed) await seedDefaultProfilJournee();
+    const lus = profilsAuDemarrage ?? undefined;
+    profilsAuDemarrage = null;
+    if (context.wizard.completed) await seedDefaultProfilJournee(lus);
   },
   { await: true, after: ["etat-wizard"] },
 );

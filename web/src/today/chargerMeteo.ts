@@ -71,11 +71,16 @@ export function bulletinDePrevisions(reponse: unknown, resolvedLabel: string): B
   };
 }
 
+/** An address too short to look up: the weather is unavailable for want of one, known at once. */
+export function adresseSansMeteo(adresse: string): boolean {
+  return typeof adresse !== "string" || adresse.trim().length < 3;
+}
+
 export async function chargerMeteo(
   adresse: string,
   services: ServicesMeteo = servicesMeteo(),
 ): Promise<ResultatMeteo> {
-  if (typeof adresse !== "string" || adresse.trim().length < 3) return { ok: false, reason: "no-address" };
+  if (adresseSansMeteo(adresse)) return { ok: false, reason: "no-address" };
   const cle = cleCacheMeteo(adresse);
   const enCache = lireCache(cle, Date.now());
   if (enCache) return { ok: true, bundle: enCache };

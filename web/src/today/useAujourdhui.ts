@@ -11,7 +11,7 @@ import { toast } from "../ui/toast";
 import { construireContexte, type DonneesDuJour } from "./chargementJour";
 import { lireJour, prendreLectureDuJour } from "./lectureDuJour";
 import { enfantPourMoteur, enfantsPresentsLe, nomDuJour } from "./journee";
-import { chargerMeteo } from "./chargerMeteo";
+import { adresseSansMeteo, chargerMeteo } from "./chargerMeteo";
 import { METEO_INDISPONIBLE, toMeteoPrevue, type BulletinMeteo, type MeteoActuelle, type RaisonSansMeteo } from "./meteo";
 import type { EnfantDuJour } from "./types";
 import { useUndo } from "./useUndo";
@@ -80,7 +80,10 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
   const montreeAuDepart = useRef(lueAuDepart !== null);
   const [meteo, setMeteo] = useState<MeteoActuelle>(METEO_INDISPONIBLE);
   const [bulletin, setBulletin] = useState<BulletinMeteo | null>(null);
-  const [raisonSansMeteo, setRaisonSansMeteo] = useState<RaisonSansMeteo | null>(null);
+  // Without an address the first frame already says why there is no weather, as the read would.
+  const [raisonSansMeteo, setRaisonSansMeteo] = useState<RaisonSansMeteo | null>(() =>
+    lueAuDepart && adresseSansMeteo(lueAuDepart.donnees.adresse) ? "no-address" : null,
+  );
   const undo = useUndo();
 
   // Operations read the latest values through this, whatever render created them.
