@@ -116,6 +116,9 @@ e2eTest('the childminder plans weeks ahead, edits days by hand, finds it all aft
     );
     assert.equal((await select(app, 'SELECT COUNT(DISTINCT date) AS n FROM planning'))[0].n, 30);
     await app.waitFor(async () => (await app.exec('return document.querySelectorAll(\'[data-testid="planning-semaine"]\').length')) >= 5, { what: 'the weeks' });
+    // The grid is drawn before the question has finished closing: a menu opened meanwhile would
+    // lose the focus that the question gives back as it goes.
+    await app.waitFor(async () => (await app.exec('return document.querySelectorAll(\'[role="dialog"]\').length')) === 0, { what: 'the question closed' });
     assert.match(await app.text('[data-testid="theme-balance"] header span'), /^\d+ activités planifiées$/);
 
     // A Wednesday: nobody comes, so regenerating it leaves a holiday.
