@@ -181,13 +181,17 @@ export function PlanningPage() {
     if (profilId === null || !donnees) return;
     setGeneration(true);
     try {
-      const ctx = await mesurer(MESURES_PLANNING.contexte, () => contexte(profilId, cleDebut, donnees));
-      const enfants = (await listEnfants()).map(enfantPresent);
+      // Begun together, the reads go to the host in one round trip.
+      const [ctx, lus, gardes] = await Promise.all([
+        mesurer(MESURES_PLANNING.contexte, () => contexte(profilId, cleDebut, donnees)),
+        listEnfants(),
+        joursAvecSuivi(cleDebut, cleFin),
+      ]);
+      const enfants = lus.map(enfantPresent);
       const meteo = meteoDe(debut, nombreJours);
       const resultat = await mesurer(MESURES_PLANNING.moteur, () =>
         genererPlanning({ dateDebut: debut, nombreJours, enfantsPresents: enfants, meteoPrevue: meteo }, ctx),
       );
-      const gardes = await joursAvecSuivi(cleDebut, cleFin);
       await mesurer(MESURES_PLANNING.enregistrement, () =>
         savePlanningRun(profilId, sansJoursGardes(resultat, gardes), { source: "planning-page" }),
       );
