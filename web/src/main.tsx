@@ -4,8 +4,8 @@ import { i18n, loadPhoneTexts, loadStartTexts } from "./i18n";
 import "./app/features";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { App } from "./app/App";
-import { runBoot, runStartupTasks } from "./app/boot";
+import { App, bootReussi } from "./app/App";
+import { runBoot, runStartupTasks, type BootContext } from "./app/boot";
 import { cn } from "./ui/cn";
 import { getDb } from "./data/db";
 
@@ -35,12 +35,22 @@ async function start() {
   // The page's first frame (the mark of the loading screen) stands in for the loading screen a
   // moment: a boot that ends by then opens its screen without the loading screen's render
   // competing with its round trips; a longer one shows the loading screen as before.
-  await Promise.race([boot.catch(() => {}), new Promise((resolve) => setTimeout(resolve, BOOT_GRACE_MS))]);
+  let booted = undefined as BootContext | undefined;
+  await Promise.race([
+    boot.then(
+      (context) => void (booted = context),
+      () => {},
+    ),
+    new Promise((resolve) => setTimeout(resolve, BOOT_GRACE_MS)),
+  ]);
+  // Ended well by then: the first render is the boot's screen, not a loading screen drawn for
+  // one frame; the app still takes the boot over as it would.
+  if (booted) bootReussi(booted);
   const root = document.getElementById("root");
   if (!root) throw new Error("no #root element");
   createRoot(root).render(
     <StrictMode>
-      <App boot={boot} />
+      <App boot={boot} booted={booted} />
     </StrictMode>,
   );
   setTimeout(() => void loadPhoneTexts().catch(() => {}), 3000);

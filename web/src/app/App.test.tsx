@@ -4,7 +4,7 @@ import { closeDb } from "../data/db";
 import { NOUVEAUTES_DEPUIS_KEY, resetNouveautesDepuis } from "../data/nouveautes";
 import { setSettings } from "../data/settings";
 import { installTestHost, type TestHost } from "../test/hostAdapter";
-import { App } from "./App";
+import { App, bootReussi } from "./App";
 import { useAppStore } from "./appStore";
 import { registerBootStep, resetBootRegistry } from "./boot";
 import { registerOverlay, registerReglagesSection, registerScreen, registerWizard, resetRegistry } from "./registry";
@@ -100,6 +100,21 @@ describe("boot", () => {
     expect(step).not.toHaveBeenCalled();
     // No self-test of its own either.
     expect(host.calls.some((c) => JSON.stringify(c).includes("app_initialized_at"))).toBe(false);
+  });
+
+  it.each([
+    ["the routed application", true, () => screen.getAllByRole("navigation", { name: "navigation principale" })],
+    ["the wizard at its stored step", false, () => screen.getByText("assistant, étape 5")],
+  ])("opens %s in the first frame when the boot had already succeeded, without a loading screen", async (_, completed, shown) => {
+    host = installTestHost();
+    registerWizard(({ startStep }) => <p>assistant, étape {startStep}</p>);
+    const context = { wizard: { completed, currentStep: 5 } };
+    at("/");
+    bootReussi(context);
+    render(<App boot={Promise.resolve(context)} booted={context} />);
+    expect(screen.queryByText("chargement…")).toBeNull();
+    expect(shown()).toBeDefined();
+    await waitFor(() => expect(useAppStore.getState()).toMatchObject({ ready: true, wizardCompleted: completed }));
   });
 
   it("shows the registered overlays above the routed application", async () => {

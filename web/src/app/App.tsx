@@ -25,14 +25,23 @@ function RoutedApp() {
 interface AppProps {
   /** The boot, when the entry started it before the first render; otherwise the app starts it. */
   boot?: Promise<BootContext>;
+  /** Its outcome, when it had already succeeded before the first render (see `bootReussi`). */
+  booted?: BootContext;
   reload?: () => void;
 }
 
-export function App({ boot, reload = () => window.location.reload() }: AppProps) {
+/** What a boot that succeeded gives the whole page: the wizard's state, and the end of loading. */
+export function bootReussi(context: BootContext): void {
+  const store = useAppStore.getState();
+  store.setWizardCompleted(context.wizard.completed);
+  store.setReady(true);
+}
+
+export function App({ boot, booted, reload = () => window.location.reload() }: AppProps) {
   const ready = useAppStore((s) => s.ready);
   const wizardCompleted = useAppStore((s) => s.wizardCompleted);
   const [error, setError] = useState<string | null>(null);
-  const [startStep, setStartStep] = useState(1);
+  const [startStep, setStartStep] = useState(booted?.wizard.currentStep ?? 1);
   const started = useRef(false);
 
   useEffect(() => {
@@ -41,10 +50,8 @@ export function App({ boot, reload = () => window.location.reload() }: AppProps)
     started.current = true;
     (boot ?? runBoot()).then(
       (context) => {
-        const store = useAppStore.getState();
         setStartStep(context.wizard.currentStep);
-        store.setWizardCompleted(context.wizard.completed);
-        store.setReady(true);
+        bootReussi(context);
       },
       (failure: unknown) => {
         console.error("[boot] failed:", failure);

@@ -11,6 +11,7 @@ vi.mock("./generation", async (importOriginal) => {
 
 afterEach(() => {
   vi.useRealTimers();
+  vi.unstubAllGlobals();
   vi.restoreAllMocks();
   vi.mocked(genererPlanning).mockClear();
 });
@@ -29,6 +30,20 @@ describe("warming the engine", () => {
     await vi.waitFor(() => expect(espion).toHaveBeenCalledTimes(1));
     const resultat = espion.mock.results[0]!.value as ResultatPlanning;
     expect(resultat.joursPlanifies[0]!.plages.some((p) => p.activite?.activiteId === "ACT1")).toBe(true);
+  });
+
+  it("waits for the page's next frame, so the screen that asked is painted first", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
+    const images: FrameRequestCallback[] = [];
+    vi.stubGlobal("requestAnimationFrame", (rappel: FrameRequestCallback) => images.push(rappel));
+    const espion = vi.mocked(genererPlanning);
+    prechaufferMoteur([activite("ACT3")], [], MAPPING);
+    await vi.advanceTimersByTimeAsync(5000);
+    expect(espion).not.toHaveBeenCalled();
+    expect(images).toHaveLength(1);
+    images[0]!(0);
+    await vi.runAllTimersAsync();
+    await vi.waitFor(() => expect(espion).toHaveBeenCalledTimes(1));
   });
 
   it("never fails the page when the engine throws", async () => {
