@@ -165,7 +165,11 @@ export class App {
       } catch (e) {
         last = e;
       }
-      if (Date.now() > end) throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ''}`);
+      if (Date.now() > end) {
+        // What the window showed then, kept beside the run's other pictures.
+        const picture = await this.screenshot(`timed-out-${Date.now()}`).catch(() => null);
+        throw new Error(`timed out waiting for ${what}${last ? `: ${last.message}` : ''}${picture ? ` (window: ${picture})` : ''}`);
+      }
       await sleep(interval);
     }
   }
