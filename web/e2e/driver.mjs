@@ -193,11 +193,26 @@ export class App {
     await this.waitFor(
       async () => {
         const el = await this.find(css);
+        // Aimed only at an element that has stopped moving: a click aimed at one that moves as
+        // the screen fills (a section loaded above it) lands on whatever took its place.
+        if (!(await this.still(el))) return false;
         await this.cmd('POST', `/element/${el}/click`, {});
         return true;
       },
       { what: `a click on ${css}` },
     );
+  }
+
+  /** Brings the element into view and answers whether it stayed in place over two frames. */
+  still(el) {
+    return this.cmd('POST', '/execute/async', {
+      script: `const [el, done] = arguments;
+        el.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        const at = (r) => [r.left, r.top, r.width, r.height].join();
+        const before = at(el.getBoundingClientRect());
+        requestAnimationFrame(() => requestAnimationFrame(() => done(el.isConnected && at(el.getBoundingClientRect()) === before)));`,
+      args: [{ [ELEMENT]: el }],
+    });
   }
 
   async type(css, text) {

@@ -17,6 +17,9 @@ const clickButton = (app, text) =>
     { what: `the button "${text}"` },
   );
 
+/** Waits for the record's section that loads on its own (observed preferences) to be drawn. */
+const recordFilled = (app) => app.waitForElement('[data-testid="preferences-peu"]');
+
 /** Leaves the focused field, as a click elsewhere does. */
 const blur = (app) => app.exec('document.activeElement.blur()');
 
@@ -100,6 +103,7 @@ e2eTest('children: create in two steps, edit on the record, archive, find in the
 
     // Delete: only from the archives, after a dialog that says what stays.
     await app.click('[data-testid="enfant-card"]');
+    await recordFilled(app);
     await app.click('[data-testid="fiche-archiver"]');
     await clickButton(app, 'oui, archiver');
     await app.waitFor(async () => (await app.url()).endsWith('/enfants'), { what: 'the list' });
