@@ -13,8 +13,12 @@ import {
 const host = withTestHost({ openDb: true });
 
 const activitesLues = () => host.callsOf("plugin:sql|select").filter((c) => String(c.args.query).includes("FROM activites")).length;
+// Sent one by one or in one transaction.
 const insertionsCatalogue = () =>
-  host.callsOf("plugin:sql|execute").filter((c) => String(c.args.query).includes("INTO activites")).length;
+  [
+    ...host.callsOf("plugin:sql|execute").map((c) => c.args),
+    ...host.callsOf("plugin:sql|batch").flatMap((c) => c.args.statements as { query: string }[]),
+  ].filter((s) => String(s.query).includes("INTO activites")).length;
 
 afterEach(async () => {
   prendreLectureDuJour("");
@@ -107,6 +111,7 @@ describe("the reads begun before the boot", () => {
     expect(await lecture.plan).toEqual({ plan: null });
     expect(activitesLues()).toBe(1);
     expect(host.callsOf("plugin:sql|execute")).toHaveLength(0);
+    expect(host.callsOf("plugin:sql|batch")).toHaveLength(0);
   });
 
   it.each([
