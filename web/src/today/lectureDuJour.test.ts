@@ -16,8 +16,12 @@ const lues = (table: string) => host.callsOf("plugin:sql|select").filter((c) => 
 /** Readings of the day's data (the children are one of its reads). */
 const joursLus = () => lues("enfants");
 const activitesLues = () => lues("activites");
+// Sent one by one or in one transaction.
 const insertionsCatalogue = () =>
-  host.callsOf("plugin:sql|execute").filter((c) => String(c.args.query).includes("INTO activites")).length;
+  [
+    ...host.callsOf("plugin:sql|execute").map((c) => c.args),
+    ...host.callsOf("plugin:sql|batch").flatMap((c) => c.args.statements as { query: string }[]),
+  ].filter((s) => String(s.query).includes("INTO activites")).length;
 
 afterEach(async () => {
   prendreLectureDuJour("");
@@ -117,6 +121,7 @@ describe("the reads begun before the boot", () => {
     // The catalogue is not among the reads the boot waits behind.
     expect(activitesLues()).toBe(0);
     expect(host.callsOf("plugin:sql|execute")).toHaveLength(0);
+    expect(host.callsOf("plugin:sql|batch")).toHaveLength(0);
   });
 
   it.each([
