@@ -243,12 +243,12 @@ describe("the catalogue", () => {
     const peindre = imagesRetenues();
     ouvrir();
     fireEvent.click(await screen.findByTestId("plage-card"));
-    await new Promise((r) => setTimeout(r, 30));
-    expect(screen.queryByRole("dialog")).toBeNull();
-    peindre();
+    // The sheet asks for the catalogue itself, whether or not the day's frame is painted yet.
     const fiche = await screen.findByRole("dialog");
     await waitFor(() => expect(within(fiche).getByTestId("detail-entete").textContent).toContain("extérieur"));
+    peindre();
     await meteoArrivee();
+    expect(lectures("activites")).toBe(1);
   });
 });
 

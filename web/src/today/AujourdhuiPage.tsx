@@ -1,5 +1,5 @@
 import { Printer, RefreshCw } from "lucide-react";
-import { lazy, Suspense, useMemo, useState } from "react";
+import { lazy, Suspense, useEffect, useMemo, useState } from "react";
 import { Link } from "react-router";
 import { useCalendrier } from "../calendar/useCalendrier";
 import { RatingRow } from "../children/RatingRow";
@@ -19,6 +19,7 @@ import { PreparerDemain } from "./PreparerDemain";
 import { useAujourdhui, type EtatPret } from "./useAujourdhui";
 import { SectionCompteRendu } from "../reports/SectionCompteRendu";
 import { toDateKey } from "../data/dates";
+import type { Activite } from "../catalogue/types";
 
 
 /** The screen of "/": the childminder's day. */
@@ -149,6 +150,7 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
   // Mounted from its first opening on, so that it closes with its own transition.
   const [detailVu, setDetailVu] = useState(false);
   const detail = etat.plages.find((p) => p.plageHoraireId === detailId)?.activite;
+  const catalogue = useCatalogueDesFiches(donnees.catalogue, detailVu);
 
   const ligneDeNotes = (plage: PlagePlanifiee) => {
     const activite = plage.activite;
@@ -200,14 +202,13 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
           ratingSlot={ligneDeNotes(plage)}
         />
       ))}
-      {/* The catalogue is read once the day is painted: a sheet asked for before waits for it. */}
-      {(detailOuvert || detailVu) && jour.catalogue && (
+      {(detailOuvert || detailVu) && catalogue && (
         <Suspense fallback={null}>
       <ActiviteDetailModal
         open={detailOuvert && detail !== undefined}
         onOpenChange={setDetailOuvert}
         choix={detail}
-        activiteCatalogue={detail ? jour.catalogue.find((a) => a.id === detail.activiteId) : null}
+        activiteCatalogue={detail ? catalogue.find((a) => a.id === detail.activiteId) : null}
         dateIso={jour.cle}
         enfants={jour.presents}
         materielDispo={donnees.materiel}
@@ -217,4 +218,28 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
       )}
     </div>
   );
+}
+
+/**
+ * The catalogue for the activity sheets, from the first opening of one: the day's first frame
+ * has no use for it, and a sheet asked for before it is read waits for it. Kept here, so that
+ * its arrival draws only the sheets and not the whole day again.
+ */
+function useCatalogueDesFiches(lire: () => Promise<Activite[]>, voulu: boolean): Activite[] | null {
+  const [lu, setLu] = useState<{ de: typeof lire; activites: Activite[] } | null>(null);
+  useEffect(() => {
+    if (!voulu) return;
+    let actif = true;
+    // A failed read is the day's to show (its loading reads the same catalogue).
+    lire().then(
+      (activites) => {
+        if (actif) setLu({ de: lire, activites });
+      },
+      () => {},
+    );
+    return () => {
+      actif = false;
+    };
+  }, [lire, voulu]);
+  return lu?.de === lire ? lu.activites : null;
 }

@@ -19,7 +19,6 @@ import { useEchangeActivite } from "./useEchangeActivite";
 import { mesurer } from "../planning/mesurer";
 import { prechaufferMoteur } from "../planning/prechauffage";
 import { apresLaProchaineImage } from "../app/inactif";
-import type { Activite } from "../catalogue/types";
 
 // The planning engine is fetched when a day is first planned, not with the today screen.
 const moteur = () => import("../planning/generation");
@@ -78,8 +77,6 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     return "etat" in ouvert ? ouvert.etat : etatAvecPlan(ouvert.profilId, lueAuDepart.plan);
   });
   const [donnees, setDonnees] = useState<DonneesDuJour | null>(lueAuDepart?.donnees ?? null);
-  // For the activity sheets; planning waits for the read itself (`donnees.catalogue`).
-  const [catalogue, setCatalogue] = useState<Activite[] | null>(null);
   const lecturePremiere = useRef(premiere);
   const montreeAuDepart = useRef(lueAuDepart !== null);
   const [meteo, setMeteo] = useState<MeteoActuelle>(METEO_INDISPONIBLE);
@@ -118,7 +115,6 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
       if (numero !== chargement.current) return;
       courant.current.donnees = lues;
       setDonnees(lues);
-      setCatalogue(null);
       void chargerMeteo(lues.adresse).then((resultat) => {
         if (numero !== chargement.current) return;
         setRaisonSansMeteo(resultat.ok ? null : resultat.reason);
@@ -139,12 +135,12 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
           setEtat(etatAvecPlan(ouvert.profilId, lu.plan));
         }
       }
-      // The catalogue once the day is painted: its read and its rows would hold that frame.
+      // The catalogue once the day is painted (its read and its rows would hold that frame),
+      // for the engine's warm-up; planning and the sheets wait for the same read.
       await new Promise<void>((fait) => apresLaProchaineImage(fait));
       if (numero !== chargement.current) return;
       const activites = await lues.catalogue();
       if (numero !== chargement.current) return;
-      setCatalogue(activites);
       const calendrier = courant.current.resolveurs;
       prechaufferMoteur(activites, lues.materiel, lues.mapping, {
         feteActive: calendrier.resolveurFete,
@@ -241,7 +237,6 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     cle,
     etat,
     donnees,
-    catalogue,
     presents,
     meteo,
     bulletin,
