@@ -6,6 +6,7 @@ import { createMateriel } from "../materials/materiel";
 import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { fichesPrelues, lireFiches } from "./lectureFiches";
+import { seedCatalogueActivites } from "./seed";
 import { activiteFixture, insererActivites } from "./testing";
 
 // The catalogue's reading made ahead: handed to the page only while nothing can have changed it.
@@ -78,5 +79,26 @@ describe("the catalogue read ahead", () => {
     host.failNext("plugin:sql|select_many", "disk I/O error");
     await expect(lireFiches()).rejects.toThrow("disk I/O error");
     expect(fichesPrelues()).toBeNull();
+  });
+});
+
+describe("the catalogue read while the built-in catalogue is being copied in", () => {
+  const titres = () => host.sqlite().prepare("SELECT titre FROM activites").pluck().all();
+
+  it("waits for the copy and has every sheet", async () => {
+    const copie = seedCatalogueActivites();
+    const lue = await lireFiches();
+    expect(lue.activites).toHaveLength(182);
+    expect(lue.activites.map((a) => a.titre).sort()).toEqual(titres().sort());
+    await copie;
+    expect(fichesPrelues()).toBe(lue);
+  });
+
+  it("reads what there is once a copy has failed", async () => {
+    host.sqlite().exec("CREATE TRIGGER casse BEFORE INSERT ON activites WHEN NEW.id = 'ACT050' BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
+    const copie = seedCatalogueActivites();
+    const lue = await lireFiches();
+    await expect(copie).rejects.toThrow(/disque plein/);
+    expect(lue.activites).toHaveLength(titres().length);
   });
 });

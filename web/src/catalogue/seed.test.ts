@@ -54,6 +54,14 @@ it("leaves the version unwritten when a statement fails, so the next load runs a
   expect(count("SELECT count(*) AS n FROM activites")).toBe(181);
 });
 
+it("sends a new install's copy in one transaction, then the version", async () => {
+  await seedCatalogueActivites();
+  const lots = host.callsOf("plugin:sql|batch");
+  expect(lots).toHaveLength(1);
+  expect((lots[0]!.args.statements as unknown[]).length).toBe(181 + 10);
+  expect(host.callsOf("plugin:sql|execute").map((c) => c.args.values)).toEqual([[CATALOGUE_VERSION_KEY, "3"]]);
+});
+
 it("two overlapping runs end as one", async () => {
   await Promise.all([seedCatalogueActivites(), seedCatalogueActivites()]);
   expect(count("SELECT count(*) AS n FROM activites")).toBe(181);

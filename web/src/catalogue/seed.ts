@@ -1,11 +1,11 @@
-import { getDb, type SqlValue } from "../data/db";
+import { getDb, type SqlValue, type Statement } from "../data/db";
 import { getSettings, setSettings } from "../data/settings";
 import type { Activite } from "./types";
 
 // Copies the built-in catalogue into `activites` once per catalogue version. Rows that exist are
 // never rewritten (INSERT OR IGNORE); the guarded age corrections are the only change made to
-// them. Each statement commits by itself: a failed run leaves the version unwritten, and the
-// next page load runs again, ignoring what the failed run inserted.
+// them. The version is written last, once every statement has succeeded: a failed run leaves it
+// unwritten, and the next page load runs again, ignoring what the failed run inserted.
 
 export const CATALOGUE_VERSION_KEY = "catalogue.activites.version";
 export const CATALOGUE_VERSION = "3";
@@ -16,6 +16,9 @@ const COLONNES = [
   "autonomie_am", "energie_enfant", "deroule", "benefices", "variations", "conseils_securite",
   "saisonnalite", "saison_debut", "saison_fin", "fete_id", "date_creation",
 ] as const;
+
+const CORRIGER_AGES =
+  "UPDATE activites SET age_min_mois = $1, age_max_mois = $2 WHERE id = $3 AND age_min_mois = $4 AND age_max_mois = $5";
 
 const INSERT = `INSERT OR IGNORE INTO activites (${COLONNES.join(", ")}) VALUES (${COLONNES.map((_, i) => `$${i + 1}`).join(", ")})`;
 
@@ -48,19 +51,40 @@ export async function catalogueAJour(): Promise<boolean> {
   return (await getSettings(CATALOGUE_VERSION_KEY)) === CATALOGUE_VERSION;
 }
 
-export async function seedCatalogueActivites(): Promise<void> {
+// The copies under way on this page: the catalogue page waits for them, so that it never shows
+// a catalogue half copied in.
+const enCours = new Set<Promise<void>>();
+
+export function seedCatalogueActivites(): Promise<void> {
+  const copie = copier();
+  enCours.add(copie);
+  const fin = () => enCours.delete(copie);
+  copie.then(fin, fin);
+  return copie;
+}
+
+/** Settles once no copy of the catalogue is under way, whether they ended well or not. */
+export async function copiesTerminees(): Promise<void> {
+  while (enCours.size > 0) await Promise.allSettled([...enCours]);
+}
+
+async function copier(): Promise<void> {
   if (await catalogueAJour()) return;
   const { CATALOGUE_ACTIVITES, CATALOGUE_SAISON, CATALOGUE_NOUVEAUTES } = await import("./listes");
   const db = await getDb();
   const dateCreation = new Date().toISOString();
-  for (const activite of [...CATALOGUE_ACTIVITES, ...CATALOGUE_SAISON, ...CATALOGUE_NOUVEAUTES]) {
-    await db.execute(INSERT, valeurs(activite, dateCreation));
-  }
-  for (const [id, ancienMin, ancienMax, min, max] of CORRECTIONS_AGES) {
-    await db.execute(
-      "UPDATE activites SET age_min_mois = $1, age_max_mois = $2 WHERE id = $3 AND age_min_mois = $4 AND age_max_mois = $5",
-      [min, max, id, ancienMin, ancienMax],
-    );
+  const instructions: Statement[] = [
+    ...[...CATALOGUE_ACTIVITES, ...CATALOGUE_SAISON, ...CATALOGUE_NOUVEAUTES].map((a) => ({ query: INSERT, values: valeurs(a, dateCreation) })),
+    ...CORRECTIONS_AGES.map(([id, ancienMin, ancienMax, min, max]) => ({ query: CORRIGER_AGES, values: [min, max, id, ancienMin, ancienMax] })),
+  ];
+  try {
+    // One round trip and one commit, where a statement each costs a synced commit and a round
+    // trip, over a second in all on a new install, while the first screen waits for it.
+    await db.batch(instructions);
+  } catch {
+    // The transaction left nothing: one by one, a failure keeps the rows before it and ends
+    // the run with that statement's own error, as it always has.
+    for (const { query, values } of instructions) await db.execute(query, values);
   }
   await setSettings(CATALOGUE_VERSION_KEY, CATALOGUE_VERSION);
 }

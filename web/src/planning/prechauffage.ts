@@ -28,34 +28,26 @@ export function prechaufferMoteur(
 ): void {
   if (catalogue.length === 0 || chauffes.has(catalogue)) return;
   chauffes.add(catalogue);
-  // Only once the next frame is drawn: asked for as the today screen opens, the warm-up would
-  // otherwise hold that screen's first painting where the web view offers no idle callbacks.
-  apresLaProchaineImage(() =>
-    quandInactif(() => {
-      void import("./generation")
-        .then(({ genererPlanning }) => {
-          const demande: DemandePlanning = {
-            dateDebut: new Date(),
-            nombreJours: 1,
-            enfantsPresents: [
-              { id: 0, prenom: "", date_naissance: null, jours_presence: [...TOUS_LES_JOURS], demi_journees: {}, allergies: null },
-            ],
-            preferences: { inclureSamedi: true, inclureDimanche: true },
-          };
-          genererPlanning(demande, {
-            catalogue,
-            profilPlages: PLAGES,
-            materielDispo: materiel.filter((m) => m.est_disponible),
-            mappingMateriel: mapping,
-            ...calendrier,
-          });
-        })
-        .catch((erreur: unknown) => console.warn("[planning] préchauffage du moteur :", erreur));
-    }),
-  );
-}
-
-function apresLaProchaineImage(travail: () => void): void {
-  if (typeof requestAnimationFrame === "function") requestAnimationFrame(() => setTimeout(travail, 0));
-  else travail();
+  // Asked for as the today screen opens: the idle wait lets that screen paint first.
+  quandInactif(() => {
+    void import("./generation")
+      .then(({ genererPlanning }) => {
+        const demande: DemandePlanning = {
+          dateDebut: new Date(),
+          nombreJours: 1,
+          enfantsPresents: [
+            { id: 0, prenom: "", date_naissance: null, jours_presence: [...TOUS_LES_JOURS], demi_journees: {}, allergies: null },
+          ],
+          preferences: { inclureSamedi: true, inclureDimanche: true },
+        };
+        genererPlanning(demande, {
+          catalogue,
+          profilPlages: PLAGES,
+          materielDispo: materiel.filter((m) => m.est_disponible),
+          mappingMateriel: mapping,
+          ...calendrier,
+        });
+      })
+      .catch((erreur: unknown) => console.warn("[planning] préchauffage du moteur :", erreur));
+  });
 }

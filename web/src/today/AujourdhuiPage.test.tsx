@@ -106,6 +106,19 @@ function ouvrir() {
   );
 }
 
+const lectures = (table: string) =>
+  host.callsOf("plugin:sql|select").filter((c) => String(c.args.query).includes(`FROM ${table} `)).length;
+
+/** Frames painted only when the test says so. */
+function imagesRetenues() {
+  const enAttente: FrameRequestCallback[] = [];
+  vi.stubGlobal("requestAnimationFrame", (rappel: FrameRequestCallback) => enAttente.push(rappel));
+  return () => {
+    vi.unstubAllGlobals();
+    enAttente.splice(0).forEach((rappel) => rappel(0));
+  };
+}
+
 const titres = () => screen.queryAllByTestId("plage-titre").map((e) => e.textContent);
 const generations = () => (host.sqlite().prepare("SELECT COUNT(*) AS n FROM planning").get() as { n: number }).n;
 const dernierContexte = () =>
@@ -140,14 +153,13 @@ describe("opening the day", () => {
     commencerLectureDuJour();
     ouvrir();
     await screen.findByTestId("carte-premiere-fois");
-    const lectures = (table: string) =>
-      host.callsOf("plugin:sql|select").filter((c) => String(c.args.query).includes(`FROM ${table} `)).length;
-    expect([lectures("activites"), lectures("enfants"), lectures("planning")]).toEqual([1, 1, 1]);
+    // The catalogue is read on its own, once the day is painted.
+    await waitFor(() => expect([lectures("activites"), lectures("enfants"), lectures("planning")]).toEqual([1, 1, 1]));
     // Taken once: opening again reads afresh.
     cleanup();
     ouvrir();
     await screen.findByTestId("carte-premiere-fois");
-    expect([lectures("activites"), lectures("enfants"), lectures("planning")]).toEqual([2, 2, 2]);
+    await waitFor(() => expect([lectures("activites"), lectures("enfants"), lectures("planning")]).toEqual([2, 2, 2]));
     await meteoArrivee();
   });
 
@@ -186,6 +198,56 @@ describe("opening the day", () => {
       "10h00activité dirigée— aucune activité proposée10h00 — 10h45",
     ]);
     expect(screen.queryByTestId("autre-idee")).toBeNull();
+    await meteoArrivee();
+  });
+});
+
+describe("the catalogue", () => {
+  /** The day's slot 2 holding the walk, as stored. */
+  async function planAvecBalade() {
+    const plages: PlagePlanifiee[] = [
+      {
+        plageHoraireId: 2,
+        heureDebut: "10:00",
+        heureFin: "10:45",
+        type: "activite_dirigee",
+        nom: "",
+        activite: { activiteId: "ACT902", titre: BALADE, themes: ["nature"], enfantsConcernes: [1], duree: 40, materielRequis: [], raisonsDuChoix: [] },
+      },
+    ];
+    await savePlanningRun(1, { joursPlanifies: [{ date: toDateKey(new Date()), plages }], statistiques: {} as never, alertes: [] }, { mood: "normal" });
+  }
+
+  it("is read after the day's first frame, and a plan asked for before then waits for it", async () => {
+    semer();
+    const peindre = imagesRetenues();
+    const lecture = commencerLectureDuJour();
+    await Promise.all([lecture.donnees, lecture.plan]);
+    ouvrir();
+    const generer = screen.getByTestId("generer-jour");
+    // The day's reads carried no catalogue; nothing reads it before the frame is painted.
+    await new Promise((r) => setTimeout(r, 30));
+    expect(lectures("activites")).toBe(0);
+    fireEvent.click(generer);
+    // The whole catalogue, read once, whoever asks first.
+    await waitFor(() => expect(titres()).toHaveLength(2));
+    expect(titres().every((titre) => [PEINTURE, BALADE, PATE].includes(titre!))).toBe(true);
+    peindre();
+    await meteoArrivee();
+    expect(lectures("activites")).toBe(1);
+  });
+
+  it("gives an activity's sheet opened before it is read the activity's whole record", async () => {
+    semer();
+    await planAvecBalade();
+    const peindre = imagesRetenues();
+    ouvrir();
+    fireEvent.click(await screen.findByTestId("plage-card"));
+    await new Promise((r) => setTimeout(r, 30));
+    expect(screen.queryByRole("dialog")).toBeNull();
+    peindre();
+    const fiche = await screen.findByRole("dialog");
+    await waitFor(() => expect(within(fiche).getByTestId("detail-entete").textContent).toContain("extérieur"));
     await meteoArrivee();
   });
 });

@@ -200,13 +200,14 @@ function JourneePlanifiee({ etat, jour, feteActive }: { etat: EtatPret; jour: Jo
           ratingSlot={ligneDeNotes(plage)}
         />
       ))}
-      {(detailOuvert || detailVu) && (
+      {/* The catalogue is read once the day is painted: a sheet asked for before waits for it. */}
+      {(detailOuvert || detailVu) && jour.catalogue && (
         <Suspense fallback={null}>
       <ActiviteDetailModal
         open={detailOuvert && detail !== undefined}
         onOpenChange={setDetailOuvert}
         choix={detail}
-        activiteCatalogue={detail ? donnees.catalogue.find((a) => a.id === detail.activiteId) : null}
+        activiteCatalogue={detail ? jour.catalogue.find((a) => a.id === detail.activiteId) : null}
         dateIso={jour.cle}
         enfants={jour.presents}
         materielDispo={donnees.materiel}

@@ -12,7 +12,8 @@ import { getDefaultProfilJourneeId, listPlages } from "../profile/profilsJournee
 import type { EnfantDuJour } from "./types";
 
 // What the today screen reads from the database: the data of the day when it opens, and the
-// planner's context of one day when it plans.
+// planner's context of one day when it plans. The catalogue (a few hundred kilobytes of text)
+// is read on its own, when first asked for: the day's first frame has no use for it.
 
 export interface DonneesDuJour {
   prenom: string;
@@ -20,18 +21,23 @@ export interface DonneesDuJour {
   /** The active children. */
   enfants: EnfantDuJour[];
   materiel: Materiel[];
-  catalogue: Activite[];
   mapping: MappingMateriel;
   profilId: number | null;
+  /** The whole catalogue, read at the first call and shared by every later one. */
+  catalogue: () => Promise<Activite[]>;
+}
+
+function uneFois<T>(lire: () => Promise<T>): () => Promise<T> {
+  let lecture: Promise<T> | null = null;
+  return () => (lecture ??= lire());
 }
 
 export async function chargerDonneesDuJour(): Promise<DonneesDuJour> {
-  const [profil, enfants, materiel, profilId, catalogue, mapping] = await Promise.all([
+  const [profil, enfants, materiel, profilId, mapping] = await Promise.all([
     loadProfilComplet(),
     listEnfants(),
     listMateriel(),
     getDefaultProfilJourneeId(),
-    listActivites(),
     loadActiviteMaterielMapping(),
   ]);
   return {
@@ -47,9 +53,9 @@ export async function chargerDonneesDuJour(): Promise<DonneesDuJour> {
       allergies,
     })),
     materiel,
-    catalogue,
     mapping,
     profilId,
+    catalogue: uneFois(listActivites),
   };
 }
 
@@ -60,13 +66,14 @@ export async function construireContexte(
   donnees: Pick<DonneesDuJour, "catalogue" | "materiel" | "mapping">,
   resolveurs: ResolveursDeCle,
 ): Promise<ContextePlanning> {
-  const [profilPlages, preferences, idsRecemmentUsees] = await Promise.all([
+  const [profilPlages, preferences, idsRecemmentUsees, catalogue] = await Promise.all([
     listPlages(profilId),
     loadPreferencesPlanning(),
     recentActiviteIds(cle),
+    donnees.catalogue(),
   ]);
   return {
-    catalogue: donnees.catalogue,
+    catalogue,
     profilPlages,
     materielDispo: donnees.materiel.filter((m) => m.est_disponible),
     // The mapping read when the day opened: the cards and the planner see the same one.

@@ -12,9 +12,16 @@ import {
 
 const host = withTestHost({ openDb: true });
 
-const activitesLues = () => host.callsOf("plugin:sql|select").filter((c) => String(c.args.query).includes("FROM activites")).length;
+const lues = (table: string) => host.callsOf("plugin:sql|select").filter((c) => String(c.args.query).includes(`FROM ${table} `)).length;
+/** Readings of the day's data (the children are one of its reads). */
+const joursLus = () => lues("enfants");
+const activitesLues = () => lues("activites");
+// Sent one by one or in one transaction.
 const insertionsCatalogue = () =>
-  host.callsOf("plugin:sql|execute").filter((c) => String(c.args.query).includes("INTO activites")).length;
+  [
+    ...host.callsOf("plugin:sql|execute").map((c) => c.args),
+    ...host.callsOf("plugin:sql|batch").flatMap((c) => c.args.statements as { query: string }[]),
+  ].filter((s) => String(s.query).includes("INTO activites")).length;
 
 afterEach(async () => {
   prendreLectureDuJour("");
@@ -30,12 +37,17 @@ describe("the day's data", () => {
     ["missing", null, 181, 2],
   ])("with the catalogue's version %s, copies the catalogue in only when needed, and reads it after", async (_, stored, insertions, lectures) => {
     if (stored) host.sqlite().prepare("INSERT INTO settings (key, value) VALUES (?, ?)").run(CATALOGUE_VERSION_KEY, stored);
-    const lues = await lireDonneesDuJour();
+    const donnees = await lireDonneesDuJour();
     expect(insertionsCatalogue()).toBe(insertions);
-    expect(activitesLues()).toBe(lectures);
-    // The catalogue as stored once the day is read: the built-in one, or none when it was said to be there.
-    expect(lues.catalogue).toHaveLength(stored === CATALOGUE_VERSION ? 0 : 181);
-    expect(lues.profilId).toBeNull();
+    expect(joursLus()).toBe(lectures);
+    expect(donnees.profilId).toBeNull();
+    // The catalogue is not among the day's reads: read once when first asked for, as stored once
+    // the day is read (the built-in one, or none when it was said to be there).
+    const lusAvant = activitesLues();
+    const [catalogue, encore] = await Promise.all([donnees.catalogue(), donnees.catalogue()]);
+    expect(catalogue).toHaveLength(stored === CATALOGUE_VERSION ? 0 : 181);
+    expect(encore).toBe(catalogue);
+    expect(activitesLues()).toBe(lusAvant + 1);
   });
 
   it("fails with the database's error", async () => {
@@ -54,7 +66,7 @@ describe("the reading begun at start", () => {
     const lecture = prendreLectureDuJour("2026-12-17");
     expect(lecture).not.toBeNull();
     expect(prendreLectureDuJour("2026-12-17")).toBeNull();
-    expect((await lecture!.donnees).catalogue).toHaveLength(181);
+    expect(await (await lecture!.donnees).catalogue()).toHaveLength(181);
     expect(await lecture!.plan).toEqual({ plan: null });
   });
 
@@ -91,7 +103,7 @@ describe("the reads begun before the boot", () => {
     window.history.replaceState(null, "", chemin);
     lireAvantBoot(jour);
     await apresLesLectures();
-    expect(activitesLues()).toBe(lectures);
+    expect(joursLus()).toBe(lectures);
   });
 
   it("are handed to the screen at the boot's end without reading again, and write nothing before it", async () => {
@@ -105,8 +117,11 @@ describe("the reads begun before the boot", () => {
     expect(lecture.lue?.donnees.profilId).toBe(profil);
     expect((await lecture.donnees).profilId).toBe(profil);
     expect(await lecture.plan).toEqual({ plan: null });
-    expect(activitesLues()).toBe(1);
+    expect(joursLus()).toBe(1);
+    // The catalogue is not among the reads the boot waits behind.
+    expect(activitesLues()).toBe(0);
     expect(host.callsOf("plugin:sql|execute")).toHaveLength(0);
+    expect(host.callsOf("plugin:sql|batch")).toHaveLength(0);
   });
 
   it.each([
@@ -123,8 +138,9 @@ describe("the reads begun before the boot", () => {
     lectureApresBoot(true, jour);
     const donnees = await prendreLectureDuJour("2026-12-17")!.donnees;
     expect(insertionsCatalogue()).toBe(insertions);
-    expect(activitesLues()).toBe(2);
+    expect(joursLus()).toBe(2);
     if (profil !== null) expect(donnees.profilId).toBe(profil);
+    expect(await donnees.catalogue()).toHaveLength(insertions);
   });
 
   it("are left when the wizard is not done", async () => {
@@ -142,6 +158,6 @@ describe("the reads begun before the boot", () => {
     await i18n.changeLanguage("en");
     lectureApresBoot(true, jour);
     await prendreLectureDuJour("2026-12-17")!.donnees;
-    expect(activitesLues()).toBe(2);
+    expect(joursLus()).toBe(2);
   });
 });

@@ -31,5 +31,5 @@ it.each([
   await new Promise((r) => setTimeout(r, 0));
   const lecture = prendreLectureDuJour(toDateKey(new Date()));
   expect(lecture !== null).toBe(commencee);
-  if (lecture) expect((await lecture.donnees).catalogue).toHaveLength(181);
+  if (lecture) expect(await (await lecture.donnees).catalogue()).toHaveLength(181);
 });

@@ -18,6 +18,8 @@ import { useUndo } from "./useUndo";
 import { useEchangeActivite } from "./useEchangeActivite";
 import { mesurer } from "../planning/mesurer";
 import { prechaufferMoteur } from "../planning/prechauffage";
+import { apresLaProchaineImage } from "../app/inactif";
+import type { Activite } from "../catalogue/types";
 
 // The planning engine is fetched when a day is first planned, not with the today screen.
 const moteur = () => import("../planning/generation");
@@ -76,6 +78,8 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     return "etat" in ouvert ? ouvert.etat : etatAvecPlan(ouvert.profilId, lueAuDepart.plan);
   });
   const [donnees, setDonnees] = useState<DonneesDuJour | null>(lueAuDepart?.donnees ?? null);
+  // For the activity sheets; planning waits for the read itself (`donnees.catalogue`).
+  const [catalogue, setCatalogue] = useState<Activite[] | null>(null);
   const lecturePremiere = useRef(premiere);
   const montreeAuDepart = useRef(lueAuDepart !== null);
   const [meteo, setMeteo] = useState<MeteoActuelle>(METEO_INDISPONIBLE);
@@ -114,12 +118,7 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
       if (numero !== chargement.current) return;
       courant.current.donnees = lues;
       setDonnees(lues);
-      const calendrier = courant.current.resolveurs;
-      prechaufferMoteur(lues.catalogue, lues.materiel, lues.mapping, {
-        feteActive: calendrier.resolveurFete,
-        saisonActive: calendrier.resolveurSaison,
-        tempsFort: calendrier.resolveurTempsFort,
-      });
+      setCatalogue(null);
       void chargerMeteo(lues.adresse).then((resultat) => {
         if (numero !== chargement.current) return;
         setRaisonSansMeteo(resultat.ok ? null : resultat.reason);
@@ -129,14 +128,29 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
         setMeteo(resultat.bundle.today);
         setBulletin(resultat.bundle);
       });
-      // Shown from the first frame: the state already comes from these reads.
-      if (dejaMontree) return;
-      const ouvert = ouvrirJour(lues, jour);
-      if ("etat" in ouvert) return setEtat(ouvert.etat);
-      const lu = await planLu;
+      // Shown from the first frame when the state already comes from these reads.
+      if (!dejaMontree) {
+        const ouvert = ouvrirJour(lues, jour);
+        if ("etat" in ouvert) setEtat(ouvert.etat);
+        else {
+          const lu = await planLu;
+          if (numero !== chargement.current) return;
+          if ("erreur" in lu) throw lu.erreur;
+          setEtat(etatAvecPlan(ouvert.profilId, lu.plan));
+        }
+      }
+      // The catalogue once the day is painted: its read and its rows would hold that frame.
+      await new Promise<void>((fait) => apresLaProchaineImage(fait));
       if (numero !== chargement.current) return;
-      if ("erreur" in lu) throw lu.erreur;
-      setEtat(etatAvecPlan(ouvert.profilId, lu.plan));
+      const activites = await lues.catalogue();
+      if (numero !== chargement.current) return;
+      setCatalogue(activites);
+      const calendrier = courant.current.resolveurs;
+      prechaufferMoteur(activites, lues.materiel, lues.mapping, {
+        feteActive: calendrier.resolveurFete,
+        saisonActive: calendrier.resolveurSaison,
+        tempsFort: calendrier.resolveurTempsFort,
+      });
     } catch (erreur) {
       console.error("[AujourdhuiPage] bootstrap failed:", erreur);
       if (numero === chargement.current) setEtat({ kind: "error", message: texteErreur(erreur) });
@@ -227,6 +241,7 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     cle,
     etat,
     donnees,
+    catalogue,
     presents,
     meteo,
     bulletin,

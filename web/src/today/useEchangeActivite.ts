@@ -44,10 +44,11 @@ export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parame
   );
 
   const enregistrer = useCallback(
-    (etat: EtatPret) =>
-      savePlanningRun(etat.profilId, runDuJour(cle, etat.plages, courant.current.donnees?.catalogue ?? []), {
-        mood: etat.mood,
-      }),
+    async (etat: EtatPret) => {
+      // The day's figures are counted against the whole catalogue, never a missing one.
+      const catalogue = (await courant.current.donnees?.catalogue()) ?? [];
+      return savePlanningRun(etat.profilId, runDuJour(cle, etat.plages, catalogue), { mood: etat.mood });
+    },
     [cle, courant],
   );
 
@@ -88,7 +89,7 @@ export function useEchangeActivite({ courant, setEtat, undo, cle, jour }: Parame
           .map(([, precedente]) => precedente.activite!.activiteId),
       });
       const { autreIdeePourPlage } = await import("../planning/choix");
-      const choix = autreIdeePourPlage(plageProfil, plage.activite.activiteId, donnees.catalogue, options);
+      const choix = autreIdeePourPlage(plageProfil, plage.activite.activiteId, contexte.catalogue, options);
       if (!choix) {
         toast.info(translateKey("aujourdhui.page.toast.aucune_alternative"));
         return;

@@ -1,4 +1,5 @@
-import { renderHook } from "@testing-library/react";
+import { render, renderHook } from "@testing-library/react";
+import { useLayoutEffect } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import { paletteToCssVars, PALETTE_CSS_VARS, useSaisonPalette, type Palette } from "./palette";
 
@@ -50,6 +51,26 @@ describe("useSaisonPalette", () => {
     rerender({ couleurs: ["#2E5A8A"] });
     unmount();
     for (const name of PALETTE_CSS_VARS) expect(root().getPropertyValue(name)).toBe("");
+  });
+
+  it("applies the palette before the frame is painted, so a screen is never drawn first in the default accent", () => {
+    let vue = "";
+    // Layout effects run before the paint: one placed after the hook's sees what the frame will show.
+    function Ecran() {
+      useLayoutEffect(() => void (vue = root().getPropertyValue("--accent")), []);
+      return null;
+    }
+    function AvecPalette() {
+      useSaisonPalette({ couleurs: ["#2E5A8A"] });
+      return null;
+    }
+    render(
+      <>
+        <AvecPalette />
+        <Ecran />
+      </>,
+    );
+    expect(vue).toBe("211 50% 36%");
   });
 
   it("leaves the style sheet's accent for an unreadable palette", () => {

@@ -1,4 +1,4 @@
-import { useEffect } from "react";
+import { useLayoutEffect } from "react";
 import { choisirCouleurTexte, hexToHslTriplet, mixHex, type CleTexte } from "./colors";
 
 // The day's palette overrides the accent pair and sets the seasonal variables on the root
@@ -50,9 +50,10 @@ function clearPalette(style: CSSStyleDeclaration): void {
 }
 
 export function useSaisonPalette(palette: Palette | null | undefined): void {
-  // Keyed on the content, so a palette rebuilt at each render is applied once.
+  // Keyed on the content, so a palette rebuilt at each render is applied once; before the
+  // frame is painted, so a screen is never drawn in the style sheet's accent and then again.
   const key = palette ? JSON.stringify({ couleurs: palette.couleurs, texte: palette.texte }) : "";
-  useEffect(() => {
+  useLayoutEffect(() => {
     const style = document.documentElement.style;
     clearPalette(style);
     const vars = key ? paletteToCssVars(JSON.parse(key) as Palette) : null;
