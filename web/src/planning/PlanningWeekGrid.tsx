@@ -1,16 +1,11 @@
-import * as Menu from "@radix-ui/react-dropdown-menu";
-import {
-  HelpCircle,
-  MoreHorizontal,
-  Palmtree,
-  Sun,
-} from "lucide-react";
+import { HelpCircle, Palmtree, Sun } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "../i18n";
 import { cn } from "../ui/cn";
 import { getThemeVisuel } from "../ui/themes";
 import { ICONES_METEO } from "../today/iconesMeteo";
 import { libelleMeteo } from "../today/meteo";
+import { ActionsDuJour, gestesDuJour } from "./ActionsDuJour";
 import { equilibreDesThemes, semainesDeLaPeriode, topThemesDuJour } from "./grille";
 import type { PlagePlanifiee } from "./modele";
 import type { NomJour } from "../data/dates";
@@ -65,6 +60,7 @@ export function PlanningDayCard(props: PlanningDayCardProps) {
       // The narrow card shows the day's themes: its activities are read on hovering it.
       title={planifie ? plages.flatMap((p) => (p.activite ? [p.activite.titre] : [])).join("\n") || undefined : undefined}
       data-etat={ferie ? "ferie" : planifie ? "planifie" : "a-planifier"}
+      {...gestesDuJour}
       onClick={props.onOpen}
       onContextMenu={(e) => {
         e.preventDefault();
@@ -96,42 +92,14 @@ export function PlanningDayCard(props: PlanningDayCardProps) {
             </span>
           )}
         </div>
-        <Menu.Root open={menuOuvert} onOpenChange={setMenuOuvert}>
-          <Menu.Trigger
-            aria-label={t("planning.day.open_actions")}
-            data-testid="planning-jour-actions"
-            onClick={(e) => e.stopPropagation()}
-            onKeyDown={(e) => e.stopPropagation()}
-            className="inline-flex size-8 shrink-0 cursor-pointer items-center justify-center rounded-full hover:bg-muted focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring"
-          >
-            <MoreHorizontal aria-hidden="true" className="size-4" />
-          </Menu.Trigger>
-          <Menu.Portal>
-            <Menu.Content
-              align="end"
-              onClick={(e) => e.stopPropagation()}
-              className="z-50 min-w-52 rounded-block border border-border bg-popover p-1 text-sm shadow-lift"
-            >
-              {(
-                [
-                  ["view_detail", props.onOpen],
-                  ["regenerate", props.onRegenerate],
-                  ["mark_holiday", props.onMarkHoliday],
-                  ["duplicate", props.onDuplicate],
-                ] as const
-              ).map(([cle, action]) => (
-                <Menu.Item
-                  key={cle}
-                  data-action={cle}
-                  onSelect={action}
-                  className="cursor-pointer rounded-lg px-3 py-2 outline-none data-[highlighted]:bg-muted"
-                >
-                  {t(`planning.day.menu.${cle}`)}
-                </Menu.Item>
-              ))}
-            </Menu.Content>
-          </Menu.Portal>
-        </Menu.Root>
+        <ActionsDuJour
+          ouvert={menuOuvert}
+          onOuvertChange={setMenuOuvert}
+          onOpen={props.onOpen}
+          onRegenerate={props.onRegenerate}
+          onMarkHoliday={props.onMarkHoliday}
+          onDuplicate={props.onDuplicate}
+        />
       </div>
       <div className="flex flex-1 flex-wrap content-start gap-1">
         {ferie && (
