@@ -190,17 +190,16 @@ export class App {
 
   /** Clicks once the element is there and nothing (a closing dialog, a toast) covers it. */
   async click(css) {
-    await this.waitFor(
-      async () => {
-        const el = await this.find(css);
-        // Aimed only at an element that has stopped moving: a click aimed at one that moves as
-        // the screen fills (a section loaded above it) lands on whatever took its place.
-        if (!(await this.still(el))) return false;
-        await this.cmd('POST', `/element/${el}/click`, {});
-        return true;
-      },
-      { what: `a click on ${css}` },
-    );
+    await this.waitFor(async () => this.clickElement(await this.find(css)), { what: `a click on ${css}` });
+  }
+
+  /** Clicks the element (its WebDriver id) if it stands still; answers whether it did. */
+  async clickElement(el) {
+    // Aimed only at an element that has stopped moving: a click aimed at one that moves as
+    // the screen fills (a section loaded above it) lands on whatever took its place.
+    if (!(await this.still(el))) return false;
+    await this.cmd('POST', `/element/${el}/click`, {});
+    return true;
   }
 
   /** Brings the element into view and answers whether it stayed in place over two frames. */

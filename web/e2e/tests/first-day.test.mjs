@@ -19,9 +19,12 @@ const waitText = (app, text) => app.waitFor(async () => (await bodyText(app)).in
 
 /** Clicks a real element found by a script (a link by its address, a button by its words). */
 async function clickFound(app, what, script, ...args) {
-  const el = await app.waitFor(() => app.exec(script, ...args), { what });
-  await app.exec('arguments[0].scrollIntoView({ block: "center" })', el);
-  await app.cmd('POST', `/element/${el[ELEMENT]}/click`, {});
+  await app.waitFor(async () => {
+    const el = await app.exec(script, ...args);
+    if (!el) return false;
+    await app.exec('arguments[0].scrollIntoView({ block: "center" })', el);
+    return app.clickElement(el[ELEMENT]);
+  }, { what });
 }
 const clickLink = (app, href) =>
   clickFound(app, `the link to ${href}`, 'return [...document.querySelectorAll("a")].find((a) => a.getAttribute("href") === arguments[0]) || null', href);

@@ -6,7 +6,7 @@ import { useTodayRatings } from "./useTodayRatings";
 const host = withTestHost({ openDb: true });
 
 it("keeps its ratings when a day without any reads none again, so the rows are not drawn again for nothing", async () => {
-  const lectures = () => host.callsOf("plugin:sql|select").filter((c) => String(c.args.query).includes("FROM ratings")).length;
+  const lectures = () => host.readsFrom("ratings");
   const { result } = renderHook(() => useTodayRatings("2026-12-18"));
   const premieres = result.current.ratingsByPlageEnfant;
   await waitFor(() => expect(lectures()).toBe(1));

@@ -32,6 +32,8 @@ export interface TestHost {
   dataDir: string;
   calls: HostCall[];
   callsOf(cmd: string): HostCall[];
+  /** How many single reads the page sent that read from `table`. */
+  readsFrom(table: string): number;
   /** Answers `cmd` with this error text, `times` times (every time when omitted). */
   failNext(cmd: string, error: string, times?: number): void;
   /** Replaces or adds a command. */
@@ -352,6 +354,8 @@ export function installTestHost(options: TestHostOptions = {}): TestHost {
     dataDir,
     calls,
     callsOf: (cmd) => calls.filter((c) => c.cmd === cmd),
+    readsFrom: (table) =>
+      calls.filter((c) => c.cmd === "plugin:sql|select" && new RegExp(`\\bFROM ${table}\\b`).test(String(c.args.query))).length,
     failNext(cmd, error, times = Number.POSITIVE_INFINITY) {
       failures.set(cmd, { error, times });
     },

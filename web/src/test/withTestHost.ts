@@ -45,6 +45,7 @@ export function withTestHost(settings: WithTestHostSettings = {}): TestHost {
       return live().calls;
     },
     callsOf: (cmd) => live().callsOf(cmd),
+    readsFrom: (table) => live().readsFrom(table),
     failNext: (cmd, error, times) => live().failNext(cmd, error, times),
     handle: (cmd, handler) => live().handle(cmd, handler),
     sqlite: () => live().sqlite(),

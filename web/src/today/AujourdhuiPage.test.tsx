@@ -106,8 +106,7 @@ function ouvrir() {
   );
 }
 
-const lectures = (table: string) =>
-  host.callsOf("plugin:sql|select").filter((c) => String(c.args.query).includes(`FROM ${table} `)).length;
+const lectures = (table: string) => host.readsFrom(table);
 
 /** Frames painted only when the test says so. */
 function imagesRetenues() {

@@ -12,10 +12,9 @@ import {
 
 const host = withTestHost({ openDb: true });
 
-const lues = (table: string) => host.callsOf("plugin:sql|select").filter((c) => String(c.args.query).includes(`FROM ${table} `)).length;
 /** Readings of the day's data (the children are one of its reads). */
-const joursLus = () => lues("enfants");
-const activitesLues = () => lues("activites");
+const joursLus = () => host.readsFrom("enfants");
+const activitesLues = () => host.readsFrom("activites");
 // Sent one by one or in one transaction.
 const insertionsCatalogue = () =>
   [
