@@ -5,6 +5,7 @@ import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { textesMaterielTraduits } from "./scripts/textesMateriel.ts";
+import { envoiDuChargement } from "./src/data/chargementAnticipe.ts";
 
 // Deployment settings (addresses of outside services): the same file gives the host its
 // content security policy; GRELUNE_DEPLOYMENT names another one, as for the test build.
@@ -36,6 +37,8 @@ function startAfterFirstFrame(): Plugin {
       });
       if (faces.length === 0) throw new Error("index.html: none of the page's typefaces among the built files");
       const source =
+        // The database's load leaves at once: the host answers it while the script loads.
+        envoiDuChargement() +
         // With the script, the page's typefaces are loaded (not only fetched; the style sheet is
         // in by the first frame): the first screen's text then draws once, in them, instead of
         // in the fallback first and again as each arrives.

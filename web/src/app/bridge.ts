@@ -33,7 +33,12 @@ export function isDesktopHost(): boolean {
 export async function invoke<T>(cmd: string, args: InvokeArgs = {}): Promise<T> {
   const host = handler();
   if (!host) throw new Error(`desktop host unavailable (${cmd})`);
-  const raw = await host.postMessage(JSON.stringify({ cmd, args }));
+  return answerOf<T>(cmd, host.postMessage(JSON.stringify({ cmd, args })));
+}
+
+/** The host's answer to `cmd`, already sent: its value, or its error thrown. */
+export async function answerOf<T>(cmd: string, sent: Promise<unknown>): Promise<T> {
+  const raw = await sent;
   let reply: { ok?: unknown; value?: unknown; error?: unknown };
   try {
     reply = JSON.parse(String(raw)) as typeof reply;

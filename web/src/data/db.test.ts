@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 import { withTestHost } from "../test/withTestHost";
+import { envoiDuChargement } from "./chargementAnticipe";
 import { checkpointDb, closeDb, getDb, selfTestDb } from "./db";
 
 const host = withTestHost();
@@ -22,6 +23,23 @@ describe("getDb", () => {
 
     await closeDb();
     expect(console.error).toHaveBeenCalledWith("[db] close failed:", expect.any(Error));
+    await expect(getDb()).resolves.toBeDefined();
+    expect(host.callsOf("plugin:sql|load")).toHaveLength(2);
+  });
+
+  it.each([
+    ["answered", null, null],
+    ["failed", "disk I/O error", "disk I/O error"],
+  ])("takes the load the page's start script sent (%s) instead of sending one, once", async (_, failure, error) => {
+    if (failure) host.failNext("plugin:sql|load", failure, 1);
+    // What the start script runs, before the application's script is loaded.
+    new Function(envoiDuChargement())();
+    if (error) await expect(getDb()).rejects.toThrow(error);
+    else expect((await getDb()).path).toBe("sqlite:grelune.db");
+    expect(host.callsOf("plugin:sql|load")).toEqual([{ cmd: "plugin:sql|load", args: { db: "sqlite:grelune.db" } }]);
+
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await closeDb();
     await expect(getDb()).resolves.toBeDefined();
     expect(host.callsOf("plugin:sql|load")).toHaveLength(2);
   });

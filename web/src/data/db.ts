@@ -1,6 +1,7 @@
-import { HostError, invoke } from "../app/bridge";
+import { answerOf, HostError, invoke } from "../app/bridge";
+import { DB_URL, prendreChargementAnticipe } from "./chargementAnticipe";
 
-export const DB_URL = "sqlite:grelune.db";
+export { DB_URL };
 
 export type SqlValue = string | number | boolean | null;
 
@@ -131,7 +132,11 @@ function handle(path: string): Database {
 let slot: Promise<Database> | null = null;
 
 export function getDb(): Promise<Database> {
-  slot ??= invoke<string>("plugin:sql|load", { db: DB_URL }).then(handle);
+  if (!slot) {
+    const envoi = prendreChargementAnticipe();
+    const load = envoi ? answerOf<string>("plugin:sql|load", envoi) : invoke<string>("plugin:sql|load", { db: DB_URL });
+    slot = load.then(handle);
+  }
   return slot;
 }
 
