@@ -236,6 +236,18 @@ describe("the catalogue", () => {
     expect(lectures("activites")).toBe(1);
   });
 
+  it("is read once the page is idle after the day's first frame, not on that frame's way to the screen", async () => {
+    semer();
+    const peindre = imagesRetenues();
+    ouvrir();
+    await screen.findByTestId("generer-jour");
+    peindre();
+    await new Promise((r) => setTimeout(r, 60));
+    expect(lectures("activites")).toBe(0);
+    await waitFor(() => expect(lectures("activites")).toBe(1));
+    await meteoArrivee();
+  });
+
   it("gives an activity's sheet opened before it is read the activity's whole record", async () => {
     semer();
     await planAvecBalade();

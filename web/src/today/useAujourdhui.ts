@@ -18,7 +18,7 @@ import { useUndo } from "./useUndo";
 import { useEchangeActivite } from "./useEchangeActivite";
 import { mesurer } from "../planning/mesurer";
 import { prechaufferMoteur } from "../planning/prechauffage";
-import { apresLaProchaineImage } from "../app/inactif";
+import { quandInactif } from "../app/inactif";
 
 // The planning engine is fetched when a day is first planned, not with the today screen.
 const moteur = () => import("../planning/generation");
@@ -135,9 +135,10 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
           setEtat(etatAvecPlan(ouvert.profilId, lu.plan));
         }
       }
-      // The catalogue once the day is painted (its read and its rows would hold that frame),
-      // for the engine's warm-up; planning and the sheets wait for the same read.
-      await new Promise<void>((fait) => apresLaProchaineImage(fait));
+      // The catalogue once the day is on the screen (its read, its rows and the engine's warm-up
+      // would hold that frame on its way there); planning and the sheets ask for the same read
+      // themselves when they come first.
+      await new Promise<void>((fait) => quandInactif(fait));
       if (numero !== chargement.current) return;
       const activites = await lues.catalogue();
       if (numero !== chargement.current) return;
@@ -153,9 +154,13 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     }
   }, [cle, jour, setEtat]);
 
+  // A day left behind (another screen, day or language) reads nothing more.
+  const abandonner = useCallback(() => void chargement.current++, []);
+
   useEffect(() => {
     void bootstrap();
-  }, [bootstrap, i18n.language]);
+    return abandonner;
+  }, [bootstrap, abandonner, i18n.language]);
 
   /** Plans today; true when the new day is shown. */
   const generate = useCallback(
