@@ -1,5 +1,5 @@
 import { cleanup, configure } from "@testing-library/react";
-import { afterEach } from "vitest";
+import { afterAll, afterEach } from "vitest";
 
 // Components look their texts up in French unless a test says otherwise.
 window.localStorage.setItem("grln-language", "fr");
@@ -26,4 +26,12 @@ configure({ asyncUtilTimeout: 10_000 });
 
 afterEach(() => {
   cleanup();
+});
+
+// A notification closed just before a file ends is taken out of its host by a timer of the
+// notification library (200 ms), which nothing cancels: it must fire while the file's page
+// still exists, not after it is torn down (an error outside any test fails the run).
+afterAll(async () => {
+  const { toast } = await import("sonner");
+  if (toast.getHistory().length > 0) await new Promise((fin) => setTimeout(fin, 300));
 });
