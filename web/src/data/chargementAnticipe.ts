@@ -5,11 +5,14 @@
 /** The page's database. */
 export const DB_URL = "sqlite:grelune.db";
 
+/** The message that loads it, from the start script or from the first `getDb`. */
+export const CHARGEMENT = { cmd: "plugin:sql|load", args: { db: DB_URL } };
+
 const ENVOI = "__greluneChargementBase";
 
 /** The start script's statement sending the load, where the page runs in the host. */
 export function envoiDuChargement(): string {
-  const message = JSON.stringify({ cmd: "plugin:sql|load", args: { db: DB_URL } });
+  const message = JSON.stringify(CHARGEMENT);
   // Its failure is the first `getDb`'s to report, not an unhandled rejection meanwhile.
   return `{const h=window.webkit?.messageHandlers?.grelune;if(h){const p=h.postMessage(${JSON.stringify(message)});p.catch(()=>{});window.${ENVOI}=p}}`;
 }

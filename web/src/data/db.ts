@@ -1,5 +1,5 @@
 import { answerOf, HostError, invoke } from "../app/bridge";
-import { DB_URL, prendreChargementAnticipe } from "./chargementAnticipe";
+import { CHARGEMENT, DB_URL, prendreChargementAnticipe } from "./chargementAnticipe";
 
 export { DB_URL };
 
@@ -134,7 +134,7 @@ let slot: Promise<Database> | null = null;
 export function getDb(): Promise<Database> {
   if (!slot) {
     const envoi = prendreChargementAnticipe();
-    const load = envoi ? answerOf<string>("plugin:sql|load", envoi) : invoke<string>("plugin:sql|load", { db: DB_URL });
+    const load = envoi ? answerOf<string>(CHARGEMENT.cmd, envoi) : invoke<string>(CHARGEMENT.cmd, CHARGEMENT.args);
     slot = load.then(handle);
   }
   return slot;

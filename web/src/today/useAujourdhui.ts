@@ -154,13 +154,12 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     }
   }, [cle, jour, setEtat]);
 
-  // A day left behind (another screen, day or language) reads nothing more.
-  const abandonner = useCallback(() => void chargement.current++, []);
-
   useEffect(() => {
     void bootstrap();
-    return abandonner;
-  }, [bootstrap, abandonner, i18n.language]);
+    // A day left behind (another screen, day or language) reads nothing more.
+    const chargements = chargement;
+    return () => void chargements.current++;
+  }, [bootstrap, i18n.language]);
 
   /** Plans today; true when the new day is shown. */
   const generate = useCallback(
