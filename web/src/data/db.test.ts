@@ -104,6 +104,22 @@ describe("reads started together", () => {
     expect((await Promise.all([...reads, single])).map(([row]) => row?.value)).toEqual(["avant", "avant", "avant", "avant"]);
   });
 
+  it("are known to have left once sent() resolves, those begun after an await of the turn too; with none, it resolves all the same", async () => {
+    const db = await getDb();
+    const envoi = vi.spyOn(window.webkit!.messageHandlers!.grelune!, "postMessage");
+    const later = async () => {
+      await Promise.resolve();
+      return db.select("SELECT 2");
+    };
+    const reads = Promise.all([db.select("SELECT 1"), later()]);
+    await db.sent();
+    expect(envoi.mock.calls.map(([m]) => JSON.parse(String(m)).cmd)).toEqual(["plugin:sql|select_many"]);
+    await reads;
+    await db.sent();
+    expect(envoi).toHaveBeenCalledTimes(1);
+    envoi.mockRestore();
+  });
+
   it("fail together when the round trip itself fails", async () => {
     const db = await getDb();
     host.failNext("plugin:sql|select_many", "database sqlite:grelune.db is not loaded", 1);

@@ -23,6 +23,11 @@ export interface Database {
   select<T = Row>(query: string, values?: readonly SqlValue[]): Promise<T[]>;
   /** Runs the statements in one transaction: every one of them, or none when one fails. */
   batch(statements: readonly Statement[]): Promise<ExecuteResult[]>;
+  /**
+   * Resolves once the reads begun in this turn have left for the host: a caller about to redraw
+   * much of the page lets the host answer them meanwhile.
+   */
+  sent(): Promise<void>;
   close(): Promise<void>;
 }
 
@@ -38,6 +43,7 @@ interface PendingRead {
  */
 function readGatherer(path: string) {
   let pending: PendingRead[] = [];
+  const waiting: (() => void)[] = [];
   // A task, not a microtask: the reads begun after an await of the same turn join too.
   const channel = typeof MessageChannel === "undefined" ? null : new MessageChannel();
   const schedule = channel ? () => channel.port2.postMessage(null) : () => setTimeout(flush, 0);
@@ -46,6 +52,11 @@ function readGatherer(path: string) {
   function flush() {
     const reads = pending;
     pending = [];
+    send(reads);
+    for (const resolve of waiting.splice(0)) resolve();
+  }
+
+  function send(reads: PendingRead[]) {
     if (reads.length === 0) return;
     if (reads.length === 1) {
       const [read] = reads as [PendingRead];
@@ -71,8 +82,13 @@ function readGatherer(path: string) {
       if (pending.length === 0) schedule();
       pending.push({ statement: { query, values }, resolve, reject });
     });
+  const sent = () =>
+    new Promise<void>((resolve) => {
+      if (pending.length === 0 && waiting.length === 0) schedule();
+      waiting.push(resolve);
+    });
   // A write sends the reads begun before it first, so the host sees the calls in their order.
-  return { read, flush };
+  return { read, flush, sent };
 }
 
 // Moves when a write begins and when it ends, and when the database is closed: a read begun
@@ -94,7 +110,7 @@ async function counted<T>(write: () => Promise<T>): Promise<T> {
 }
 
 function handle(path: string): Database {
-  const { read, flush } = readGatherer(path);
+  const { read, flush, sent } = readGatherer(path);
   return {
     path,
     execute(query, values = []) {
@@ -121,6 +137,7 @@ function handle(path: string): Database {
         return answers.map(([rowsAffected, lastInsertId]) => ({ rowsAffected, lastInsertId }));
       });
     },
+    sent,
     async close() {
       await invoke<null>("plugin:sql|close", {});
     },

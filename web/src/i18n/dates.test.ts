@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { dateJourMois, dateJourMoisLongue, nomDuJour } from "./dates";
+import { dateJourMois, dateJourMoisAbregee, dateJourMoisLongue, listeConjonctive, nomDuJour } from "./dates";
 
 const jeudi = new Date(2026, 11, 17);
 
@@ -17,5 +17,15 @@ describe("dates written out", () => {
     expect(nomDuJour(jeudi, langue)).toBe(jour);
     // The short form is the long one without the weekday, whatever the language.
     expect(dateJourMoisLongue(jeudi, langue)).toContain(dateJourMois(jeudi, langue));
+  });
+
+  it.each([
+    ["fr", "jeu. 17 déc.", "a, b et c"],
+    ["en", "Thu 17 Dec", "a, b and c"],
+    ["es", "jue, 17 dic", "a, b y c"],
+    ["de", "Do., 17. Dez.", "a, b und c"],
+  ])("%s: the abridged date, and items joined as a sentence", (langue, abregee, liste) => {
+    expect(dateJourMoisAbregee(jeudi, langue).replace(/\s+/g, " ")).toBe(abregee);
+    expect(listeConjonctive(["a", "b", "c"], langue)).toBe(liste);
   });
 });

@@ -20,6 +20,11 @@ export function dateJourMoisLongue(date: Date, language: string): string {
   return format(language, { weekday: "long", day: "numeric", month: "long" }).format(date);
 }
 
+/** Short weekday, day and short month: "jeu. 17 déc.", "Thu 17 Dec". */
+export function dateJourMoisAbregee(date: Date, language: string): string {
+  return format(language, { weekday: "short", day: "numeric", month: "short" }).format(date);
+}
+
 /** Day and month: "18 décembre", "18 December", "18 de diciembre", "18. Dezember". */
 export function dateJourMois(date: Date, language: string): string {
   return format(language, { day: "numeric", month: "long" }).format(date);
@@ -38,4 +43,17 @@ export function nomDuJour(date: Date, language: string): string {
 /** Day, short month and time: "17 déc., 14:05", "17 Dec, 14:05". */
 export function dateJourMoisHeure(date: Date, language: string): string {
   return format(language, { day: "numeric", month: "short", hour: "2-digit", minute: "2-digit" }).format(date);
+}
+
+const listes = new Map<string, Intl.ListFormat>();
+
+/** Items joined as a sentence does: "lun. 14 déc., mar. 15 déc. et jeu. 17 déc.". */
+export function listeConjonctive(items: readonly string[], language: string): string {
+  const locale = intlLocaleOf(language);
+  let f = listes.get(locale);
+  if (!f) {
+    f = new Intl.ListFormat(locale, { type: "conjunction" });
+    listes.set(locale, f);
+  }
+  return f.format(items);
 }

@@ -11,7 +11,9 @@ import type { Activite, MappingMateriel } from "../catalogue/types";
 import { ageEnMois } from "../children/ages";
 import { listEnfants } from "../children/enfants";
 import { addDays, toDateKey, type NomJour } from "../data/dates";
-import { toIntlLocale, translateKey, useTranslation } from "../i18n";
+import { getDb } from "../data/db";
+import { translateKey, useTranslation } from "../i18n";
+import { dateJourMoisAbregee, dateJourMoisLongue, listeConjonctive } from "../i18n/dates";
 import { listMateriel } from "../materials/materiel";
 import type { Materiel } from "../materials/types";
 import { loadProfilComplet } from "../profile/profilAm";
@@ -179,14 +181,17 @@ export function PlanningPage() {
 
   const genererPeriode = async () => {
     if (profilId === null || !donnees) return;
-    setGeneration(true);
     try {
-      // Begun together, the reads go to the host in one round trip.
-      const [ctx, lus, gardes] = await Promise.all([
+      // Begun together, the reads go to the host in one round trip; the page shows the wait
+      // once they have left, and the host answers them while it is redrawn.
+      const lectures = Promise.all([
         mesurer(MESURES_PLANNING.contexte, () => contexte(profilId, cleDebut, donnees)),
         listEnfants(),
         joursAvecSuivi(cleDebut, cleFin),
       ]);
+      await (await getDb()).sent();
+      setGeneration(true);
+      const [ctx, lus, gardes] = await lectures;
       const enfants = lus.map(enfantPresent);
       const meteo = meteoDe(debut, nombreJours);
       const resultat = await mesurer(MESURES_PLANNING.moteur, () =>
@@ -361,13 +366,10 @@ export function PlanningPage() {
     return <p data-testid="planning-sans-profil">{t("planning.page.no_profile")}</p>;
   }
 
-  const locale = toIntlLocale(i18n.language);
-  const dateCourte = (cle: string) =>
-    (dateDeCle(cle) ?? new Date()).toLocaleDateString(locale, { weekday: "long", day: "numeric", month: "long" });
+  // The formats are made once per language: the question's text is drawn with every render.
+  const dateCourte = (cle: string) => dateJourMoisLongue(dateDeCle(cle) ?? new Date(), i18n.language);
   const listeJours = (cles: string[]) =>
-    new Intl.ListFormat(locale, { type: "conjunction" }).format(
-      cles.map((cle) => (dateDeCle(cle) ?? new Date()).toLocaleDateString(locale, { weekday: "short", day: "numeric", month: "short" })),
-    );
+    listeConjonctive(cles.map((cle) => dateJourMoisAbregee(dateDeCle(cle) ?? new Date(), i18n.language)), i18n.language);
   const remplaces = plannings.map((p) => p.date).filter((cle) => !joursGardes.has(cle));
   const gardes = [...joursGardes].sort();
 

@@ -60,7 +60,7 @@ export function Button({
       aria-busy={loading || undefined}
       {...props}
     >
-      {loading ? <Spinner size="sm" /> : icon}
+      {loading ? <Spinner size="sm" inDrawing /> : icon}
       {children}
     </button>
   );

@@ -23,6 +23,10 @@ describe("Button", () => {
     expect(screen.queryByTestId("icon")).toBeNull();
     expect(screen.getByRole("status").textContent).toBe("chargement");
     expect(button.textContent).toContain("enregistrer");
+    // Its arc turns inside the picture (a spinning layer in a dialog held the window's frames).
+    const dessin = screen.getByRole("status").querySelector("svg")!;
+    expect(dessin.classList.contains("spin-in-drawing")).toBe(true);
+    expect(dessin.classList.contains("animate-spin")).toBe(false);
   });
 
   it("lets the caller's classes win and renders a child element with asChild", () => {

@@ -15,3 +15,11 @@ it("draws the resting shadow of cards and buttons without a blur", () => {
     expect(blur).toBe("0");
   }
 });
+
+it("turns a spinner's arc inside its picture, the picture itself still", () => {
+  const rule = (selector: string) => new RegExp(`${selector.replace(/[.*>]/g, "\\$&")}\\s*\\{([^}]*)\\}`).exec(styles)?.[1] ?? "";
+  expect(rule(".spin-in-drawing > *")).toMatch(/animation:\s*spin-in-drawing .*infinite/);
+  expect(rule(".spin-in-drawing > *")).toMatch(/transform-origin:\s*center/);
+  expect(rule(".spin-in-drawing")).toBe("");
+  expect(styles).toMatch(/@keyframes spin-in-drawing\s*\{\s*to\s*\{\s*transform:\s*rotate\(360deg\)/);
+});
