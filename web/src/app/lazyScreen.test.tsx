@@ -1,4 +1,5 @@
 import { act, render, screen } from "@testing-library/react";
+import { renderToString } from "react-dom/server";
 import { describe, expect, it, vi } from "vitest";
 import { lazyScreen, preloadScreens } from "./lazyScreen";
 
@@ -24,6 +25,13 @@ describe("a screen loaded on demand", () => {
     void Screen.load();
     await act(async () => arrive(Ecran));
     expect(await screen.findByText("écran prêt")).toBeTruthy();
+    expect(load).toHaveBeenCalledTimes(1);
+  });
+
+  it("asks for its code as it is drawn, before its effects run (they wait for the frame)", () => {
+    const load = vi.fn(() => new Promise<typeof Ecran>(() => {}));
+    const Screen = lazyScreen(load);
+    renderToString(<Screen />); // draws without ever running effects
     expect(load).toHaveBeenCalledTimes(1);
   });
 

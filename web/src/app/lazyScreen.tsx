@@ -25,6 +25,8 @@ export function lazyScreen(load: () => Promise<ComponentType>): LazyScreen {
     // Chosen once per showing, so the tree keeps its shape (and the screen its state).
     const [Loaded, setLoaded] = useState(() => loaded);
     const [failure, setFailure] = useState<{ error: unknown } | null>(null);
+    // Asked for as the spinner is drawn, not once it is on the screen; the effect below hears the end.
+    if (!Loaded && !failure) loadOnce().catch(() => undefined);
     useEffect(() => {
       if (Loaded) return;
       let current = true;

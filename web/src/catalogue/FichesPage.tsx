@@ -1,5 +1,5 @@
 import { Search, Star } from "lucide-react";
-import { startTransition, useEffect, useMemo, useState } from "react";
+import { startTransition, useEffect, useMemo, useRef, useState } from "react";
 import { quandInactif } from "../app/inactif";
 import { ageEnMois } from "../children/ages";
 import { useNouveautes } from "../data/nouveautes";
@@ -60,20 +60,29 @@ export function FichesPage() {
     };
   }, [chargement, toutesDessinees]);
 
+  // Cards drawn from a reading made ahead are read again once the page is idle, not on the way
+  // of their first frame; a page without them, or in another language, reads at once.
+  const relireInactif = useRef(donnees !== null);
   useEffect(() => {
     let actuel = true;
-    lireFiches()
-      .then((lues) => {
-        if (!actuel) return;
-        // The same reading again leaves the cards as they are drawn.
-        setDonnees((avant) => (avant && memesDonnees(avant, lues) ? avant : lues));
-      })
-      .catch((erreur: unknown) => {
-        console.error("[FichesPage] chargement impossible :", erreur);
-        toast.error(t("fiches.page.erreur"));
-        if (actuel) setDonnees(null);
-      })
-      .finally(() => actuel && setChargement(false));
+    const lire = () => {
+      if (!actuel) return;
+      lireFiches()
+        .then((lues) => {
+          if (!actuel) return;
+          // The same reading again leaves the cards as they are drawn.
+          setDonnees((avant) => (avant && memesDonnees(avant, lues) ? avant : lues));
+        })
+        .catch((erreur: unknown) => {
+          console.error("[FichesPage] chargement impossible :", erreur);
+          toast.error(t("fiches.page.erreur"));
+          if (actuel) setDonnees(null);
+        })
+        .finally(() => actuel && setChargement(false));
+    };
+    if (relireInactif.current) quandInactif(lire);
+    else lire();
+    relireInactif.current = false;
     return () => {
       actuel = false;
     };

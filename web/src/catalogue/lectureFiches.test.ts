@@ -1,4 +1,5 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { LazyScreen } from "../app/lazyScreen";
 import { createEnfant, type EnfantInput } from "../children/enfants";
 import { closeDb, getDb } from "../data/db";
 import { i18n } from "../i18n";
@@ -100,5 +101,30 @@ describe("the catalogue read while the built-in catalogue is being copied in", (
     const lue = await lireFiches();
     await expect(copie).rejects.toThrow(/disque plein/);
     expect(lue.activites).toHaveLength(titres().length);
+  });
+});
+
+describe("the sheets screen", () => {
+  // A fresh copy of the modules: a screen's code is loaded once per page.
+  const ecranNeuf = async () => {
+    vi.resetModules();
+    await import("./register");
+    const { screenFor } = await import("../app/registry");
+    const { fichesPrelues } = await import("./lectureFiches");
+    return { ecran: screenFor("fiches") as LazyScreen, prelues: fichesPrelues };
+  };
+
+  it("brings its first reading with its code, so that a first showing draws the cards at once", async () => {
+    const { ecran, prelues } = await ecranNeuf();
+    expect(prelues()).toBeNull();
+    await ecran.load();
+    expect(prelues()?.activites.map((a) => a.titre)).toEqual(["Pâte à sel"]);
+  });
+
+  it("still loads when that reading fails, the page then reading and telling it itself", async () => {
+    const { ecran, prelues } = await ecranNeuf();
+    host.failNext("plugin:sql|select_many", "disque illisible", 1);
+    await expect(ecran.load()).resolves.toBeTypeOf("function");
+    expect(prelues()).toBeNull();
   });
 });
