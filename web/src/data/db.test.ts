@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { withTestHost } from "../test/withTestHost";
 import { envoiDuChargement } from "./chargementAnticipe";
-import { checkpointDb, closeDb, getDb, selfTestDb } from "./db";
+import { checkpointDb, closeDb, getDb, readsSent, selfTestDb } from "./db";
 
 const host = withTestHost();
 
@@ -118,6 +118,15 @@ describe("reads started together", () => {
     await db.sent();
     expect(envoi).toHaveBeenCalledTimes(1);
     envoi.mockRestore();
+  });
+
+  it("are waited for by readsSent, which never fails: with no database, the reads fail and tell why", async () => {
+    host.failNext("plugin:sql|load", "disk I/O error", 1);
+    const lecture = getDb().then((db) => db.select("SELECT 1"));
+    await expect(readsSent()).resolves.toBeUndefined();
+    await expect(lecture).rejects.toThrow("disk I/O error");
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await closeDb();
   });
 
   it("fail together when the round trip itself fails", async () => {

@@ -157,6 +157,18 @@ export function getDb(): Promise<Database> {
   return slot;
 }
 
+/**
+ * Resolves once the reads begun in this turn have left for the host (see `Database.sent`). It
+ * never fails: when the database cannot be had, those reads fail themselves, and say why.
+ */
+export async function readsSent(): Promise<void> {
+  try {
+    await (await getDb()).sent();
+  } catch {
+    // told by the reads
+  }
+}
+
 export async function closeDb(): Promise<void> {
   const pending = slot;
   if (!pending) return;

@@ -11,7 +11,7 @@ import type { Activite, MappingMateriel } from "../catalogue/types";
 import { ageEnMois } from "../children/ages";
 import { listEnfants } from "../children/enfants";
 import { addDays, toDateKey, type NomJour } from "../data/dates";
-import { getDb } from "../data/db";
+import { readsSent } from "../data/db";
 import { translateKey, useTranslation } from "../i18n";
 import { dateJourMoisAbregee, dateJourMoisLongue, listeConjonctive } from "../i18n/dates";
 import { listMateriel } from "../materials/materiel";
@@ -189,7 +189,7 @@ export function PlanningPage() {
         listEnfants(),
         joursAvecSuivi(cleDebut, cleFin),
       ]);
-      await (await getDb()).sent();
+      await readsSent();
       setGeneration(true);
       const [ctx, lus, gardes] = await lectures;
       const enfants = lus.map(enfantPresent);

@@ -46,6 +46,16 @@ describe("warming the engine", () => {
     await vi.waitFor(() => expect(espion).toHaveBeenCalledTimes(1));
   });
 
+  it("runs in the idle moment of a caller that has one, without waiting for another frame", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
+    const images: FrameRequestCallback[] = [];
+    vi.stubGlobal("requestAnimationFrame", (rappel: FrameRequestCallback) => images.push(rappel));
+    const espion = vi.mocked(genererPlanning);
+    prechaufferMoteur([activite("ACT4")], [], MAPPING, {}, (travail) => travail());
+    await vi.waitFor(() => expect(espion).toHaveBeenCalledTimes(1));
+    expect(images).toHaveLength(0);
+  });
+
   it("never fails the page when the engine throws", async () => {
     vi.useFakeTimers();
     vi.mocked(genererPlanning).mockImplementationOnce(() => {

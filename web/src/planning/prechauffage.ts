@@ -19,17 +19,21 @@ const TOUS_LES_JOURS = ["lundi", "mardi", "mercredi", "jeudi", "vendredi", "same
 
 type Calendrier = Pick<ContextePlanning, "saisonActive" | "feteActive" | "tempsFort">;
 
-/** Plans a throw-away day on `catalogue` once the page is idle; once per catalogue. */
+/**
+ * Plans a throw-away day on `catalogue` once the page is idle (`quand`; a caller already idle
+ * says so by running the work at once); once per catalogue.
+ */
 export function prechaufferMoteur(
   catalogue: readonly Activite[],
   materiel: readonly Materiel[],
   mapping: MappingMateriel,
   calendrier: Calendrier = {},
+  quand: (travail: () => void) => void = quandInactif,
 ): void {
   if (catalogue.length === 0 || chauffes.has(catalogue)) return;
   chauffes.add(catalogue);
-  // Asked for as the today screen opens: the idle wait lets that screen paint first.
-  quandInactif(() => {
+  // Asked for as a screen opens: the idle wait lets that screen paint first.
+  quand(() => {
     void import("./generation")
       .then(({ genererPlanning }) => {
         const demande: DemandePlanning = {

@@ -289,6 +289,26 @@ describe("planning the day", () => {
     expect(titres()).toEqual([PEINTURE, PEINTURE]);
   });
 
+  it("sends the context's reads to the host before the page is redrawn for the wait", async () => {
+    semer();
+    ouvrir();
+    const generer = await screen.findByTestId("generer-jour");
+    // Messages counted as they leave the page (the test host takes them up a moment later).
+    const envoi = vi.spyOn(window.webkit!.messageHandlers!.grelune!, "postMessage");
+    const lecturesDuProfil = () => envoi.mock.calls.filter(([m]) => String(m).includes("FROM plages WHERE profil_id")).length;
+    let envoyeesAuDessin: number | null = null;
+    const observer = new MutationObserver(() => {
+      if (envoyeesAuDessin === null && document.querySelector('[data-testid="carte-chargement"]')) envoyeesAuDessin = lecturesDuProfil();
+    });
+    observer.observe(document.body, { childList: true, subtree: true });
+    fireEvent.click(generer);
+    await screen.findByTestId("aujourdhui-pret");
+    observer.disconnect();
+    envoi.mockRestore();
+    expect(envoyeesAuDessin).toBe(1);
+    await meteoArrivee();
+  });
+
   it("rebuilds for the group's mood, swaps against every material, and undoes", async () => {
     semer();
     ouvrir();

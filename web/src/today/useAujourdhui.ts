@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { ResolveursDeCle } from "../calendar/jour";
 import { toDateKey, type NomJour } from "../data/dates";
+import { readsSent } from "../data/db";
 import { translateKey, useTranslation } from "../i18n";
 import { listMateriel } from "../materials/materiel";
 import type { DemandePlanning, PlagePlanifiee } from "../planning/modele";
@@ -143,11 +144,15 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
       const activites = await lues.catalogue();
       if (numero !== chargement.current) return;
       const calendrier = courant.current.resolveurs;
-      prechaufferMoteur(activites, lues.materiel, lues.mapping, {
-        feteActive: calendrier.resolveurFete,
-        saisonActive: calendrier.resolveurSaison,
-        tempsFort: calendrier.resolveurTempsFort,
-      });
+      // Warmed at once: the page was idle when this began, and a first "générer" soon after the
+      // day shows would otherwise meet the engine cold.
+      prechaufferMoteur(
+        activites,
+        lues.materiel,
+        lues.mapping,
+        { feteActive: calendrier.resolveurFete, saisonActive: calendrier.resolveurSaison, tempsFort: calendrier.resolveurTempsFort },
+        (travail) => travail(),
+      );
     } catch (erreur) {
       console.error("[AujourdhuiPage] bootstrap failed:", erreur);
       if (numero === chargement.current) setEtat({ kind: "error", message: texteErreur(erreur) });
@@ -166,9 +171,13 @@ export function useAujourdhui(resolveurs: ResolveursDeCle) {
     async (mood: HumeurGroupe, profilId: number): Promise<boolean> => {
       const { donnees: lues, meteo: meteoDuMoment, resolveurs: calendrier } = courant.current;
       if (!lues) return false;
-      setEtat({ kind: "generating" });
       try {
-        const contexte = await mesurer(MESURES.contexte, () => construireContexte(profilId, cle, lues, calendrier));
+        // The page shows the wait once the context's reads have left: the host answers them
+        // while the page is redrawn.
+        const contexteLu = mesurer(MESURES.contexte, () => construireContexte(profilId, cle, lues, calendrier));
+        await readsSent();
+        setEtat({ kind: "generating" });
+        const contexte = await contexteLu;
         const condition = toMeteoPrevue(meteoDuMoment.condition);
         const demande: DemandePlanning = {
           dateDebut: aujourdhui,
