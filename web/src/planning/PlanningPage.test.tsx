@@ -1,10 +1,11 @@
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it } from "vitest";
 import { CATALOGUE_VERSION, CATALOGUE_VERSION_KEY } from "../catalogue/seed";
 import { activiteFixture, insererActivites } from "../catalogue/testing";
 import { addDays, JOURS_SEMAINE, toDateKey } from "../data/dates";
 import { getDb } from "../data/db";
+import { envoisAuDessin } from "../test/envoisAuDessin";
 import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
@@ -84,21 +85,11 @@ describe("generating the period", () => {
       </MemoryRouter>,
     );
     const bouton = await screen.findByTestId("planning-generer");
-    // Messages counted as they leave the page (the test host takes them up a moment later).
-    const envoi = vi.spyOn(window.webkit!.messageHandlers!.grelune!, "postMessage");
-    const lecturesDuProfil = () => envoi.mock.calls.filter(([m]) => String(m).includes("FROM plages WHERE profil_id")).length;
-    // Counted as the wait is put in the page, before anything else can run.
-    let envoyeesAuDessin: number | null = null;
-    const observer = new MutationObserver(() => {
-      if (envoyeesAuDessin === null && document.querySelector('[data-testid="planning-preparation"]')) envoyeesAuDessin = lecturesDuProfil();
-    });
-    observer.observe(document.body, { childList: true, subtree: true });
+    const lectures = envoisAuDessin('[data-testid="planning-preparation"]', "FROM plages WHERE profil_id");
     fireEvent.click(bouton);
-    await waitFor(() => expect(envoyeesAuDessin).not.toBeNull());
-    observer.disconnect();
-    expect(envoyeesAuDessin).toBe(1);
     await screen.findByTestId("planning-grille");
-    envoi.mockRestore();
+    lectures.arreter();
+    expect(lectures.compte()).toBe(1);
   });
 });
 

@@ -10,6 +10,7 @@ import { translateKey } from "../i18n";
 import { planningAlertMessage } from "../planning/alertes";
 import type { PlagePlanifiee } from "../planning/modele";
 import { savePlanningRun } from "../planning/planningStore";
+import { envoisAuDessin } from "../test/envoisAuDessin";
 import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
@@ -293,19 +294,11 @@ describe("planning the day", () => {
     semer();
     ouvrir();
     const generer = await screen.findByTestId("generer-jour");
-    // Messages counted as they leave the page (the test host takes them up a moment later).
-    const envoi = vi.spyOn(window.webkit!.messageHandlers!.grelune!, "postMessage");
-    const lecturesDuProfil = () => envoi.mock.calls.filter(([m]) => String(m).includes("FROM plages WHERE profil_id")).length;
-    let envoyeesAuDessin: number | null = null;
-    const observer = new MutationObserver(() => {
-      if (envoyeesAuDessin === null && document.querySelector('[data-testid="carte-chargement"]')) envoyeesAuDessin = lecturesDuProfil();
-    });
-    observer.observe(document.body, { childList: true, subtree: true });
+    const lectures = envoisAuDessin('[data-testid="carte-chargement"]', "FROM plages WHERE profil_id");
     fireEvent.click(generer);
     await screen.findByTestId("aujourdhui-pret");
-    observer.disconnect();
-    envoi.mockRestore();
-    expect(envoyeesAuDessin).toBe(1);
+    lectures.arreter();
+    expect(lectures.compte()).toBe(1);
     await meteoArrivee();
   });
 
