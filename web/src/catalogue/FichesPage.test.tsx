@@ -1,6 +1,7 @@
 import { render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
-import { beforeEach, expect, it, vi } from "vitest";
+import { beforeEach, expect, it } from "vitest";
+import { compterEnvois } from "../test/envois";
 import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { FichesPage } from "./FichesPage";
@@ -16,8 +17,7 @@ beforeEach(() => {
 
 it("drawn from a reading made ahead, shows its cards at once and reads again only once idle", async () => {
   await lireFiches();
-  const envoi = vi.spyOn(window.webkit!.messageHandlers!.grelune!, "postMessage");
-  const lectures = () => envoi.mock.calls.filter(([m]) => String(m).includes("FROM activites")).length;
+  const lectures = compterEnvois("FROM activites");
   render(
     <MemoryRouter>
       <FichesPage />
@@ -25,7 +25,7 @@ it("drawn from a reading made ahead, shows its cards at once and reads again onl
   );
   expect(screen.getAllByTestId("fiche-titre").map((e) => e.textContent)).toEqual(["Pâte à sel"]);
   await new Promise((fait) => setTimeout(fait, 30));
-  expect(lectures()).toBe(0);
-  await waitFor(() => expect(lectures()).toBe(1));
-  envoi.mockRestore();
+  expect(lectures.compte()).toBe(0);
+  await waitFor(() => expect(lectures.compte()).toBe(1));
+  lectures.arreter();
 });

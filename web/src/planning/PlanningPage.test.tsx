@@ -5,7 +5,7 @@ import { CATALOGUE_VERSION, CATALOGUE_VERSION_KEY } from "../catalogue/seed";
 import { activiteFixture, insererActivites } from "../catalogue/testing";
 import { addDays, JOURS_SEMAINE, toDateKey } from "../data/dates";
 import { getDb } from "../data/db";
-import { envoisAuDessin } from "../test/envoisAuDessin";
+import { envoisAuDessin } from "../test/envois";
 import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";

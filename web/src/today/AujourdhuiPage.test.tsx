@@ -10,7 +10,7 @@ import { translateKey } from "../i18n";
 import { planningAlertMessage } from "../planning/alertes";
 import type { PlagePlanifiee } from "../planning/modele";
 import { savePlanningRun } from "../planning/planningStore";
-import { envoisAuDessin } from "../test/envoisAuDessin";
+import { envoisAuDessin } from "../test/envois";
 import { resetSyncCaches } from "../test/syncSupport";
 import { withTestHost } from "../test/withTestHost";
 import { AppToaster } from "../ui/toast";
